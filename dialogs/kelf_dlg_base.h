@@ -76,6 +76,10 @@ public:
     bool OnToolTipNeedText(ToolTipAnfrage& request) const;
 
     CLayoutAnchors& Anchors() { return m_anchors; }
+    // For a page laid out once for its template: the controls that reach the template's right edge
+    // follow the page's right edge where the page is wider, the others keep their place, and grids
+    // fit their columns again. Called from OnSize.
+    void FolgeRechtemRand(int cx);
 
     // The template of a page: a hidden child window without caption, shown
     // and placed by its container.
@@ -101,6 +105,7 @@ public:
 
 private:
     CLayoutAnchors m_anchors;
+    std::vector<std::pair<ui::Window*, ui::Rect>> m_vorlagenLage;  // the controls where the template put them
     std::vector<std::pair<int, std::string>> m_toolTips;
     bool m_modalBehaviour = false;
 };

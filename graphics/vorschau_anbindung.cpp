@@ -1,8 +1,10 @@
 #include "graphics/vorschau_anbindung.h"
 
 #include "graphics/modell3d.h"
+#include "graphics/modell_grenzen.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
 #include "platform/vistra/graph3d.h"
 
 namespace kelf::grafik {
@@ -29,6 +31,13 @@ void VorschauAnbindung::DrawGraph2D(CKelfData& model) {
     // The window as the pictures take it, with every label: the points' window cut the labels at the
     // border of the drawing (the display settings' zoom window is the report pictures' alone).
     BildFenster(model, m_2d, false);
+    // Without the extent of two points there is nothing to fit but the axes' symbol (two metres): a new
+    // position opens on a field of 10 × 10 m from the origin, with the margin a slab of that size gets,
+    // so that its first slab is drawn at a scale of slabs.
+    if (const ModellGrenzen g = CalcExtents(model, false); g.leer || g.ModellDiagonale <= 0.0) {
+        constexpr double kFeld = 10.0, kRand = 0.1 * 1.4142135623730951 * kFeld;
+        m_2d.SetViewWindow(-kRand, -kRand, kFeld + kRand, kFeld + kRand);
+    }
     if (nachZeichnen2D) nachZeichnen2D();
 }
 

@@ -140,6 +140,17 @@ void PruefeBreite(const QWidget* dialog, const QString& name, std::vector<QStrin
                               QStringLiteral(": die Seite ist breiter als ihr Platz (seitlich zu schieben)"));
 }
 
+// The preview beside the chapter takes at least a third of the window's width: a slab drawn in a
+// sliver is read by guessing.
+void PruefeVorschau(const QWidget* rahmen, const QWidget* vorschau, const QString& name,
+                    std::vector<QString>& befunde) {
+    if (rahmen == nullptr || vorschau == nullptr || !vorschau->isVisible()) return;
+    if (vorschau->width() * 3 < rahmen->width())
+        befunde.push_back(name + QStringLiteral(": die Vorschau hat %1 von %2 px, weniger als ein Drittel")
+                                     .arg(vorschau->width())
+                                     .arg(rahmen->width()));
+}
+
 // The share of dark pixels (1/1000) in a sample of the picture: a blank page has none.
 int Tinte(const QImage& bild) {
     int dunkel = 0, alle = 0;
@@ -279,6 +290,8 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                     QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0'));
                 zustand(name);
                 PruefeBreite(frame.View().WidgetOf(&dlg), name, befunde);
+                if (vorschau != nullptr)
+                    PruefeVorschau(&frame, frame.View().WidgetOf(vorschau), name, befunde);
                 DrueckeF1(frame, tabs);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {

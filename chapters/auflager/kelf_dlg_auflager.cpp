@@ -6,10 +6,13 @@
 
 namespace kelf::auflager {
 
+// The page's width (the template's) from which the beams stand beside the supports.
+constexpr int kBreiteNebeneinander = 900;
+
 void DefineAuflagerTemplate() {
     using ui::ControlKind;
     const unsigned G = ui::WS_VISIBLE | ui::WS_TABSTOP | ui::WS_CHILD;
-    ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("", {900, 500});
+    ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("", {kBreiteNebeneinander, 500});
     t.controls = {
         {ControlKind::Custom, CKelfDlgAuflager::IDC_AUFLAGER, "", {5, 25, 625, 450}, G},
         {ControlKind::Custom, CKelfDlgAuflager::IDC_BALKEN, "", {653, 25, 886, 450}, G},
@@ -62,8 +65,16 @@ void CKelfDlgAuflager::Anordnen() {
     const ui::Rect c = GetClientRect();
     const int oben = auflager_.GetGroupHeaderHeight() + 5;
     const int unten = c.Height() * 90 / 100 - 5;
-    auflager_.MoveWindow({5, oben, c.Width() * 70 / 100 - 5, unten});
-    balken_.MoveWindow({c.Width() * 72 / 100 + 5, oben, c.Width() * 99 / 100 - 5, unten});
+    if (c.Width() >= kBreiteNebeneinander) {
+        auflager_.MoveWindow({5, oben, c.Width() * 70 / 100 - 5, unten});
+        balken_.MoveWindow({c.Width() * 72 / 100 + 5, oben, c.Width() * 99 / 100 - 5, unten});
+    } else {
+        // Too narrow for the two side by side with every column whole: the beams go below the supports,
+        // each grid as wide as the page.
+        const int mitte = c.Height() * 55 / 100;
+        auflager_.MoveWindow({5, oben, c.Width() - 5, mitte});
+        balken_.MoveWindow({5, mitte + 10 + balken_.GetGroupHeaderHeight(), c.Width() - 5, unten});
+    }
     auflager_.FitColumns();
     balken_.FitColumns();
 }

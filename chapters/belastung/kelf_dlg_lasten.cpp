@@ -264,19 +264,19 @@ void CKelfDlgLasten::RecalcLayout() {
         const int band = m_lastenGrid.GetGroupHeaderHeight();
         // The button that forms the combinations keeps its whole text in a row of its own above the
         // row of the factor, right under the grid.
-        // The combinations right of the grid get a third of the page, so that the list shows a
-        // combination of two actions whole in a narrow window (a longer one scrolls and has its whole
-        // text as tooltip).
-        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 64, 100, 5, band + 5, 5, -50);
+        // The loads get three quarters of the page, so that their columns (a load's text among
+        // them) show whole in a narrow window; the combinations right of them keep room for one of two
+        // actions (a longer one scrolls and has its whole text as tooltip).
+        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 76, 100, 5, band + 5, 5, -50);
         // The label as wide as its text wherever the page is narrow, its list right of it.
         a.Add(GetDlgItem(IDC_LASTFALL_TEXT), 0, 100, 0, 100, 0, -18, 110, 0);
         a.Add(GetDlgItem(IDC_LASTFALL), 0, 100, 10, 100, 115, -20, 115, 0);
         a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 30, 100, 30, 100, -3, -18, 115, 0);
         a.Add(GetDlgItem(IDC_FAKTOR), 30, 100, 30, 100, 120, -20, 165, 0);
-        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 64, 100, 64, 100, -135, -45, 5, -23);
-        a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 64, 0, 92, 0, 10, 5, 0, 23);
-        a.Add(GetDlgItem(IDC_LASTFALL_GRID), 64, 10, 98, 52, 10, 0, 0, 0);
-        a.Add(GetDlgItem(IDC_KOLLEKTIVE), 64, 55, 98, 100, 10, 0, 0, 0);
+        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 76, 100, 76, 100, -135, -45, 5, -23);
+        a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 76, 0, 98, 0, 10, 5, 0, 23);
+        a.Add(GetDlgItem(IDC_LASTFALL_GRID), 76, 10, 98, 52, 10, 0, 0, 0);
+        a.Add(GetDlgItem(IDC_KOLLEKTIVE), 76, 55, 98, 100, 10, 0, 0, 0);
     }
     a.Reposition(GetClientRect());
     if (m_lastenGrid.IsWindow()) m_lastenGrid.FitColumns();

@@ -105,7 +105,7 @@ void DefinePurnTemplate() {
         {ControlKind::Button,
          CKelfDlgPurn::IDC_ALLE_BERECHNEN,
          "Durchstanznachweis für alle Punkte führen",
-         {570, 430, 810, 456},
+         {570, 428, 810, 462},
          T},
         {ControlKind::Button,
          CKelfDlgPurn::IDC_DUEBEL_GRUPPE,
@@ -137,7 +137,7 @@ void DefinePurnTemplate() {
         {ControlKind::Button,
          CKelfDlgPurn::IDC_SPANN_GRUPPE,
          "Stützweiten",
-         {570, 462, 810, 516},
+         {570, 466, 810, 516},
          V | ui::BS_GROUPBOX},
         {ControlKind::Static, CKelfDlgPurn::IDC_LX_TEXT, "lx [m]:", {580, 480, 620, 496}, V},
         {ControlKind::Edit, CKelfDlgPurn::IDC_LX, "", {625, 478, 690, 496}, T | ui::WS_BORDER},
@@ -196,6 +196,52 @@ bool CKelfDlgPurn::OnInitDialog() {
     On(IDC_LX, ui::EventType::KillFocus, [this](ui::Event&) { OnLxKillFocus(); });
     On(IDC_LY, ui::EventType::KillFocus, [this](ui::Event&) { OnLyKillFocus(); });
     return ok;
+}
+
+void CKelfDlgPurn::OnSize(int cx, int cy) {
+    CKelfDlgBase::OnSize(cx, cy);
+    if (!punkte_.IsWindow()) return;
+    if (Anchors().GetCount() == 0) {
+        const struct {
+            int id, l, r, ol, or_;
+        } anker[] = {
+            // The points over the whole width; below them three columns that share it as the template
+            // does (a third for the record's geometry, a quarter for the column head, the rest for the
+            // combinations), so that a page narrower than the template keeps every control in sight.
+            {IDC_PUNKTE, 0, 100, 10, -10},
+            {IDC_GEOMETRIE, 0, 40, 10, 2},
+            {IDC_KOPF, 41, 68, 4, 3},
+            {IDC_DUEBEL_GRUPPE, 41, 68, 4, 3},
+            {IDC_DUEBEL_DM_TEXT, 41, 55, 14, -6},
+            {IDC_DUEBEL_DM, 55, 68, 0, -7},
+            {IDC_DUEBEL_BILD_TEXT, 41, 55, 14, -6},
+            {IDC_DUEBEL_BILD, 55, 68, 0, -7},
+            {IDC_AUFBIEGUNG_TEXT, 41, 56, 4, -4},
+            {IDC_AUFBIEGUNG, 56, 68, 4, 3},
+            {0, 69, 100, 5, -10},  // the combinations' heading
+            {IDC_KOLLEKTIVE, 69, 100, 5, -10},
+            {IDC_ALLE_BERECHNEN, 69, 100, 5, -10},
+            {IDC_SPANN_GRUPPE, 69, 100, 5, -10},
+            {IDC_LX_TEXT, 69, 76, 15, -3},
+            {IDC_LX, 76, 84, 4, 0},
+            {IDC_LY_TEXT, 84, 90, 6, 0},
+            {IDC_LY, 90, 100, 2, -15},
+        };
+        for (const auto& a : anker) {
+            // The heading has no id of its own: it is the static over the combinations.
+            ui::Window* w = a.id != 0 ? GetDlgItem(a.id) : nullptr;
+            if (a.id == 0)
+                for (ui::Window* c : Children())
+                    if (dynamic_cast<ui::Static*>(c) != nullptr && c->GetDlgCtrlID() == 0) w = c;
+            if (w == nullptr) continue;
+            const ui::Rect r = w->GetRect();
+            Anchors().Add(w, a.l, 0, a.r, 0, a.ol, r.top, a.or_, r.bottom);
+        }
+    }
+    Anchors().Reposition(ui::Rect{0, 0, cx, cy});
+    punkte_.FitColumns();
+    geometrie_.FitColumns();
+    kopf_.FitColumns();
 }
 
 void CKelfDlgPurn::Zeigen(std::initializer_list<int> ids, bool zeigen) {

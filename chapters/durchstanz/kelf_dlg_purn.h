@@ -63,6 +63,7 @@ public:
     void EndEdit() override;
     void OnKapitelSchritt(KapitelSchritt schritt) override;
     bool OnInitDialog() override;
+    void OnSize(int cx, int cy) override;
 
     // The preview's point input (not owned; null: the button does nothing).
     void SetPunktEingabe(IPurnPunktEingabe* eingabe) { eingabe_ = eingabe; }

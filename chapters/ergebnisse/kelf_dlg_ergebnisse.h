@@ -48,6 +48,11 @@ public:
     void LoadChapter(int) override { ExchangeModel(false); }
 
     bool OnInitDialog() override;
+    // The controls at the right edge take the width the page has beyond its template.
+    void OnSize(int cx, int cy) override {
+        CKelfDlgBase::OnSize(cx, cy);
+        FolgeRechtemRand(cx);
+    }
     bool ExchangeModel(bool save);
     // Reads both trees into the model and computes the values (all section lines, or only `linie`).
     int CalcErgebnisWerte(int linie = 0);

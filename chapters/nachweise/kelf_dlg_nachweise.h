@@ -53,6 +53,11 @@ public:
     void OnKapitelSchritt(KapitelSchritt schritt) override;
 
     bool OnInitDialog() override;
+    // The controls at the right edge take the width the page has beyond its template.
+    void OnSize(int cx, int cy) override {
+        CKelfDlgBase::OnSize(cx, cy);
+        FolgeRechtemRand(cx);
+    }
     bool ExchangeModel(bool save);
     int CalcBewehrungsbild();
     void OnLastfallAuswahl();

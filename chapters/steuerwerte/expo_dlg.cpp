@@ -1,9 +1,11 @@
 #include "chapters/steuerwerte/expo_dlg.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/tramo/tramo.h"
+#include "platform/ui/text_metric.h"
 
 namespace kelf::steuerwerte {
 namespace {
@@ -17,15 +19,16 @@ void DefineExpoTemplate() {
     const unsigned T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Expositionsklassen";
-    t.clientSize = {520, 300};
+    // As wide as a group's longest text beside its longest class, so that a chosen class reads whole.
+    t.clientSize = {880, 300};
     t.controls = {
-        {ControlKind::Custom, IDC_EXPO_GRID, "", {10, 10, 510, 240}, T | ui::WS_CHILD},
+        {ControlKind::Custom, IDC_EXPO_GRID, "", {10, 10, 870, 240}, T | ui::WS_CHILD},
         {ControlKind::Button,
          ui::IDOK,
          "Mindestwerte gemäß der ausgewählten Expositionsklassen übernehmen",
          {10, 250, 420, 274},
          T | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {430, 250, 510, 274}, T},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {790, 250, 870, 274}, T},
     };
     ui::DialogTemplates::instance().Define(IDD_EXPO, std::move(t));
 }
@@ -55,15 +58,22 @@ bool ExpoDlg::OnInitDialog() {
                                            {"3", &k.reserve[2]},
                                            {"4", &k.reserve[3]},
                                            {"5", &k.reserve[4]}};
+    // The columns share the width as their longest texts do.
+    int gruppeLaengste = 1, klasseLaengste = 1;
     for (const Gruppe& g : gruppen) {
         std::vector<std::string> texte;
         CExpositionsKlassen::GetKlassenTexte(m_modus, g.schluessel, texte);
-        for (std::string& t : texte) t = Tr(t);
-        m_grid.AddDropList(Tr(CExpositionsKlassen::GetGruppenText(m_modus, g.schluessel)), g.index, texte);
+        for (std::string& t : texte) {
+            t = Tr(t);
+            klasseLaengste = std::max(klasseLaengste, ui::CodePointCount(t));
+        }
+        const std::string gruppe = Tr(CExpositionsKlassen::GetGruppenText(m_modus, g.schluessel));
+        gruppeLaengste = std::max(gruppeLaengste, ui::CodePointCount(gruppe));
+        m_grid.AddDropList(gruppe, g.index, texte);
     }
     m_grid.InitGrid();
-    m_grid.SetColumnWeight(0, 50);
-    m_grid.SetColumnWeight(1, 50);
+    m_grid.SetColumnWeight(0, gruppeLaengste);
+    m_grid.SetColumnWeight(1, klasseLaengste);
     m_grid.FitColumns();
     m_grid.ExchangeValues(false);
     return true;

@@ -80,10 +80,15 @@ void CKelfPreviewDlgAusgabe::OnSize(int cx, int cy) {
     if (text == nullptr) return;
     if (m_anchors.GetCount() == 0) {
         m_anchors.Add(text, 0, 0, 100, 100, 3, 3, -3, -33);
+        // The button keeps the width its text was given in the template, at the right edge however
+        // narrow the preview: the hint beside it takes what is left.
+        int knopfBreite = 0;
+        if (ui::Window* knopf = GetDlgItem(IDC_NEU_BERECHNEN)) {
+            knopfBreite = knopf->GetRect().Width();
+            m_anchors.Add(knopf, 100, 100, 100, 100, -3 - knopfBreite, -28, -3, -4);
+        }
         if (ui::Window* hinweis = GetDlgItem(IDC_HINWEIS))
-            m_anchors.Add(hinweis, 0, 100, 80, 100, 3, -26, -6, -6);
-        if (ui::Window* knopf = GetDlgItem(IDC_NEU_BERECHNEN))
-            m_anchors.Add(knopf, 80, 100, 100, 100, 0, -28, -3, -4);
+            m_anchors.Add(hinweis, 0, 100, 100, 100, 3, -26, -9 - knopfBreite, -6);
     }
     m_anchors.Reposition(GetClientRect());
 }

@@ -111,6 +111,8 @@ int CellNeed(const QTableWidget& table, int row, int col) {
 GridTable::GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror)
     : QTableWidget(parent), grid_(&grid), mirror_(mirror) {
     horizontalHeader()->hide();
+    // A narrow column ("LF") keeps the width its text needs, not the style's least section width.
+    horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->hide();
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new ListDelegate(this));
@@ -272,6 +274,28 @@ void GridTable::SyncFrom(ui::Window& w) {
             table->LeadHeader(*grouped, *this, w);
 }
 
+namespace {
+
+// A head's text on two lines, broken after a hyphen or at a space where the wider line is narrowest; the
+// text itself where it has no such place.
+QString TwoLines(const QFontMetrics& fm, const QString& text) {
+    QString best = text;
+    int widest = fm.horizontalAdvance(text);
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const bool hyphen = text[i - 1] == u'-', space = text[i] == u' ';
+        if (!hyphen && !space) continue;
+        const QString first = text.left(i), second = text.mid(space ? i + 1 : i);
+        const int wider = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+        if (wider < widest) {
+            widest = wider;
+            best = first + u'\n' + second;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 void GridTable::SizeColumns(ui::Window& w) {
     auto& grid = static_cast<CGridCtrl&>(w);
     // What a text needs beyond its advance, so that a desktop's font a little wider than the one measured
@@ -279,37 +303,63 @@ void GridTable::SizeColumns(ui::Window& w) {
     const int reserve = TextReserve(fontMetrics(), 0);
     const auto columns = static_cast<std::size_t>(grid.GetColumnCount());
     std::vector<int> widths(columns, 0), needs(columns, 0);
-    int last = -1, sum = 0, slack = 0;
-    for (int c = 0; c < grid.GetColumnCount(); ++c) {
-        if (grid.GetColumnWidth(c) <= 0) continue;
-        const auto i = static_cast<std::size_t>(c);
-        for (int r = 0; r < grid.GetRowCount(); ++r)
-            if (grid.GetRowHeight(r) > 0)
-                if (const int need = CellNeed(*this, r, c); need > 0)
-                    needs[i] = std::max(needs[i], need + reserve);
-        widths[i] = std::max(mirror_.Scale().ScreenX(grid.GetColumnWidth(c)), needs[i]);
-        sum += widths[i];
-        slack += widths[i] - needs[i];
-        last = c;
-    }
-    const int room = Room(sum);
-    if (sum > room && slack > 0) {
-        // Too wide for the viewport: the columns give up what their texts do not need, in proportion,
-        // before the grid scrolls sideways.
-        const int give = std::min(sum - room, slack);
-        int given = 0;
-        for (std::size_t i = 0; i < columns; ++i) {
-            const int part = static_cast<int>(static_cast<long long>(widths[i] - needs[i]) * give / slack);
-            widths[i] -= part;
-            given += part;
+    int last = -1, sum = 0;
+    const auto size = [&] {
+        std::fill(widths.begin(), widths.end(), 0);
+        std::fill(needs.begin(), needs.end(), 0);
+        last = -1;
+        sum = 0;
+        int slack = 0;
+        for (int c = 0; c < grid.GetColumnCount(); ++c) {
+            if (grid.GetColumnWidth(c) <= 0) continue;
+            const auto i = static_cast<std::size_t>(c);
+            for (int r = 0; r < grid.GetRowCount(); ++r)
+                if (grid.GetRowHeight(r) > 0)
+                    if (const int need = CellNeed(*this, r, c); need > 0)
+                        needs[i] = std::max(needs[i], need + reserve);
+            widths[i] = std::max(mirror_.Scale().ScreenX(grid.GetColumnWidth(c)), needs[i]);
+            sum += widths[i];
+            slack += widths[i] - needs[i];
+            last = c;
         }
-        // What the rounding kept, a pixel from each column that still has some to give.
-        for (std::size_t i = 0; i < columns && given < give; ++i)
-            if (widths[i] > needs[i]) {
-                --widths[i];
-                ++given;
+        const int room = Room(sum);
+        if (sum > room && slack > 0) {
+            // Too wide for the viewport: the columns give up what their texts do not need, in proportion,
+            // before the grid scrolls sideways.
+            const int give = std::min(sum - room, slack);
+            int given = 0;
+            for (std::size_t i = 0; i < columns; ++i) {
+                const int part =
+                    static_cast<int>(static_cast<long long>(widths[i] - needs[i]) * give / slack);
+                widths[i] -= part;
+                given += part;
             }
-        sum -= given;
+            // What the rounding kept, a pixel from each column that still has some to give.
+            for (std::size_t i = 0; i < columns && given < give; ++i)
+                if (widths[i] > needs[i]) {
+                    --widths[i];
+                    ++given;
+                }
+            sum -= given;
+        }
+    };
+    size();
+    // Still too wide: the heads take two lines ("Lastweiter-" over "leitung"), so that their columns need
+    // only as much as their values; else the head row keeps one line.
+    bool twoLines = false;
+    if (sum > Room(sum))
+        for (int r = 0; r < grid.GetFixedRowCount() && r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                if (QTableWidgetItem* item = this->item(r, c); item != nullptr && !isColumnHidden(c)) {
+                    const QString wrapped = TwoLines(fontMetrics(), item->text());
+                    if (wrapped == item->text()) continue;
+                    item->setText(wrapped);
+                    twoLines = true;
+                }
+    if (twoLines) {
+        for (int r = 0; r < grid.GetFixedRowCount() && r < rowCount(); ++r)
+            if (!isRowHidden(r)) setRowHeight(r, std::max(rowHeight(r), 2 * fontMetrics().lineSpacing() + 4));
+        size();
     }
     // The last column takes what the others leave, as in the layer.
     if (const int rest = Room(sum) - sum; last >= 0 && rest > 0)
@@ -317,6 +367,15 @@ void GridTable::SizeColumns(ui::Window& w) {
     for (int c = 0; c < grid.GetColumnCount(); ++c)
         if (widths[static_cast<std::size_t>(c)] > 0 && columnWidth(c) != widths[static_cast<std::size_t>(c)])
             setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
+int GridTable::MissingWidth() const {
+    // A grid of group heads follows its grid's scrolling: its grid answers.
+    if (headerFollows_) return 0;
+    int columns = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (!isColumnHidden(c)) columns += columnWidth(c);
+    return std::max(0, columns - Room(columns));
 }
 
 int GridTable::Room(int columnsWidth) const {
@@ -355,11 +414,38 @@ void GridTable::LeadHeader(ui::Window& w, GridTable& header, ui::Window& hw) {
             spans[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(c)])] += columnWidth(c);
             lastOf[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(c)])] = c;
         }
+    std::vector<bool> widened(static_cast<std::size_t>(columnCount()), false);
+    std::vector<int> titles(spans.size(), 0);
+    int added = 0;
     for (std::size_t g = 0; g < spans.size(); ++g) {
         const int need = CellNeed(header, 0, static_cast<int>(g));
+        if (need > 0) titles[g] = need + reserve;
         if (lastOf[g] >= 0 && need > 0 && spans[g] < need + reserve) {
             setColumnWidth(lastOf[g], columnWidth(lastOf[g]) + need + reserve - spans[g]);
+            added += need + reserve - spans[g];
+            widened[static_cast<std::size_t>(lastOf[g])] = true;
             spans[g] = need + reserve;
+        }
+    }
+    // What a title added the other columns give back from what their texts do not need, as far as the
+    // grid would else scroll sideways.
+    if (added > 0) {
+        int columns = 0;
+        for (int c = 0; c < columnCount(); ++c)
+            if (!isColumnHidden(c)) columns += columnWidth(c);
+        int excess = std::min(added, columns - Room(columns));
+        for (int c = columnCount(); c-- > 0 && excess > 0;) {
+            if (isColumnHidden(c) || widened[static_cast<std::size_t>(c)]) continue;
+            int need = 0;
+            for (int r = 0; r < rowCount(); ++r)
+                if (!isRowHidden(r)) need = std::max(need, CellNeed(*this, r, c) + reserve);
+            // Never below its group's title either.
+            const auto g = static_cast<std::size_t>(groupOf[static_cast<std::size_t>(c)]);
+            const int give = std::min({excess, columnWidth(c) - need, spans[g] - titles[g]});
+            if (give <= 0) continue;
+            setColumnWidth(c, columnWidth(c) - give);
+            excess -= give;
+            spans[g] -= give;
         }
     }
     // A vertical scroll bar narrows this grid's viewport: the header's last group reaches over it, so

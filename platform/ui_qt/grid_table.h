@@ -23,6 +23,9 @@ class GridTable : public QTableWidget {
 public:
     GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror);
     void SyncFrom(ui::Window& grid);
+    // The pixels the columns need beyond what the grid shows (0: none; it scrolls sideways otherwise),
+    // known while the grid is hidden too.
+    int MissingWidth() const;
 
 protected:
     // A right click (or the context-menu key) selects the cell and hands the click to the grid, whose

@@ -14,6 +14,7 @@
 
 #include "platform/ui/window.h"
 #include "platform/ui_qt/binding.h"
+#include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/screen.h"
 #include "platform/ui_qt/tab_rows.h"
 #include "platform/ui_qt/text_fit.h"
@@ -126,11 +127,12 @@ void HostFrame::Arrange() {
     const int width = scale.LayerX(room.width());
     const int designed = services.designedWidth ? services.designedWidth(*host_) : 0;
     // Beside a preview the dialog starts at three fifths of the room (the preview is read beside the
-    // chapter, not guessed at), or where the user put the divider. Cut texts widen it up to three
-    // quarters of the room: a whole text comes before a wider preview.
+    // chapter, not guessed at), or where the user put the divider. Cut texts widen it as far as leaves
+    // the preview a third of the window: beyond that the pages lay their controls out narrower.
     const bool shared = Neighbours(*host_).size() > 1;
+    const int third = scale.LayerX(this->width() + 2) / 3 + 1;
     const int most =
-        shared ? std::max(designed / 2, width * 3 / 4) : designed + std::max(0, width * 2 / 3 - designed);
+        shared ? std::max(designed / 2, width - third) : designed + std::max(0, width * 2 / 3 - designed);
     int base = designed;
     if (shared) base = chosen_ > 0 ? chosen_ : std::min(designed, width * 3 / 5);
     base = std::clamp(base, std::min(designed / 2, most), most);
@@ -181,6 +183,24 @@ int HostFrame::Lack(int most) const {
     for (const QWidget* w : canvas_->findChildren<QWidget*>())
         if (const QVariant need = w->property(kOneRowNeed); need.isValid() && Counts(w, canvas_, shownOnly))
             take(std::min(tabRoom_, need.toInt() - w->width()));
+    // A grid whose columns' texts need more than it shows scrolls sideways.
+    for (const QWidget* w : canvas_->findChildren<QTableWidget*>()) {
+        const auto* t = dynamic_cast<const GridTable*>(w);
+        if (t == nullptr || !Counts(t, canvas_, shownOnly)) continue;
+        const int lack = t->MissingWidth();
+        if (lack <= 0) continue;
+        // The page shares its width among its grids: the dialog widens by as much more as the page is
+        // wider than the grid.
+        const QWidget* page = t->parentWidget();
+        while (page != nullptr && page->objectName() != QLatin1String("seite")) page = page->parentWidget();
+        // (the scroll area's own width: a hidden page's viewport has not been laid out yet)
+        const QWidget* room = page != nullptr && page->parentWidget() != nullptr
+                                  ? page->parentWidget()->parentWidget()
+                                  : nullptr;
+        take(room != nullptr && t->width() > 0 && room->width() > t->width()
+                 ? (lack * room->width() + t->width() - 1) / t->width()
+                 : lack);
+    }
     // A page wider than its room hides its right part behind a scroll bar.
     for (const QWidget* page : canvas_->findChildren<QWidget*>(QStringLiteral("seite")))
         if (Counts(page, canvas_, shownOnly)) {

@@ -101,6 +101,16 @@ void CheckText(const QWidget& w, std::vector<LayoutFinding>& out) {
     for (QString& f : UnreadableItems(w)) out.push_back({std::move(f)});
     if (const auto* t = qobject_cast<const QTableWidget*>(&w)) {
         CheckCells(*t, out);
+        // Columns beyond the viewport are out of sight while the engineer works in the first ones, and
+        // so are their heads (a grid of group heads follows its grid's scrolling: its grid answers).
+        int columns = 0;
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (!t->isColumnHidden(c)) columns += t->columnWidth(c);
+        if (t->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && columns > t->viewport()->width())
+            out.push_back({Name(w) + QStringLiteral(": Spalten brauchen %1 px, die Tabelle zeigt %2 "
+                                                    "(seitlich zu schieben)")
+                                         .arg(columns)
+                                         .arg(t->viewport()->width())});
         return;
     }
     if (const int need = TextNeed(w); need > TextRoom(w)) {

@@ -24,6 +24,7 @@
 #include "platform/ui/progress_front.h"
 #include "platform/ui/timer_service.h"
 #include "platform/ui_qt/binding.h"
+#include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/popup_menu.h"
 #include "platform/ui_qt/screen_map.h"
 
@@ -372,15 +373,23 @@ void Screen::SyncModeless() {
         const QRect r = mirror.Scale().ToScreen(d->GetRect());
         window->resize(r.width(), r.height());
         if (owner != nullptr) {
-            // At the place it keeps where that lies on the owner's screen; a dialog never placed (at the
-            // origin) or placed off the screen goes to the owner's lower right corner, clear of the tabs and
+            // At the place it keeps where that lies on the owner's screen. A dialog never placed (at the
+            // origin) or placed off the screen stands beside the drawing it belongs to, level with its
+            // status line and left of it (the read-out is read beside the hint, the drawing stays free
+            // to click in); without a drawing at the owner's lower right corner, clear of the tabs and
             // tool bars at the top and of the OK and Cancel row below.
             const ui::Rect at = d->GetWindowRect();
             QPoint p(mirror.Scale().ScreenX(at.left), mirror.Scale().ScreenY(at.top));
             const QRect screen = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
-            if ((at.left == 0 && at.top == 0) || !screen.contains(QRect(p, r.size())))
+            if ((at.left == 0 && at.top == 0) || !screen.contains(QRect(p, r.size()))) {
                 p = owner->mapToGlobal(QPoint(std::max(0, owner->width() - r.width() - 20),
                                               std::max(0, owner->height() - r.height() - 60)));
+                if (const QWidget* graph = DrawingOf(*d); graph != nullptr) {
+                    const QPoint corner = graph->mapToGlobal(QPoint(0, graph->height()));
+                    p = QPoint(corner.x() - r.width() - 8, corner.y() - r.height());
+                    if (!screen.isEmpty()) p.setX(std::max(p.x(), screen.left()));
+                }
+            }
             window->move(p);
         }
         window->show();
@@ -388,6 +397,26 @@ void Screen::SyncModeless() {
         modeless_.push_back({d, window, &mirror});
     }
     syncing_ = false;
+}
+
+const QWidget* Screen::DrawingOf(const ui::Dialog& dialog) const {
+    const auto isDrawing = [](const QWidget* w) {
+        return dynamic_cast<const GraphWidget*>(w) != nullptr && w->isVisible();
+    };
+    // The nearest of the dialog's owners that is shown: the graph view it lies on (a page of the preview
+    // lies over the preview's graph), else one shown inside it.
+    for (const ui::Window* o = dialog.GetParent(); o != nullptr; o = o->GetParent())
+        for (const std::unique_ptr<Mirror>& m : mirrors_)
+            if (const QWidget* q = m->WidgetOf(o)) {
+                for (const QWidget* w = q; w != nullptr; w = w->parentWidget())
+                    if (isDrawing(w)) return w;
+                // The graph view has no meta-object of its own: findChildren<GraphWidget*> would take any
+                // widget.
+                for (const QWidget* w : q->findChildren<QWidget*>())
+                    if (isDrawing(w)) return w;
+                return nullptr;
+            }
+    return nullptr;
 }
 
 QWidget* Screen::ModelessWindow(const ui::Dialog& dialog) const {

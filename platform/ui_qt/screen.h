@@ -91,6 +91,9 @@ private:
     // screen's meanwhile).
     void OnScreenThread(const std::function<void()>& f);
 
+    // The shown drawing (a graph view) of the window that owns `dialog`, if it has one.
+    const QWidget* DrawingOf(const ui::Dialog& dialog) const;
+
     // Shows the modeless dialogs the shown windows own that are visible and not shown yet, and drops the
     // windows of those that were hidden or destroyed.
     void SyncModeless();

@@ -218,8 +218,13 @@ void FitTexts(QWidget& holder) {
             if (fm.boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text()).height() <=
                 l->contentsRect().height())
                 l->setWordWrap(true);
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w);
-                   b != nullptr && qobject_cast<QPushButton*>(w) == nullptr) {
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            // A push button tall enough for two lines takes its text on two.
+            const QString wrapped = WrapWords(
+                fm, p->text(), w->width() - std::max(8, ButtonMargin(*p)) - TextReserve(fm, w->width()));
+            if (static_cast<int>(wrapped.count(u'\n') + 1) * fm.lineSpacing() + 6 <= w->height())
+                p->setText(wrapped);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             const int room = w->width() - IndicatorRoom(*b);
             const QString wrapped = WrapWords(fm, b->text(), room);
             if (static_cast<int>(wrapped.count(u'\n') + 1) * fm.lineSpacing() <= w->height())

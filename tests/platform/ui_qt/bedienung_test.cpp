@@ -141,6 +141,16 @@ ok
     EXPECT_TRUE(koordinaten->isWindow());
     EXPECT_EQ(koordinaten->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // It stands beside the drawing's status line, left of the drawing, which stays free to click in.
+    {
+        const ui_qt::GraphWidget* grafik = Grafik();
+        ASSERT_NE(grafik, nullptr);
+        const QRect bild(grafik->mapToGlobal(QPoint(0, 0)), grafik->size());
+        const QRect fenster = koordinaten->frameGeometry();
+        EXPECT_FALSE(fenster.intersects(bild)) << "over the drawing";
+        EXPECT_LE(fenster.right(), bild.left());
+        EXPECT_NEAR(fenster.bottom(), bild.bottom(), 12) << "not level with the status line";
+    }
     // It opens at the origin, as typed coordinates start.
     for (const int id : {kelf::system::CKelfDlgCoord::IDC_X, kelf::system::CKelfDlgCoord::IDC_Y}) {
         auto* feld = koordinaten->findChild<QLineEdit*>(QString("ctl%1").arg(id));
@@ -539,6 +549,20 @@ TEST_F(AmBildschirm, DeleteEnterAndEscapeDoWhatTheirWindowsGiveThem) {
 
 // A point drawn with the tool bar stands in the system chapter's points table at once, without the
 // chapter being entered again.
+// A new position opens on a field of 10 × 10 m from the origin, not on the few metres of the axes' symbol:
+// the first slab is placed with the mouse at a scale of slabs.
+TEST_F(AmBildschirm, ANewPositionOpensOnAFieldForItsFirstSlab) {
+    Oeffne(LeerePosition(ordner_.path() / "neu.qxx"));
+    Reiter(kTabSystem);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}})
+        EXPECT_TRUE(g->rect().contains(g->PixelOf(x, y))) << x << " " << y << " is not in sight";
+    // The field fills most of the drawing's shorter side.
+    const int zehnMeter = std::abs(g->PixelOf(10.0, 0.0).x() - g->PixelOf(0.0, 0.0).x());
+    EXPECT_GE(zehnMeter * 10, std::min(g->width(), g->height()) * 6) << zehnMeter << " px for 10 m";
+}
+
 TEST_F(AmBildschirm, ThePointsTableListsAPointRightAfterItWasDrawn) {
     Oeffne(Kopie("punkt.qxx"));
     Reiter(kTabSystem);

@@ -185,9 +185,9 @@ klicke_bild 0 2.5
 klicke_bild 8 2.5
 xdotool key Return
 sleep 0.5
-# An area load on the plate.
+# An area load on the plate, clicked clear of the labels (a click on a label picks what it names).
 knopf "$haupt" werkzeug44014
-klicke_bild 4 2.5
+klicke_bild 1.2 3
 xdotool key Return
 sleep 0.5
 bild 07-lager-last

@@ -255,7 +255,7 @@ TEST_F(Bildschirm, KeysOfThePreviewReachItsScene) {
 }
 
 // The bar between the chapter and the preview, dragged with the mouse as far as it goes to either side:
-// the chapter keeps half the width it was designed for and the preview a quarter of the window, the
+// the chapter keeps half the width it was designed for and the preview a third of the window, the
 // chapter lays itself out again in the room it got (its grid as wide as the page, nothing cut or
 // overlapping), and the share the user chose holds on every chapter.
 TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHoldsOnEveryChapter) {
@@ -285,7 +285,7 @@ TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHolds
         SCOPED_TRACE(wo);
         ui_qt::GraphWidget* graph = Vorschau();
         ASSERT_NE(graph, nullptr);
-        EXPECT_GE(graph->width(), fenster / 4 - teiler->width());
+        EXPECT_GE(graph->width(), fenster / 3 - teiler->width());
         EXPECT_GE(eingabe->width(), wenigstens);
         EXPECT_EQ(teiler->x() + teiler->width() / 2, eingabe->width());
         // The grid follows the page: its right edge 5 layer pixels inside the page's.
@@ -316,7 +316,7 @@ TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHolds
         for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(*frame_))
             if (!f.what.startsWith("Fenster "))
                 ADD_FAILURE() << "chapter " << i << ": " << f.what.toStdString();
-        EXPECT_GE(Vorschau()->width(), fenster / 4 - teiler->width()) << "chapter " << i;
+        EXPECT_GE(Vorschau()->width(), fenster / 3 - teiler->width()) << "chapter " << i;
     }
     KlickeReiter(kTabBettung);
     ziehe(fenster);
@@ -324,10 +324,10 @@ TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHolds
     const int rechts = eingabe->width();
     pruefe("dragged to the right edge");
     // Between the left edge and the widest, wide enough for every chapter's texts: every chapter keeps it.
-    ziehe(fenster * 72 / 100);
+    ziehe(fenster * 65 / 100);
     const int gewaehlt = eingabe->width();
     EXPECT_LT(gewaehlt, rechts);
-    EXPECT_NEAR(gewaehlt, fenster * 72 / 100, teiler->width());
+    EXPECT_NEAR(gewaehlt, fenster * 65 / 100, teiler->width());
     for (int i = 0; i < kAnzahlTabs; ++i) {
         KlickeReiter(i);
         screen_->SyncAll();
