@@ -63,6 +63,14 @@ bool Gestartet(const util::StartResult& start, const MeldungsSenke& melde) {
     return false;
 }
 
+// What the user is told when a started viewer or print program ended with an error code.
+PositionsMeldung EndeteMitFehler(const std::string& kopf, const std::string& path,
+                                 const std::string& programm, int code, const std::string& abhilfe) {
+    return {MeldungsArt::Warnung, kopf + path + Translate("\nDas Programm \"") + programm +
+                                      Translate("\" endete mit dem Fehlercode ") + std::to_string(code) +
+                                      "." + abhilfe};
+}
+
 }  // namespace
 
 bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde, ProgrammWache* wache) {
@@ -82,13 +90,10 @@ bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde, Pro
     const util::StartResult start = util::OpenInViewerWith(viewer, path);
     if (wache != nullptr)
         wache->Beobachte(start.end, [viewer, path](int code) {
-            return PositionsMeldung{
-                MeldungsArt::Warnung,
-                Translate("Die Ausgabe kann nicht angezeigt werden: ") + path +
-                    Translate("\nDas Programm \"") + viewer + Translate("\" endete mit dem Fehlercode ") +
-                    std::to_string(code) +
-                    Translate(". Bitte installieren Sie ein Programm für RTF-Dokumente (etwa LibreOffice "
-                              "Writer) oder tragen Sie in den Einstellungen ein Anzeigeprogramm ein.")};
+            return EndeteMitFehler(
+                Translate("Die Ausgabe kann nicht angezeigt werden: "), path, viewer, code,
+                Translate(" Bitte installieren Sie ein Programm für RTF-Dokumente (etwa LibreOffice Writer) "
+                          "oder tragen Sie in den Einstellungen ein Anzeigeprogramm ein."));
         });
     return Gestartet(start, melde);
 }
@@ -106,13 +111,9 @@ bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde, Progra
     const util::StartResult start = util::PrintFile(path);
     if (wache != nullptr)
         wache->Beobachte(start.end, [program, path](int code) {
-            return PositionsMeldung{
-                MeldungsArt::Warnung,
-                Translate("Die Ausgabe kann nicht gedruckt werden: ") + path +
-                    Translate("\nDas Programm \"") + program + Translate("\" endete mit dem Fehlercode ") +
-                    std::to_string(code) +
-                    Translate(". Bitte richten Sie im Drucksystem CUPS einen Drucker ein oder setzen Sie "
-                              "KELF_PRINT_PROGRAM auf Ihr Druckprogramm.")};
+            return EndeteMitFehler(Translate("Die Ausgabe kann nicht gedruckt werden: "), path, program, code,
+                                   Translate(" Bitte richten Sie im Drucksystem CUPS einen Drucker ein oder "
+                                             "setzen Sie KELF_PRINT_PROGRAM auf Ihr Druckprogramm."));
         });
     return Gestartet(start, melde);
 }
