@@ -3,8 +3,8 @@
 // becomes a cross-section record, the record goes through its exchange text and is read back before
 // every run, and the beam section design runs one check for one set of forces.
 //
-// Units: width, height, the bars' axis distances and tef in cm, the strut angle in degrees; forces N, Vy, Vz, T, My, Mz
-// in kN and kNm (N tension positive, a positive My puts the bottom edge in tension).
+// Units: width, height, the bars' axis distances and tef in cm, the strut angle in degrees; forces N, Vy, Vz,
+// T, My, Mz in kN and kNm (N tension positive, a positive My puts the bottom edge in tension).
 
 #include <array>
 #include <span>
@@ -33,8 +33,9 @@ inline constexpr double kBalkenProbeflaeche = 0.56;
 // are enclosed by the centre line of the wall, tef/2 inside every edge, so Ak = (b − tef)(h − tef)
 // and uk = 2((b − tef) + (h − tef)). For the EC2 family and DIN 1045-1 tef is at least twice the
 // distance from the edge to the axis of the longitudinal bars (the larger of `co` and `cu`), this
-// bound at most half the smaller side; the other codes take the wall as given. Corners from the top edge's middle,
-// z downwards negative: (−a, −tef/2), (−a, tef/2 − h), (a, tef/2 − h), (a, −tef/2) with a = (b − tef)/2.
+// bound at most half the smaller side; the other codes take the wall as given. Corners from the top
+// edge's middle, z downwards negative: (−a, −tef/2), (−a, tef/2 − h), (a, tef/2 − h), (a, −tef/2)
+// with a = (b − tef)/2.
 struct Torsionswand {
     double tef = 0.0;
     std::array<double, 4> y{}, z{};

@@ -4,8 +4,9 @@
 // (the control-values chapter, by hand or by `kelf input`) sets every point's code with
 // PunkteFolgenNorm, and a template given the host's default code gives its points that code as it
 // is read. A point stored under another code than its slab's (a document written before its points
-// followed the code) is checked under the slab's code all the same, and the check says so: its load factors, its concrete and steel values
-// and its resistances would otherwise be those of a code the slab is not designed to.
+// followed the code) is checked under the slab's code all the same, and the check says so: its
+// load factors, its concrete and steel values and its resistances would otherwise be those of a
+// code the slab is not designed to.
 
 #include <string>
 

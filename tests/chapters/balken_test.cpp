@@ -144,8 +144,8 @@ TEST(BalkenEingabe, RowsAndTorsionWallTakeTheAxisDistance) {
     objekt.SetzeMaterialQuelle(&quelle);
     design::BalkenpunktErgebnis erg;
     const double schub[6] = {0, 0, 10.0, 0.0, 20.0, 0};
-    ASSERT_EQ(design::BemesseBalkenpunkt(objekt, text, std::span<const double, 6>(schub), design::NACHWEIS_SCHUB,
-                                         erg),
+    ASSERT_EQ(design::BemesseBalkenpunkt(objekt, text, std::span<const double, 6>(schub),
+                                         design::NACHWEIS_SCHUB, erg),
               design::BALKEN_OK);
     EXPECT_NEAR(erg.schub[7], 0.30 * 0.9 * 0.462 * 0.528 * 20000.0 / 2.0, 0.01);
     const double torsion[6] = {0, 0, 10.0, 40.0, 20.0, 0};

@@ -432,7 +432,9 @@ TEST_F(KelfBericht, RobustnessReinforcementPrintsTheFormulaItComputes) {
     };
     const Fall faelle[] = {
         {0, "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm",
-         [](double h, double d, double fctm, double fyk) { return fctm * 100.0 * h * h / (6.0 * 0.9 * d * fyk); },
+         [](double h, double d, double fctm, double fyk) {
+             return fctm * 100.0 * h * h / (6.0 * 0.9 * d * fyk);
+         },
          2.9 * 100.0 * 24.0 * 24.0 / (6.0 * 0.9 * 21.0 * 500.0)},  // 2.95
         {2, "as,min=h² * fctm/(1 + h/600)/600 (h in cm, fctm in N/mm², as,min in cm²/m)",
          [](double h, double, double fctm, double) { return h * h * fctm / (1.0 + h / 600.0) / 600.0; },
@@ -476,7 +478,8 @@ TEST_F(KelfBericht, RobustnessReinforcementPrintsTheFormulaItComputes) {
         }
         ASSERT_EQ(Kelf({"report", pos}, "report.txt"), 0) << bericht_test::LiesDatei(Pfad("report.txt"));
         const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad(name + ".rtf")));
-        bericht_test::ErwarteInFolge(text, {"Robustheitsbewehrung", f.formel, "Platte | h | d | fctm | fyk | as"});
+        bericht_test::ErwarteInFolge(text,
+                                     {"Robustheitsbewehrung", f.formel, "Platte | h | d | fctm | fyk | as"});
         const auto zeile = text.find("\n1 | 24.00 | 21.00 | ", text.find("Robustheitsbewehrung"));
         ASSERT_NE(zeile, std::string::npos) << text;
         const std::string reihe = text.substr(zeile + 1, text.find('\n', zeile + 1) - zeile - 1);
