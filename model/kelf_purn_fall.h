@@ -41,4 +41,11 @@ public:
         double breiteYCm = 0.0;  // the rectangle's side along y
     };
     virtual std::optional<Ort> Zeichenort() const { return std::nullopt; }
+
+    // The case takes the slab's design code (the design library's index, `bemNorm`), as a new point
+    // does; true when that changed it. A case kept as stored has no code of its own to change.
+    virtual bool FolgeNorm(int bemNorm) {
+        (void)bemNorm;
+        return false;
+    }
 };

@@ -1,5 +1,6 @@
 #include "punching/purn_beta.h"
 
+#include <cmath>
 #include <limits>
 
 #include "punching/purn_norm.h"
@@ -82,6 +83,11 @@ double BetaStandard(int bemV, int fall) {
 
 double LastErhoehungProzent(int bemV, int fall) {
     return (BetaStandard(bemV, fall) - 1.0) * 100.0;
+}
+
+double StandardErhoehung(int bemV, int fall) {
+    const double p = LastErhoehungProzent(bemV, fall);
+    return std::isfinite(p) ? std::round(p * 1e9) / 1e9 : 0.0;
 }
 
 }  // namespace purn

@@ -18,4 +18,8 @@ double BetaStandard(int bemV, int fall);
 // The same as the grid's load factor in percent: (β − 1)·100.
 double LastErhoehungProzent(int bemV, int fall);
 
+// The default load factor a point is given (percent): LastErhoehungProzent without the residue of
+// binary fractions (1.15 gives 14.999…), 0 for an unknown pair.
+double StandardErhoehung(int bemV, int fall);
+
 }  // namespace purn

@@ -72,6 +72,11 @@ public:
     void WriteData(QXDOM_HANDLE element) const override;
     void ReadData(QXDOM_HANDLE element) override;
     std::optional<Ort> Zeichenort() const override;
+    // The load factors that were the old code's default for the column type become the new code's
+    // (a factor the engineer entered, or an expression, stays); spans never given get
+    // purn::kVorgabeSpannweite under SIA 262, whose check reads them; the old code's result text
+    // goes. False when the case held the code already, or for a code the library does not know.
+    bool FolgeNorm(int bemNorm) override;
 
     // Why the stored case cannot be calculated (too many loads or openings);
     // empty when it can.

@@ -30,6 +30,10 @@ inline constexpr double Abstandsfaktor(int bemV) {
     }
 }
 
+// The spans (m) a point is given where its code's check reads them (SIA 262, ground slabs) and the
+// engineer gave none.
+inline constexpr double kVorgabeSpannweite = 6.0;
+
 // Column types (`Fall`).
 inline constexpr bool RechteckStuetze(int fall) {
     return fall >= 0 && fall <= 3;

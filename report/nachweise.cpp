@@ -477,7 +477,9 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
                      "* d), b{\\sub t} = 100 cm");
             break;
         case 2:
-            r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctd}-N/a)*W{\\sub c}");
+            r.Absatz(0,
+                     "a{\\sub s,min}=h² * f{\\sub ctm}/(1 + h/600)/600 (h in cm, f{\\sub ctm} in N/mm², "
+                     "a{\\sub s,min} in cm²/m)");
             break;
         default:
             break;

@@ -63,7 +63,7 @@ std::vector<Punkt> Punkte(std::size_t n) {
         r.co = r.cu = 3.0;
         r.teff = 5.0;
         r.theta = 40.0;
-        const double d = (r.h - 3.3) * 0.01;
+        const double d = (r.h - r.cu) * 0.01;
         const double M = 0.25 * zufall() * r.b * 0.01 * d * d * 20000.0 * (zufall() < 0.3 ? -1.0 : 1.0);
         const double V = 2.0 * M / 4.0 + 20.0;
         p.push_back({BalkenEingabe(r).Text(), {0.0, 0.0, V, 0.0, M, 0.0}});

@@ -11,9 +11,9 @@ namespace design {
 
 namespace {
 
-// Row of trial bars along one edge: placed over the edge at the given clear cover plus half the
-// smallest bar, at a spacing of half the width between the covers (at least 1 cm).
-Randbewehrung Reihe(const BalkenRechteck& r, int lage, double deckung) {
+// Row of trial bars along one edge: their axes at the axis distance the section gives, at a spacing
+// of half the width between the axes (at least 1 cm).
+Randbewehrung Reihe(const BalkenRechteck& r, int lage, double achsabstand) {
     Randbewehrung k;
     k.stahl = r.stahl;
     k.frei = 1;
@@ -21,10 +21,10 @@ Randbewehrung Reihe(const BalkenRechteck& r, int lage, double deckung) {
     k.durchmesser = 0;
     k.fall = 4;
     k.umkehren = 0;
-    k.s = (r.b - 2.0 * deckung) / 2.0;
+    k.s = (r.b - 2.0 * achsabstand) / 2.0;
     if (k.s < 1.0) k.s = (r.b - 7.0) / 2.0;
     k.as = kBalkenProbeflaeche;
-    k.g = deckung + 0.3;
+    k.g = achsabstand;
     k.wert2 = 100.0;
     return k;
 }
@@ -37,7 +37,7 @@ Torsionswand BalkenTorsionswand(int bemNorm, double b, double h, double teff, do
     // The bound never makes the wall thicker than half the smaller side, where the centre line would
     // pass the middle of the section (a narrow beam with deep covers).
     if (IstEc2Familie(bemNorm) || bemNorm == NORM_DIN1045_1)
-        w.tef = std::max(teff, std::min(2.0 * (std::max(co, cu) + 0.3), std::min(b, h) / 2.0));
+        w.tef = std::max(teff, std::min(2.0 * std::max(co, cu), std::min(b, h) / 2.0));
     const double a = (b - w.tef) / 2.0, oben = -w.tef / 2.0, unten = w.tef / 2.0 - h;
     w.y = {-a, -a, a, a};
     w.z = {oben, unten, unten, oben};

@@ -3,8 +3,8 @@
 // becomes a cross-section record, the record goes through its exchange text and is read back before
 // every run, and the beam section design runs one check for one set of forces.
 //
-// Units: width, height, covers and tef in cm, the strut angle in degrees; forces N, Vy, Vz, T, My, Mz
-// in kN and kNm (N tension positive, a positive My puts the bottom edge in tension).
+// Units: width, height, the bars' axis distances and tef in cm, the strut angle in degrees; forces N, Vy, Vz,
+// T, My, Mz in kN and kNm (N tension positive, a positive My puts the bottom edge in tension).
 
 #include <array>
 #include <span>
@@ -21,7 +21,7 @@ struct BalkenRechteck {
     int beton = 0;              // concrete index of the code's list
     int stahl = 0;              // steel index of the code's list (section and bars)
     double b = 0.0, h = 0.0;    // [cm]
-    double co = 0.0, cu = 0.0;  // clear covers of the top and the bottom bars [cm]
+    double co = 0.0, cu = 0.0;  // axis distances of the top and the bottom bars from their faces [cm]
     double teff = 0.0;          // wall of the torsion core [cm]
     double theta = 0.0;         // strut angle [°]; 0 = chosen by the shear design
 };
@@ -32,9 +32,10 @@ inline constexpr double kBalkenProbeflaeche = 0.56;
 // The torsion wall of a solid rectangle b × h taken as a thin-walled closed section [cm]: Ak and uk
 // are enclosed by the centre line of the wall, tef/2 inside every edge, so Ak = (b − tef)(h − tef)
 // and uk = 2((b − tef) + (h − tef)). For the EC2 family and DIN 1045-1 tef is at least twice the
-// distance from the edge to the axis of the longitudinal bars (the larger cover + 0.3 cm), this bound
-// at most half the smaller side; the other codes take the wall as given. Corners from the top edge's middle,
-// z downwards negative: (−a, −tef/2), (−a, tef/2 − h), (a, tef/2 − h), (a, −tef/2) with a = (b − tef)/2.
+// distance from the edge to the axis of the longitudinal bars (the larger of `co` and `cu`), this
+// bound at most half the smaller side; the other codes take the wall as given. Corners from the top
+// edge's middle, z downwards negative: (−a, −tef/2), (−a, tef/2 − h), (a, tef/2 − h), (a, −tef/2)
+// with a = (b − tef)/2.
 struct Torsionswand {
     double tef = 0.0;
     std::array<double, 4> y{}, z{};
@@ -42,8 +43,9 @@ struct Torsionswand {
 Torsionswand BalkenTorsionswand(int bemNorm, double b, double h, double teff, double co, double cu);
 
 // The record of a rectangular beam: the outline by its contour values, the torsion wall's centre line
-// (BalkenTorsionswand), a row of trial bars (bar list entry 0) along the top and along the bottom edge at the
-// covers, no single bars, no creep rows.
+// (BalkenTorsionswand), a row of trial bars (bar list entry 0) along the top and along the bottom edge with
+// their axes at `co` and `cu`, so d = h − cu for the bottom bars; no single bars, no creep rows. The same
+// record as the beam design chapter writes for a beam of these values.
 CQUERSCHNITT BalkenEingabe(const BalkenRechteck& r);
 
 struct BalkenpunktErgebnis {

@@ -2,9 +2,11 @@
 // search, the shear design and the crack check per design code.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "design/beam/spannbeton_bemessung.h"
 #include "design/material/material_gesetze.h"
@@ -18,6 +20,88 @@ namespace {
 // Raising stops at 10 % of the outline area; this bound only guards against a section whose run
 // fails for a reason no raise can mend (1.02^1000 is far beyond any 10 % limit).
 constexpr int kMaxErhoehungen = 1000;
+
+// The search for the smallest raise of the tension reinforcement at which the section's run succeeds.
+// A raise of e steps gives the bars of a raised face kErhoehung^e times their area at the start.
+// Stepping one raise at a time costs one run per step, and a section whose runs fail for a reason
+// no raise mends (its iteration gives up, a strain state it never reaches) runs up to the limits:
+// a thousand failing runs, the most expensive kind, for every check. The search instead doubles its
+// jump while the runs fail and halves back between the last failing and the first succeeding
+// raise: the same raise where more steel never fails a run that less steel passed, in about twice
+// the logarithm of the steps.
+struct Erhoehungssuche {
+    // The tension face of the last failing run: 0 bottom, 1 top, 2 both; anything else ends the search.
+    std::function<int()> zugrand;
+    // Whether the face (1 bottom, 2 top) has a bar to raise.
+    std::function<bool(int lage)> hatStaebe;
+    // Sets the bars to eu raises (bottom) and eo raises (top); false, changing nothing, beyond the
+    // ratio limit.
+    std::function<bool(int eu, int eo)> stufe;
+    // One run at the present bars: BALKEN_OK with the run's status, or the set-up's refusal.
+    std::function<int(int& lauf)> rechne;
+};
+
+// The search on the section's bars as they stand (`basis`, one area per bar) with the run `rechne`.
+Erhoehungssuche SucheFuer(CSPANNBETONBEMESSUNG& b, const std::vector<double>& basis,
+                          std::function<int(int&)> rechne) {
+    Erhoehungssuche s;
+    s.zugrand = [&b] { return b.Querschnitt().Rand(); };
+    s.hatStaebe = [&b, &basis](int lage) {
+        for (std::size_t i = 0; i < basis.size(); ++i)
+            if (b.Staebe()[i].lage == lage && basis[i] > 0.0) return true;
+        return false;
+    };
+    s.stufe = [&b, &basis](int eu, int eo) { return b.SetzeErhoehung(basis, eu, eo); };
+    s.rechne = std::move(rechne);
+    return s;
+}
+
+std::vector<double> Flaechen(const CSPANNBETONBEMESSUNG& b) {
+    std::vector<double> as;
+    for (const PlatzierterStab& s : b.Staebe()) as.push_back(s.as);
+    return as;
+}
+
+// From a failing run at (eu, eo): ends with the run at the raise found (`lauf` its status, STB_OK when
+// one was found) and `schritte` the raise steps taken; BALKEN_OK or a set-up's refusal.
+int SucheErhoehung(const Erhoehungssuche& s, int eu, int eo, int& lauf, int& schritte) {
+    int sprung = 1, vorigerRand = -1;
+    for (;;) {
+        const int rand = s.zugrand();
+        const int du = rand == 0 || rand == 2 ? 1 : 0, dob = rand == 1 || rand == 2 ? 1 : 0;
+        // A face without a bar can never be raised into a state that runs.
+        if (du + dob == 0 || (du != 0 && !s.hatStaebe(1)) || (dob != 0 && !s.hatStaebe(2))) return BALKEN_OK;
+        if (rand != vorigerRand) sprung = 1;
+        vorigerRand = rand;
+        int j = std::min(sprung, kMaxErhoehungen - std::max(eu, eo));
+        while (j > 0 && !s.stufe(eu + j * du, eo + j * dob)) j /= 2;
+        if (j <= 0) return BALKEN_OK;
+        if (const int st = s.rechne(lauf); st != BALKEN_OK) return st;
+        if (lauf != STB_OK) {
+            eu += j * du;
+            eo += j * dob;
+            schritte = std::max(eu, eo);
+            sprung = 2 * j;
+            continue;
+        }
+        // Between the failing (0) and the succeeding raise (j), back to the first that succeeds.
+        int unten = 0, oben = j;
+        bool obenGerechnet = true;
+        while (oben - unten > 1) {
+            const int mitte = (unten + oben) / 2;
+            s.stufe(eu + mitte * du, eo + mitte * dob);
+            if (const int st = s.rechne(lauf); st != BALKEN_OK) return st;
+            obenGerechnet = lauf == STB_OK;
+            (obenGerechnet ? oben : unten) = mitte;
+        }
+        if (!obenGerechnet) {
+            s.stufe(eu + oben * du, eo + oben * dob);
+            if (const int st = s.rechne(lauf); st != BALKEN_OK) return st;
+        }
+        schritte = std::max(eu + oben * du, eo + oben * dob);
+        return BALKEN_OK;
+    }
+}
 
 int Modus(int art) {
     switch (art) {
@@ -99,7 +183,9 @@ void CSPANNBETONBEMESSUNG::SetzeLagenDesQuerschnitts() {
 int CSPANNBETONBEMESSUNG::Lauf(int modus) {
     last_[6] = norm_ == NORM_DIN1045 ? 0.0 : 1.0;
     const int parameter[4] = {0, 0, 1, beton_};
-    return q_.stbm3d(modus, parameter, last_);
+    const int status = q_.stbm3d(modus, parameter, last_);
+    if (trace_) trace_->Printf("Lauf Modus %d: Status %d\n", modus, status);
+    return status;
 }
 
 int CSPANNBETONBEMESSUNG::RechneNachweise() {
@@ -126,8 +212,8 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
         if (trace) trace->Printf("===== Nachweis %s =====\n", BalkenNachweisName(n.art));
         SetzeSchnittgroessen(n.index, 1.0, 0);
         const int modus = Modus(n.art);
-        bool fertig = false;
-        for (int schritt = 0; !fertig; ++schritt) {
+        // One run at the present bars; the crack-safety values of the check belong to the same bars.
+        auto rechne = [&](int& lauf) {
             if (const int st = SetzeQuerschnitt(0, 1, -1, -1, n.art == NACHWEIS_ZUSTAND_I ? 0 : 1);
                 st != BALKEN_OK)
                 return st;
@@ -140,27 +226,32 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
                         RechneRissesicherung(q_, norm_, parameter_[3], last_[0], fct, rissesicherung_);
                 }
             }
-            letzterLauf = Lauf(modus);
-            if (letzterLauf == STB_OK) {
-                SucheErg(0, platz, 0);
-                platz.gueltig = true;
-                if (modus == 4) TraceBemessung();
-                if (n.art == NACHWEIS_SCHUB) SchubNachNorm(platz);
-                if (n.art == NACHWEIS_ZUSTAND_II || n.art == NACHWEIS_RISSESICHERUNG) {
-                    if (const int st = RissNachNorm(platz); st != BALKEN_OK) {
-                        platz.gueltig = false;
-                        platz.status = st;
-                    }
+            lauf = Lauf(modus);
+            return static_cast<int>(BALKEN_OK);
+        };
+        if (const int st = rechne(letzterLauf); st != BALKEN_OK) return st;
+        if (letzterLauf != STB_OK && n.art != NACHWEIS_MINDESTBEWEHRUNG) {
+            int schritte = 0;
+            const std::vector<double> basis = Flaechen(*this);
+            if (const int st = SucheErhoehung(SucheFuer(*this, basis, rechne), 0, 0, letzterLauf, schritte);
+                st != BALKEN_OK)
+                return st;
+            platz.raiseSchritte = schritte;
+        }
+        if (letzterLauf == STB_OK) {
+            SucheErg(0, platz, 0);
+            platz.gueltig = true;
+            if (modus == 4) TraceBemessung();
+            if (n.art == NACHWEIS_SCHUB) SchubNachNorm(platz);
+            if (n.art == NACHWEIS_ZUSTAND_II || n.art == NACHWEIS_RISSESICHERUNG) {
+                if (const int st = RissNachNorm(platz); st != BALKEN_OK) {
+                    platz.gueltig = false;
+                    platz.status = st;
                 }
-                fertig = true;
-            } else if (n.art == NACHWEIS_MINDESTBEWEHRUNG || schritt >= kMaxErhoehungen ||
-                       ErhoeheZugbewehrung() != 0) {
-                platz.gueltig = false;
-                platz.status = letzterLauf;
-                fertig = true;
-            } else {
-                ++platz.raiseSchritte;
             }
+        } else {
+            platz.gueltig = false;
+            platz.status = letzterLauf;
         }
         if (!platz.gueltig) {
             aufgegeben = true;
@@ -348,12 +439,25 @@ int CSPANNBETONBEMESSUNG::RissNachNorm(Ergebnisplatz& platz) {
         if (st >= 0) break;
         if (st == RISS_KEINE_TABELLE) return BALKEN_NACHWEIS_AUFGEGEBEN;
         // Not met: raise the tension reinforcement and find the state again.
-        for (;;) {
-            if (schritt >= kMaxErhoehungen || ErhoeheZugbewehrung() != 0) return BALKEN_NACHWEIS_AUFGEGEBEN;
-            ++platz.raiseSchritte;
-            ++schritt;
+        if (schritt >= kMaxErhoehungen || ErhoeheZugbewehrung() != 0) return BALKEN_NACHWEIS_AUFGEGEBEN;
+        ++platz.raiseSchritte;
+        ++schritt;
+        auto rechne = [this](int& lauf) {
             if (const int s = SetzeQuerschnitt(0, 1, -1, -1, 1); s != BALKEN_OK) return s;
-            if (Lauf(2) == STB_OK) break;
+            lauf = Lauf(2);
+            return static_cast<int>(BALKEN_OK);
+        };
+        int lauf = STB_OK;
+        if (const int s = rechne(lauf); s != BALKEN_OK) return s;
+        if (lauf != STB_OK) {
+            int schritte = 0;
+            const std::vector<double> basis = Flaechen(*this);
+            if (const int s = SucheErhoehung(SucheFuer(*this, basis, rechne), 0, 0, lauf, schritte);
+                s != BALKEN_OK)
+                return s;
+            platz.raiseSchritte += schritte;
+            schritt += schritte;
+            if (lauf != STB_OK) return BALKEN_NACHWEIS_AUFGEGEBEN;
         }
         SucheErg(0, platz, 0);
         if (Lauf(2) != STB_OK) return BALKEN_NACHWEIS_AUFGEGEBEN;

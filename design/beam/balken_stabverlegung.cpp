@@ -167,4 +167,21 @@ int CSPANNBETONBEMESSUNG::ErhoeheBewehrung(double fu, double fo) {
     return (asu + aso) * 1e-4 / m_A[0] > kMaxBewehrungsgrad ? 1 : 0;
 }
 
+bool CSPANNBETONBEMESSUNG::SetzeErhoehung(std::span<const double> basis, int eu, int eo) {
+    if (basis.size() != staebe_.size()) return false;
+    const double fu = std::pow(kErhoehung, eu), fo = std::pow(kErhoehung, eo);
+    double summe = 0.0;
+    for (std::size_t i = 0; i < staebe_.size(); ++i) {
+        const int lage = staebe_[i].lage;
+        summe += basis[i] * (lage == 1 ? fu : lage == 2 ? fo : 1.0);
+    }
+    if (!(summe / m_A[0] <= kMaxBewehrungsgrad)) return false;
+    for (std::size_t i = 0; i < staebe_.size(); ++i) {
+        const int lage = staebe_[i].lage;
+        if (lage == 1) staebe_[i].as = basis[i] * fu;
+        if (lage == 2) staebe_[i].as = basis[i] * fo;
+    }
+    return true;
+}
+
 }  // namespace design

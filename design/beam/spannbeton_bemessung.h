@@ -156,6 +156,10 @@ public:
     // Raises the placed bars of the tension edge by 2 %; non-zero when further raising is refused.
     int ErhoeheZugbewehrung();
     int ErhoeheBewehrung(double fu, double fo);
+    // Sets every bar's area to its entry of `basis` (one per bar, in the order of Staebe()) times
+    // kErhoehung^eu for a bottom bar and kErhoehung^eo for a top bar; false, changing nothing, when
+    // the bars would pass kMaxBewehrungsgrad of the outline's area.
+    bool SetzeErhoehung(std::span<const double> basis, int eu, int eo);
 
     // ---- read access -----------------------------------------------------------------------------
     const CSTB3D& Querschnitt() const { return q_; }

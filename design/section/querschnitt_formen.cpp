@@ -153,12 +153,12 @@ QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polyg
             case 2:
             case 3: {
                 double dy = 0.0, dz = 0.0;
-                if (pg.art == 3) {
-                    const int ref = static_cast<int>(p[18]) - 1;
-                    if (ref >= 0 && static_cast<std::size_t>(ref) < start) {
-                        dy = q.y[static_cast<std::size_t>(ref)];
-                        dz = q.z[static_cast<std::size_t>(ref)];
-                    }
+                // The reference point's number, compared as read: a number beyond the points (of any
+                // size, or not a number) names no point and moves nothing.
+                if (pg.art == 3 && p[18] >= 1.0 && p[18] < static_cast<double>(start) + 1.0) {
+                    const auto ref = static_cast<std::size_t>(p[18]) - 1;
+                    dy = q.y[ref];
+                    dz = q.z[ref];
                 }
                 const int n = std::clamp(pg.punktAnzahl, 0, 9);  // 18 places hold 9 pairs
                 for (int i = 0; i < n; ++i) {

@@ -1,6 +1,7 @@
 // CKelfData::ReadData and CKelfData::ReadResults: the slab model from the
 // position document.
 
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -93,6 +94,11 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
         // A default-code name the slab does not know keeps the stored code.
         if (const kelf::NormEintrag* e = kelf::NormVonVorgabe(settings::theRegSettings().GetDefaultNorm()))
             Norm = e->modellNorm;
+        // The template's punching points are new points of a new position: they take its code as
+        // a point entered in it would, not the code the template was written under.
+        const int bemNorm = kelf::BemNormVonModell(Norm);
+        for (const std::unique_ptr<IKelfPurnFall>& p : PurnDaten)
+            if (p) p->FolgeNorm(bemNorm);
     }
     // After the code is settled: the grades index its lists.
     UnbekannteGueten = kelf::AktualisierePlattenMaterial(*this, theMateHandler());

@@ -2,12 +2,15 @@
 // The design code a punching point is checked under: always the slab's. A point keeps the code it
 // was entered under in its record (`BemV`) only until the slab's code changes: whatever changes it
 // (the control-values chapter, by hand or by `kelf input`) sets every point's code with
-// PunkteFolgenNorm. A point stored under another code than its slab's (a document written before
-// its points followed the code, a template given the host's default code) is checked under the
-// slab's code all the same, and the check says so: its load factors, its concrete and steel values
-// and its resistances would otherwise be those of a code the slab is not designed to.
+// PunkteFolgenNorm, and a template given the host's default code gives its points that code as it
+// is read. A point stored under another code than its slab's (a document written before its points
+// followed the code) is checked under the slab's code all the same, and the check says so: its
+// load factors, its concrete and steel values and its resistances would otherwise be those of a
+// code the slab is not designed to.
 
 #include <string>
+
+#include "punching/purn_norm.h"
 
 class CKelfData;
 class CKelfEingabe;
@@ -15,14 +18,9 @@ class CPurnDaten;
 
 namespace kelf::durchstanz {
 
-// The spans (m) a point is given where its code's check reads them (SIA 262, ground slabs).
-inline constexpr double kVorgabeSpannweite = 6.0;
+inline constexpr double kVorgabeSpannweite = purn::kVorgabeSpannweite;
 
-// The point takes the code `bemNorm` (the punching library's index): the load factors that were the
-// old code's default for its column type become the new code's (a factor the engineer entered, or
-// an expression, stays), and spans never given get kVorgabeSpannweite under SIA 262, whose check
-// reads them; the result text of the old code goes. False when it held that code already, or for
-// a code the library does not know.
+// The point takes the code `bemNorm` (the punching library's index), see CPurnDaten::FolgeNorm.
 bool FolgeNorm(CPurnDaten& fall, int bemNorm);
 
 // Every punching point of the model takes the slab's code; the number of points that held another.

@@ -83,9 +83,7 @@ void LeereLast(PurnLast& l) {
 }  // namespace
 
 double StandardErhoehung(int bemV, int fall) {
-    const double p = purn::LastErhoehungProzent(bemV, fall);
-    // (β − 1)·100 in binary carries a residue (1.15 gives 14.999…); the grid shows two decimals.
-    return std::isfinite(p) ? std::round(p * 1e9) / 1e9 : 0.0;
+    return purn::StandardErhoehung(bemV, fall);
 }
 
 std::string KeinKnotenText() {

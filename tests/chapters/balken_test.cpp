@@ -9,12 +9,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 
 #include "chapters/balken/balken_ausgabe.h"
 #include "chapters/balken/balken_bemessung.h"
 #include "chapters/balken/balken_eingabe.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "design/beam/balken_lauf.h"
 #include "design/beam/querschnitt_satz.h"
 #include "evaluation/robustheit.h"
 #include "model/kelf_data.h"
@@ -91,6 +93,67 @@ TEST(BalkenEingabe, ExchangeTextOfA20cmBeamInTheCLocaleEverywhere) {
     EXPECT_EQ(q.norm, 2);
     EXPECT_DOUBLE_EQ(q.werte[1], 50.0);
     EXPECT_DOUBLE_EQ(q.torsion.tef, 10.0);
+}
+
+// A 30 × 50 beam (EC2, C30/37, B500B) whose bars' axes lie 3.8 cm inside its faces, with a torsion
+// wall Teff of 3 cm: every part of the design takes the axis distance as stored.
+// - The rows lie at 3.8 cm, so d = 50 − 3.8 = 46.2 cm, and the strut resistance by hand
+//   (EN 1992-1-1 (6.9), cot θ = 1): VRd,max = bw·0.9·d·ν·fcd/2 = 0.30·0.9·0.462·0.528·20000/2 =
+//   658.63 kN with ν = 0.6·(1 − 30/250).
+// - The wall is at least twice the axis distance (6.3.2 (1)): tef = 2·3.8 = 7.6 cm, not 2·(3.8 +
+//   0.3); its centre line 3.8 cm inside the faces encloses Ak = 22.4·42.4 = 949.76 cm², and 40 kNm
+//   need Asw/s = TEd/(2·Ak·fyd·cot θ) = 0.04/(2·0.094976·434.78)·1e4 = 4.843 cm²/m per wall (6.28).
+// The design library's own record of the rectangle has the same wall and rows.
+TEST(BalkenEingabe, RowsAndTorsionWallTakeTheAxisDistance) {
+    CKelfBalkenErgebnis b;
+    b.LinienNummer = 5;
+    b.BetonID = 4;
+    b.StahlID = 1;
+    b.Breite = 0.30;
+    b.Hoehe = 0.50;
+    b.Co = 3.8;
+    b.Cu = 3.8;
+    b.Teff = 3.0;
+    b.Theta = 45.0;
+    const std::string text = BalkenEingabeText(b, 1);
+    design::BalkenRechteck r;
+    r.bemNorm = 2;
+    r.beton = 4;
+    r.stahl = 1;
+    r.b = 30.0;
+    r.h = 50.0;
+    r.co = r.cu = 3.8;
+    r.teff = 3.0;
+    r.theta = 45.0;
+    design::CQUERSCHNITT q, bibliothek;
+    int n1 = 0, n2 = 0;
+    ASSERT_EQ(q.Lese(text, n1, n2), design::QLESE_OK);
+    ASSERT_EQ(bibliothek.Lese(design::BalkenEingabe(r).Text(), n1, n2), design::QLESE_OK);
+    for (const design::CQUERSCHNITT* s : {&q, &bibliothek}) {
+        EXPECT_DOUBLE_EQ(s->torsion.tef, 7.6);
+        EXPECT_DOUBLE_EQ(s->torsion.z[0], -3.8);
+        EXPECT_DOUBLE_EQ(s->torsion.z[1], -46.2);
+        EXPECT_DOUBLE_EQ(s->torsion.y[2], 11.2);
+        EXPECT_DOUBLE_EQ(s->rand[1].g, 3.8);
+        EXPECT_DOUBLE_EQ(s->rand[3].g, 3.8);
+    }
+
+    CMateHandler handler(true);
+    const CMateQuelle quelle(handler);
+    design::CSPANNBETONBEMESSUNG objekt;
+    objekt.SetzeMaterialQuelle(&quelle);
+    design::BalkenpunktErgebnis erg;
+    const double schub[6] = {0, 0, 10.0, 0.0, 20.0, 0};
+    ASSERT_EQ(design::BemesseBalkenpunkt(objekt, text, std::span<const double, 6>(schub),
+                                         design::NACHWEIS_SCHUB, erg),
+              design::BALKEN_OK);
+    EXPECT_NEAR(erg.schub[7], 0.30 * 0.9 * 0.462 * 0.528 * 20000.0 / 2.0, 0.01);
+    const double torsion[6] = {0, 0, 10.0, 40.0, 20.0, 0};
+    ASSERT_EQ(design::BemesseBalkenpunkt(objekt, text, std::span<const double, 6>(torsion),
+                                         design::NACHWEIS_SCHUB, erg),
+              design::BALKEN_OK);
+    EXPECT_NEAR(erg.schub[17], 22.4 * 42.4 * 1e-4, 1e-9);
+    EXPECT_NEAR(erg.schub[19], 0.04 / (2.0 * 0.094976 * (500.0 / 1.15)) * 1e4, 1e-3);
 }
 
 TEST(BalkenEingabe, NoTorsionWallOrStrutAngleIsRefusedByName) {

@@ -11,7 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "common/settings/reg_settings.h"
 #include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/registry/registry.h"
 #include "punching/purn_daten.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 
@@ -139,6 +142,58 @@ TEST_F(DurchstanzNormKelf, StoredPointUnderAnotherCodeIsCheckedUnderTheSlabs) {
     ASSERT_NE(p, std::string::npos) << text;
     EXPECT_EQ(text.substr(0, p) + text.substr(p + meldung.size()), erwartet);
     EXPECT_EQ(Codes(alt, norm), std::vector<int>{2}) << "kelf punch changes nothing";
+}
+
+// A new position made from a template: the host's default code is the slab's as the template is
+// read, and so it is every punching point's. The example saved as a template under EC2, opened with
+// the German annex as the default: the calculation saves the point under the annex, with the annex's
+// default load factor, and `kelf punch` checks it as it checks the point that followed the code in
+// the chapter, without a word about another stored code.
+TEST_F(DurchstanzNormKelf, TemplatePointsTakeTheDefaultCodeAsTheyAreRead) {
+    // The kelf runs of this test read their settings from a home of its own that names the default.
+    const char* alt = std::getenv("KELF_CONFIG_HOME");
+    const std::string altHome = alt != nullptr ? alt : "";
+    const fs::path home = ordner_.path() / "home";
+    fs::create_directories(home);
+    ASSERT_EQ(setenv("KELF_CONFIG_HOME", home.c_str(), 1), 0);
+    struct Zurueck {
+        std::string home;
+        ~Zurueck() { setenv("KELF_CONFIG_HOME", home.c_str(), 1); }
+    } zurueck{altHome};
+    ASSERT_EQ(registry::WriteText(settings::kPavexKey, "defaultNorm", "ECNA"), registry::Status::Ok);
+
+    const fs::path gefolgt = Kopie("gefolgt.qxx");
+    ASSERT_EQ(Input(gefolgt, "tab 1\npress 14328\nok\n"), 0);
+    Calc(gefolgt);
+    const std::string erwartet = Punch(gefolgt);
+
+    const fs::path vorlage = Kopie("vorlage.qxx");
+    {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(vorlage.string());
+        ASSERT_NE(doc, 0);
+        QXDOM_SetInt(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "info"), "bIsTemplate", 1);
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    Calc(vorlage);
+    int norm = -1;
+    EXPECT_EQ(Codes(vorlage, norm), std::vector<int>{11});
+    EXPECT_EQ(norm, 10);
+    {
+        // The interior column's default factor under the annex is 10 % (β = 1.10), not EC2's 15 %.
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, vorlage));
+        ASSERT_EQ(d.PurnDaten.size(), 1u);
+        const auto* f = dynamic_cast<const CPurnDaten*>(d.PurnDaten.front().get());
+        ASSERT_NE(f, nullptr);
+        ASSERT_GE(f->Lf, 1);
+        EXPECT_DOUBLE_EQ(f->Lasten[0].Lfakt.GetValue(), 10.0);
+    }
+    const std::string text = Punch(vorlage);
+    EXPECT_EQ(text.find("gespeichert nach"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Norm: EC2 NA (DE)\n"), std::string::npos) << text;
+    EXPECT_EQ(text, erwartet);
+    EXPECT_NEAR(Wert(text, "Vsd"), 1.10 * 154.42, 0.01) << text;
 }
 
 }  // namespace

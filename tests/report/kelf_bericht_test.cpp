@@ -414,73 +414,92 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }
 
-// A slab after DIN 1045-1 written as an engineer would (6 × 4 m, 24 cm, axis distances 3 cm: d =
-// 21 cm, C30/37 and B500 with fyk 500 N/mm²), calculated by `kelf calc`, its robustness
-// reinforcement run as the checks chapter runs it and reported by `kelf report`. The report prints
-// the formula as the value is computed, with h² (DIN 1045-1 5.3.2: the cracking moment
-// fctm·b·h²/6 carried at fyk with the lever 0.9·d), and the values it takes beside the result:
-// evaluated with the printed numbers it gives the printed result; with d² in its place (as it was
-// printed once) it would not.
-TEST_F(KelfBericht, DinRobustnessReinforcementPrintsTheFormulaItComputes) {
-    const std::string pos = Pfad("din.qxx");
-    {
-        CKelfData d;
-        testmodell::Rechteck(d, 6.0, 4.0, 24.0f);
-        testmodell::BetonC30(*d.GetRegion(1), 3.0f);
-        d.GetRegion(1)->Material.fyk = 500.0f;
-        testmodell::Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
-        testmodell::Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
-        d.AnzahlLastfaelle = 1;
-        d.Norm = 0;
-        d.Netzgroesse = 0.5;
-        d.ProgressDlg = 1;
-        d.AusgabeCodes = {600000, 640000};
-        const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos);
-        d.WriteData(doc);
-        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
-        QXDOM_CloseDoc(doc);
+// A slab written as an engineer would (6 × 4 m, 24 cm, axis distances 3 cm: d = 21 cm, C30/37 and
+// B500 with fyk 500 N/mm²), calculated by `kelf calc`, its robustness reinforcement run as the checks
+// chapter runs it and reported by `kelf report`, under each code whose formula takes h. The report
+// prints the formula as the value is computed and the values it takes beside the result: evaluated
+// by hand with the printed numbers it gives the printed result.
+// - DIN 1045-1 5.3.2: the cracking moment fctm·b·h²/6 carried at fyk with the lever 0.9·d (printed
+//   once with d² in place of h², which the value does not follow).
+// - SIA 262: h²·fctm/(1 + h/600)/600 with h in cm and fctm in N/mm² (printed once as
+//   (fctd − N/a)·Wc, a formula of other quantities than the table gives).
+TEST_F(KelfBericht, RobustnessReinforcementPrintsTheFormulaItComputes) {
+    struct Fall {
+        int norm;
+        const char* formel;
+        double (*vonHand)(double h, double d, double fctm, double fyk);
+        double erwartet;  // cm²/m, from the codes' fctm of C30/37 (2.9 N/mm²)
+    };
+    const Fall faelle[] = {
+        {0, "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm",
+         [](double h, double d, double fctm, double fyk) {
+             return fctm * 100.0 * h * h / (6.0 * 0.9 * d * fyk);
+         },
+         2.9 * 100.0 * 24.0 * 24.0 / (6.0 * 0.9 * 21.0 * 500.0)},  // 2.95
+        {2, "as,min=h² * fctm/(1 + h/600)/600 (h in cm, fctm in N/mm², as,min in cm²/m)",
+         [](double h, double, double fctm, double) { return h * h * fctm / (1.0 + h / 600.0) / 600.0; },
+         24.0 * 24.0 * 2.9 / (1.0 + 24.0 / 600.0) / 600.0},  // 2.68
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.norm);
+        const std::string name = "robust" + std::to_string(f.norm);
+        const std::string pos = Pfad(name + ".qxx");
+        {
+            CKelfData d;
+            testmodell::Rechteck(d, 6.0, 4.0, 24.0f);
+            testmodell::BetonC30(*d.GetRegion(1), 3.0f);
+            d.GetRegion(1)->Material.fyk = 500.0f;
+            testmodell::Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+            testmodell::Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+            d.AnzahlLastfaelle = 1;
+            d.Norm = f.norm;
+            d.Netzgroesse = 0.5;
+            d.ProgressDlg = 1;
+            d.AusgabeCodes = {600000, 640000};
+            const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos);
+            d.WriteData(doc);
+            ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+            QXDOM_CloseDoc(doc);
+        }
+        ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+        {
+            const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
+            ASSERT_NE(doc, 0u);
+            CKelfData m;
+            ASSERT_NE(m.ReadData(doc), 0);
+            m.m_hDoc = doc;
+            CMateHandler datenbank(true);
+            const CMateQuelle material(datenbank);
+            const auto robust = kelf::nachweise::BerechneRobustheit(m, material);
+            ASSERT_TRUE(robust.ok) << robust.meldung;
+            m.WriteData(doc);
+            ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+            QXDOM_CloseDoc(doc);
+        }
+        ASSERT_EQ(Kelf({"report", pos}, "report.txt"), 0) << bericht_test::LiesDatei(Pfad("report.txt"));
+        const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad(name + ".rtf")));
+        bericht_test::ErwarteInFolge(text,
+                                     {"Robustheitsbewehrung", f.formel, "Platte | h | d | fctm | fyk | as"});
+        const auto zeile = text.find("\n1 | 24.00 | 21.00 | ", text.find("Robustheitsbewehrung"));
+        ASSERT_NE(zeile, std::string::npos) << text;
+        const std::string reihe = text.substr(zeile + 1, text.find('\n', zeile + 1) - zeile - 1);
+        std::vector<double> z;
+        for (std::size_t a = 0; a < reihe.size();) {
+            std::size_t e = reihe.find(" | ", a);
+            if (e == std::string::npos) e = reihe.size();
+            if (e > a) z.push_back(std::stod(reihe.substr(a, e - a)));
+            a = e + 3;
+        }
+        ASSERT_EQ(z.size(), 6u) << reihe;
+        const double h = z[1], d = z[2], fctm = z[3], fyk = z[4], as = z[5];
+        // C30/37 after DIN 1045-1 Table 9 and SIA 262 Table 3: fctm = 2.9 N/mm².
+        EXPECT_NEAR(fctm, 2.9, 0.0005) << reihe;
+        EXPECT_DOUBLE_EQ(fyk, 500.0);
+        // The printed formula with the printed values (b = 100 cm, cm and N/mm² give cm²/m). Rounding
+        // of the printed values moves it by far less than the last printed digit.
+        EXPECT_NEAR(as, f.vonHand(h, d, fctm, fyk), 0.006) << reihe;
+        EXPECT_NEAR(as, f.erwartet, 0.006) << reihe;
     }
-    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
-    {
-        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
-        ASSERT_NE(doc, 0u);
-        CKelfData m;
-        ASSERT_NE(m.ReadData(doc), 0);
-        m.m_hDoc = doc;
-        CMateHandler datenbank(true);
-        const CMateQuelle material(datenbank);
-        const auto robust = kelf::nachweise::BerechneRobustheit(m, material);
-        ASSERT_TRUE(robust.ok) << robust.meldung;
-        m.WriteData(doc);
-        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
-        QXDOM_CloseDoc(doc);
-    }
-    ASSERT_EQ(Kelf({"report", pos}, "report.txt"), 0) << bericht_test::LiesDatei(Pfad("report.txt"));
-    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("din.rtf")));
-    bericht_test::ErwarteInFolge(
-        text, {"Robustheitsbewehrung", "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm",
-               "Platte | h | d | fctm | fyk | as"});
-    const auto zeile = text.find("\n1 | 24.00 | 21.00 | ", text.find("Robustheitsbewehrung"));
-    ASSERT_NE(zeile, std::string::npos) << text;
-    const std::string reihe = text.substr(zeile + 1, text.find('\n', zeile + 1) - zeile - 1);
-    std::vector<double> z;
-    for (std::size_t a = 0; a < reihe.size();) {
-        std::size_t e = reihe.find(" | ", a);
-        if (e == std::string::npos) e = reihe.size();
-        if (e > a) z.push_back(std::stod(reihe.substr(a, e - a)));
-        a = e + 3;
-    }
-    ASSERT_EQ(z.size(), 6u) << reihe;
-    const double h = z[1], d = z[2], fctm = z[3], fyk = z[4], as = z[5];
-    // C30/37 after DIN 1045-1 Table 9: fctm = 2.9 N/mm² (0.30·fck^(2/3) rounded).
-    EXPECT_NEAR(fctm, 2.9, 0.0005) << reihe;
-    EXPECT_DOUBLE_EQ(fyk, 500.0);
-    // The printed formula with the printed values: b = 100 cm, cm and N/mm² give cm²/m. Rounding of
-    // the printed values moves it by far less than the last printed digit.
-    const double formel = fctm * 100.0 * h * h / (6.0 * 0.9 * d * fyk);
-    EXPECT_NEAR(as, formel, 0.006) << reihe;
-    EXPECT_NEAR(as, 2.9 * 100.0 * 24.0 * 24.0 / (6.0 * 0.9 * 21.0 * 500.0), 0.006);  // 2.95 cm²/m
-    EXPECT_GT(std::fabs(as - fctm * 100.0 * d * d / (6.0 * 0.9 * d * fyk)), 0.5) << "d² in place of h²";
 }
 
 }  // namespace

@@ -341,7 +341,7 @@ TEST_F(Nachweise, RobustnessFormulaByDesignCode) {
         {0, "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm"},
         {1, "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)"},
         {11, "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)"},
-        {2, "as,min=(fctd-N/a)*Wc"},
+        {2, "as,min=h² * fctm/(1 + h/600)/600 (h in cm, fctm in N/mm², as,min in cm²/m)"},
         {3, nullptr},
     };
     m_.Robustheit = {{1, 2.346}, {4, 0.0}};

@@ -2,9 +2,12 @@
 // shear design and hand calculations; the reinforcement raise and its 10 % limit; refused input.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "design/beam/spannbeton_bemessung.h"
+#include "design/section/trace.h"
 #include "design/shear/schub.h"
 #include "tests/design/beam/balken_fixture.h"
 #include "tests/design/beam/rechteck_von_hand.h"
@@ -98,6 +101,44 @@ TEST(BalkenBemessung, ShearOfTheBeamEqualsTheMemberShearDesign) {
     EXPECT_NEAR(s[7], direkt[7], 1e-9);
 }
 
+// A flanged section with a flange of 10^10 cm and one bar: no run of any check ever succeeds, and
+// no raise within the limits mends it. Raising one step (2 %) per run, every check ran to its limit
+// of a thousand raises, over a thousand failing runs of the most expensive kind; the search takes a
+// few dozen in all, and every check is given up by name.
+TEST(BalkenBemessung, SectionNoRaiseMendsEndsAfterFewRuns) {
+    CQUERSCHNITT q;
+    int n1 = 0, n2 = 0;
+    ASSERT_EQ(q.Lese(" 2 2 13 0 0\n 0 0 0\n 30 10 20 0 0 10000000000.0 30 20 0 0 0 0 0\n 0\n"
+                     " 0 0.0 1 0 0 0 0.0 0.0 0\n 0 0\n 1\n 0 -5 2.0 0 1 0 0 0\n 0 0\n",
+                     n1, n2),
+              QLESE_OK);
+    Balken b;
+    TextTrace trace;
+    b.objekt.SetzeLauf(&trace, false);
+    ASSERT_EQ(b.objekt.SetzeQuerAusCq(q, 1.0, 0.0), BALKEN_OK);
+    const double kraefte[6] = {-50.0, 0.0, 80.0, 5.0, 60.0, 0.0};
+    b.objekt.SetzeLastfall(1, kraefte);
+    b.objekt.SetzeParameter(0, 0, 0, 1);
+    const std::array<int, 7> flags = {1, 1, 1, 1, 1, 1, 1};
+    const int faelle[1] = {1};
+    b.objekt.SetzeNachweise(1, flags, 7, faelle);
+    EXPECT_NE(b.objekt.RechneNachweise(), BALKEN_OK);
+    std::size_t laeufe = 0;
+    for (auto p = trace.Text().find("Lauf Modus"); p != std::string::npos;
+         p = trace.Text().find("Lauf Modus", p + 1))
+        ++laeufe;
+    EXPECT_GT(laeufe, 7u);
+    EXPECT_LT(laeufe, 200u);
+    ASSERT_EQ(b.objekt.AnzahlNachweise(), 7);
+    for (int k = 0; k < 7; ++k) {
+        if (b.objekt.Platz(k).art == NACHWEIS_MINDESTBEWEHRUNG) continue;
+        EXPECT_FALSE(b.objekt.Platz(k).gueltig) << k;
+        EXPECT_TRUE(b.Gemeldet(std::string("Nachweis \"") + BalkenNachweisName(b.objekt.Platz(k).art) +
+                               "\" aufgegeben"))
+            << k;
+    }
+}
+
 TEST(BalkenBemessung, RaiseStopsAtTenPercentAndTheCheckIsReportedInvalid) {
     // 20 x 20 cm under 500 kNm: no strain state exists even with 10 % reinforcement.
     CQUERSCHNITT q = Rechteckquerschnitt(20.0, 20.0);
@@ -112,9 +153,10 @@ TEST(BalkenBemessung, RaiseStopsAtTenPercentAndTheCheckIsReportedInvalid) {
     EXPECT_GT(platz.raiseSchritte, 50);
     double asu = 0.0, aso = 0.0;
     b.objekt.HoleAsuAso(asu, aso);
-    // The raise stopped at the first step beyond 10 % of 400 cm² (only the bottom bars grew).
-    EXPECT_GT(asu + aso, 40.0);
-    EXPECT_LT(asu + aso, 40.0 * 1.02 + 1e-9);
+    // The bars stay at the last raise within 10 % of 400 cm², the next step would pass it (only the
+    // bottom bars grew).
+    EXPECT_LE(asu + aso, 40.0);
+    EXPECT_GT(asu + aso, 40.0 / 1.02);
     EXPECT_DOUBLE_EQ(aso, 1.0);
     std::array<double, 30> r{};
     r.fill(7.0);
@@ -122,13 +164,14 @@ TEST(BalkenBemessung, RaiseStopsAtTenPercentAndTheCheckIsReportedInvalid) {
     EXPECT_EQ(r[0], 0.0);
     EXPECT_TRUE(b.Gemeldet("Spannungen nach Z II"));
 
-    // Already above 10 %: one raise, then refused.
+    // Already above 10 %: no raise is taken, the bars stay as given.
     CQUERSCHNITT voll = Rechteckquerschnitt(20.0, 20.0);
     voll.rand[3] = Kante(1, 44.0, 4.0, 10.0, 3);
     Balken c;
     EXPECT_NE(c.Rechne(voll, NACHWEIS_BEMESSUNG, {0, 0, 0, 0, 5000.0, 0}), BALKEN_OK);
     c.objekt.HoleAsuAso(asu, aso);
-    EXPECT_NEAR(asu, 44.0 * 1.02, 1e-9);
+    EXPECT_NEAR(asu, 44.0, 1e-9);
+    EXPECT_EQ(c.objekt.Platz(0).raiseSchritte, 0);
     EXPECT_FALSE(c.objekt.Platz(0).gueltig);
 
     // Minimum reinforcement is never raised: the failed run is given up at once.

@@ -18,7 +18,7 @@ namespace {
 
 using namespace design;
 
-// The example slab's beam: 30 × 50 cm, covers 3.5 cm (bar axes 3.8 cm from the faces, d = 46.2 cm),
+// The example slab's beam: 30 × 50 cm, its bars' axes 3.5 cm from the faces (d = 46.5 cm),
 // theta 45°, EC2 with C30/37 (index 4) and B500B (index 1).
 class Balkenpunkt : public ::testing::Test {
 protected:
@@ -49,7 +49,7 @@ protected:
 };
 
 // The strain state of the design against the steel it reports, by hand (EN 1992-1-1, 3.1.7):
-// steel at d = 0.462 m with eps_s = R[20] above eps_yd, so sigma_s = fyd = 500/1.15 N/mm²; the
+// steel at d = 0.465 m with eps_s = R[20] above eps_yd, so sigma_s = fyd = 500/1.15 N/mm²; the
 // compression zone x = -eps_1 / (eps_s - eps_1) d with the top strain eps_1 = R[18] below 2 per
 // mille: alpha_R = eps_1/2 - eps_1²/12, k_a = (8 - eps_1) / (4 (6 - eps_1)),
 // C = alpha_R b x fcd (fcd = 30/1.5 N/mm²) = T = As fyd with As = R[6]·0.56 cm², and the moment
@@ -61,7 +61,7 @@ TEST_F(Balkenpunkt, StrainsBalanceTheReportedSteel) {
         EXPECT_EQ(r[8], 0.0) << "no top row in the section, M = " << M;
         EXPECT_EQ(r[10], 0.0);
         const double as = r[6] * 0.56;  // cm²
-        const double fyd = 500.0 / 1.15, fcd = 20.0, b = 0.30, d = 0.462;
+        const double fyd = 500.0 / 1.15, fcd = 20.0, b = 0.30, d = 0.465;
         ASSERT_GT(r[20], fyd / 200.0) << M;
         const double e1 = -r[18];  // per mille, compression positive
         ASSERT_GT(e1, 0.0);
@@ -79,11 +79,11 @@ TEST_F(Balkenpunkt, StrainsBalanceTheReportedSteel) {
     }
 }
 
-// V_Rd,max = bw z nu fcd / (cot + tan) (EN 1992-1-1, Eq. (6.9)) with bw = 0.30 m, z = 0.9·0.462 m,
-// nu = 0.6 (1 - 30/250) = 0.528, fcd = 20 N/mm², cot 45° = 1: 0.30·0.4158·0.528·20000 / 2 =
-// 658.63 kN, whatever the moment and its sign.
+// V_Rd,max = bw z nu fcd / (cot + tan) (EN 1992-1-1, Eq. (6.9)) with bw = 0.30 m, z = 0.9·0.465 m,
+// nu = 0.6 (1 - 30/250) = 0.528, fcd = 20 N/mm², cot 45° = 1: 0.30·0.4185·0.528·20000 / 2 =
+// 662.90 kN, whatever the moment and its sign.
 TEST_F(Balkenpunkt, StrutResistanceTheSameAtEveryMoment) {
-    const double hand = 0.30 * 0.9 * 0.462 * 0.528 * 20000.0 / 2.0;
+    const double hand = 0.30 * 0.9 * 0.465 * 0.528 * 20000.0 / 2.0;
     for (const double M : {0.5, -0.64, 4.35, 9.883, -9.0, 50.0, 150.0}) {
         const BalkenpunktErgebnis e = Rechne(M, 10.0, NACHWEIS_SCHUB);
         EXPECT_NEAR(e.schub[7], hand, 0.01) << "M = " << M;

@@ -84,7 +84,7 @@ TEST_F(Mindestbewehrung, TorsionStirrupsOnlyWithATorsionalMoment) {
     r.stahl = 1;
     r.b = 30.0;
     r.h = 50.0;
-    r.co = r.cu = 3.5;
+    r.co = r.cu = 3.8;
     r.teff = 9.375;
     r.theta = 45.0;
     const std::string eingabe = BalkenEingabe(r).Text();
@@ -106,7 +106,7 @@ TEST_F(Mindestbewehrung, TorsionStirrupsOnlyWithATorsionalMoment) {
     EXPECT_GE(erg.schub[19], 0.08 * std::sqrt(30.0) / 500.0 * 0.09375 * 1e4 - 1e-4);
 }
 
-// The torsion core of the 30 × 50 beam (covers 3.5 cm, bar axes 3.8 cm inside): the area and the
+// The torsion core of the 30 × 50 beam (bar axes 3.8 cm inside the faces): the area and the
 // perimeter enclosed by the centre line of the wall, EN 1992-1-1 6.3.2 (1) and DIN 1045-1 10.4.2:
 // Ak = (b − tef)(h − tef), uk = 2((b − tef) + (h − tef)), with tef = A/u = 1500/160 = 9.375 cm, but
 // for these codes at least twice the distance of the bar axes from the edge, 2 · 3.8 = 7.6 cm.
@@ -130,7 +130,7 @@ TEST_F(Mindestbewehrung, TheTorsionCoreIsEnclosedByTheCentreLineOfTheWall) {
         r.stahl = 1;
         r.b = 30.0;
         r.h = 50.0;
-        r.co = r.cu = 3.5;
+        r.co = r.cu = 3.8;
         r.teff = f.teff;
         r.theta = 45.0;
         const std::string eingabe = BalkenEingabe(r).Text();

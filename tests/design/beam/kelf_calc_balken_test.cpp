@@ -62,7 +62,7 @@ TEST(KelfCalcBalken, SavedBeamForcesDesignedLikeTheRectangleByHand) {
     const std::size_t n = g.BalkenKnotenAn(balken.LinienNummer).KnotenArray.size();
     ASSERT_GT(n, 4u);
 
-    // The section as the chapter hands it over: 30 x 50 cm, covers 3 cm, theta 45°.
+    // The section as the chapter hands it over: 30 x 50 cm, bar axes 3 cm from the faces, theta 45°.
     BalkenRechteck r;
     r.bemNorm = kelf::BemNormVonModell(g.Norm);
     r.beton = balken.BetonID;
@@ -82,8 +82,8 @@ TEST(KelfCalcBalken, SavedBeamForcesDesignedLikeTheRectangleByHand) {
     objekt.SetzeMaterialQuelle(&quelle);
 
     // Load case 1 (the area load) at the point of the largest moment and at the point of the largest
-    // shear force. d = 50 - (3 + 0.6 / 2) cm with the trial bars of 6 mm.
-    const double d = (50.0 - 3.3) / 100.0;
+    // shear force. d = 50 - 3 cm, the bars' axis distance as the section stores it.
+    const double d = (50.0 - 3.0) / 100.0;
     std::size_t jm = 0, jq = 0;
     for (std::size_t j = 0; j < n; ++j) {
         if (std::fabs(balken.MyArray[j]) > std::fabs(balken.MyArray[jm])) jm = j;

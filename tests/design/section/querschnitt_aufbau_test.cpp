@@ -124,6 +124,19 @@ TEST(Formen, CompositeRectangleAndShiftedPolygon) {
     EXPECT_DOUBLE_EQ(std::fabs(Polygonflaeche(std::span(q.y).first(4), std::span(q.z).first(4))), 2000.0);
     EXPECT_DOUBLE_EQ(q.y[21], 30.0);
     EXPECT_DOUBLE_EQ(q.z[22], -40.0);
+
+    // A reference number that names no point of the polygons before (beyond every int, negative,
+    // not a number, one past the rectangle's points) moves nothing.
+    for (const double nummer : {5.5e67, -3.0, std::nan(""), 5.0}) {
+        SCOPED_TRACE(nummer);
+        TeilPolygon ohne = verschoben;
+        ohne.p[18] = nummer;
+        const TeilPolygon teile[2] = {rechteck, ohne};
+        const QuerschnittsPunkte r = QuerschnittZusammengesetzt(teile, &anzahl);
+        ASSERT_EQ(r.y.size(), 40u);
+        EXPECT_DOUBLE_EQ(r.y[21], 10.0);
+        EXPECT_DOUBLE_EQ(r.z[22], 10.0);
+    }
 }
 
 TEST(Aufbau, PointLimitAndBarMarkers) {
