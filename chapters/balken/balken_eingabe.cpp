@@ -78,7 +78,9 @@ std::string BalkenEingabeText(const CKelfBalkenErgebnis& balken, int modellNorm)
     const int bemNorm = kelf::BemNormVonModell(modellNorm);
     const design::Torsionswand wand = design::BalkenTorsionswand(bemNorm, b, h, T, co, cu);
     Zeile(s, {bemNorm, 1, 3, 0, 0});
-    Zeile(s, {balken.BetonID, balken.StahlID, 0});
+    // Concrete, second material, steel: the section's steel is the one its stirrups and torsion bars are
+    // designed with, and the bar rows below carry it too, so the engineer's steel is the one designed.
+    Zeile(s, {balken.BetonID, 0, balken.StahlID});
     Zeile(s, {}, {b, h});
     Zeile(s, {}, {0.0});
     Zeile(s, {0});
@@ -96,9 +98,9 @@ std::string BalkenEingabeText(const CKelfBalkenErgebnis& balken, int modellNorm)
     Zeile(s, {4, 0});
     const std::string null = " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n";
     s += null;
-    Zeile(s, {1, 1, 2, 0, 4, 0}, {HalbeBreite(b, co), kEinheitsflaeche, co, 0.0, 100.0});
+    Zeile(s, {balken.StahlID, 1, 2, 0, 4, 0}, {HalbeBreite(b, co), kEinheitsflaeche, co, 0.0, 100.0});
     s += null;
-    Zeile(s, {1, 1, 1, 0, 4, 0}, {HalbeBreite(b, cu), kEinheitsflaeche, cu, 0.0, 100.0});
+    Zeile(s, {balken.StahlID, 1, 1, 0, 4, 0}, {HalbeBreite(b, cu), kEinheitsflaeche, cu, 0.0, 100.0});
     Zeile(s, {0});
     Zeile(s, {0, 0});
     return s;

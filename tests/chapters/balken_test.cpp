@@ -48,7 +48,7 @@ CKelfBalkenErgebnis Balken20(double deckung) {
 
 std::string Erwartet(const std::string& reihe) {
     return " 2 1 3 0 0\n"
-           " 3 1 0\n"
+           " 3 0 1\n"
            " 20.000000 50.000000\n"
            " 0.000000\n"
            " 0\n"
@@ -93,6 +93,22 @@ TEST(BalkenEingabe, ExchangeTextOfA20cmBeamInTheCLocaleEverywhere) {
     EXPECT_EQ(q.norm, 2);
     EXPECT_DOUBLE_EQ(q.werte[1], 50.0);
     EXPECT_DOUBLE_EQ(q.torsion.tef, 10.0);
+
+    // The engineer's steel is the one designed: the section's (stirrups, torsion) and each bar row's.
+    CKelfBalkenErgebnis anders = Balken20(8.0);
+    anders.StahlID = 2;
+    ASSERT_EQ(q.Lese(BalkenEingabeText(anders, 1), n1, n2), design::QLESE_OK);
+    EXPECT_EQ(q.beton, 3);
+    EXPECT_EQ(q.stahl, 2);
+    EXPECT_EQ(q.torsion.stahl, 2);
+    int reihen = 0;
+    for (int i = 0; i < q.randAnzahl; ++i) {
+        const design::Randbewehrung& r = q.rand[static_cast<std::size_t>(i)];
+        if (r.lage == 0) continue;
+        ++reihen;
+        EXPECT_EQ(r.stahl, 2) << "row " << i;
+    }
+    EXPECT_EQ(reihen, 2);
 }
 
 // A 30 × 50 beam (EC2, C30/37, B500B) whose bars' axes lie 3.8 cm inside its faces, with a torsion
