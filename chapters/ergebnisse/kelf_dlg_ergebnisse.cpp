@@ -33,23 +33,25 @@ void DefineErgebnisseTemplate() {
     using ui::ControlKind;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     const unsigned baum = T | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT;
-    ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Ergebnisse", {620, 520});
+    // Narrow enough to stand beside the preview at a large desktop font; the sections' grid takes the
+    // wider right column, which its start and end coordinates need.
+    ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Ergebnisse", {580, 520});
     t.controls = {
-        {ControlKind::TreeCtrl, IDC_ERG_TYPBAUM, "", {10, 10, 300, 200}, baum},
-        {ControlKind::TreeCtrl, IDC_ERG_FALLBAUM, "", {310, 10, 610, 200}, baum},
+        {ControlKind::TreeCtrl, IDC_ERG_TYPBAUM, "", {10, 10, 205, 200}, baum},
+        {ControlKind::TreeCtrl, IDC_ERG_FALLBAUM, "", {215, 10, 575, 200}, baum},
         {ControlKind::Static, 0, "3D-Verformungsfaktor:", {10, 210, 150, 226}, V},
-        {ControlKind::Slider, IDC_ERG_FAKTORSPUR, "", {150, 206, 500, 230}, T},
-        {ControlKind::Edit, IDC_ERG_FAKTOR, "", {510, 208, 610, 228}, V | ui::WS_DISABLED},
-        {ControlKind::Static, 0, "Ergebnisanzeige per Mausklick:", {10, 240, 300, 256}, V},
+        {ControlKind::Slider, IDC_ERG_FAKTORSPUR, "", {150, 206, 460, 230}, T},
+        {ControlKind::Edit, IDC_ERG_FAKTOR, "", {470, 208, 575, 228}, V | ui::WS_DISABLED},
+        {ControlKind::Static, 0, "Ergebnisanzeige per Mausklick:", {10, 240, 205, 256}, V},
         {ControlKind::Edit,
          IDC_ERG_ABLESUNG,
          "",
-         {10, 258, 300, 420},
+         {10, 258, 205, 420},
          V | ui::ES_MULTILINE | ui::ES_READONLY},
-        {ControlKind::Button, IDC_ERG_AUSGABEPUNKTE, "Ausgabepunkte wählen", {310, 240, 460, 264}, T},
-        {ControlKind::Static, 0, "Liste:", {310, 270, 350, 286}, V},
-        {ControlKind::Edit, IDC_ERG_LISTE, "", {350, 268, 610, 288}, T},
-        {ControlKind::Custom, IDC_ERG_SCHNITTGRID, "", {310, 296, 610, 420}, T},
+        {ControlKind::Button, IDC_ERG_AUSGABEPUNKTE, "Ausgabepunkte wählen", {215, 240, 365, 264}, T},
+        {ControlKind::Static, 0, "Liste:", {215, 270, 255, 286}, V},
+        {ControlKind::Edit, IDC_ERG_LISTE, "", {255, 268, 575, 288}, T},
+        {ControlKind::Custom, IDC_ERG_SCHNITTGRID, "", {215, 296, 575, 420}, T},
         {ControlKind::Button, IDC_ERG_GRUNDBEWEHRUNG, "Grundbewehrung vorgeben", {10, 430, 200, 454}, T},
         {ControlKind::Button, IDC_ERG_BALKEN, "Balkenbemessung", {210, 430, 400, 454}, T},
     };

@@ -23,33 +23,34 @@ void DefiniereVorlage() {
     const unsigned V = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Wertübernahme";
-    // The taken values' grid wide enough for their path, name and value side by side.
-    t.clientSize = {910, 420};
+    // The taken values' grid below the choices, across the dialog's width: their path, name and value
+    // side by side need more than a third of a window that the screen's width still holds.
+    t.clientSize = {910, 460};
     t.controls = {
         {ControlKind::Button,
          0,
          "Bitte wählen Sie eine Position",
-         {5, 5, 195, 380},
+         {5, 5, 295, 235},
          ui::WS_VISIBLE | ui::BS_GROUPBOX},
-        {ControlKind::ListCtrl, DlgImportVal::IDC_POSITIONEN, "", {10, 20, 190, 375}, V},
+        {ControlKind::ListCtrl, DlgImportVal::IDC_POSITIONEN, "", {10, 20, 290, 230}, V},
         {ControlKind::Button,
          0,
          "Werte durch 'Doppelklick' auswählen / entfernen",
-         {200, 5, 500, 380},
+         {300, 5, 905, 235},
          ui::WS_VISIBLE | ui::BS_GROUPBOX},
         {ControlKind::TreeCtrl,
          DlgImportVal::IDC_WERTE,
          "",
-         {205, 20, 495, 375},
+         {305, 20, 900, 230},
          V | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT},
-        {ControlKind::Button, DlgImportVal::IDC_NEHMEN, ">", {502, 60, 522, 80}, V},
-        {ControlKind::Button, DlgImportVal::IDC_LASSEN, "<", {502, 90, 522, 110}, V},
-        {ControlKind::Button, DlgImportVal::IDC_ALLE_LASSEN, "<<", {502, 120, 522, 140}, V},
-        {ControlKind::Button, 0, "Übernommene Werte", {525, 5, 905, 380}, ui::WS_VISIBLE | ui::BS_GROUPBOX},
-        {ControlKind::Custom, DlgImportVal::IDC_GRID, "", {530, 20, 900, 375}, V},
-        {ControlKind::Button, ui::IDOK, "OK", {650, 390, 730, 412}, V | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {735, 390, 815, 412}, V},
-        {ControlKind::Button, DlgImportVal::IDC_HILFE, "Hilfe", {820, 390, 900, 412}, V},
+        {ControlKind::Button, DlgImportVal::IDC_NEHMEN, ">", {305, 240, 335, 260}, V},
+        {ControlKind::Button, DlgImportVal::IDC_LASSEN, "<", {340, 240, 370, 260}, V},
+        {ControlKind::Button, DlgImportVal::IDC_ALLE_LASSEN, "<<", {375, 240, 405, 260}, V},
+        {ControlKind::Button, 0, "Übernommene Werte", {5, 265, 905, 420}, ui::WS_VISIBLE | ui::BS_GROUPBOX},
+        {ControlKind::Custom, DlgImportVal::IDC_GRID, "", {10, 280, 900, 415}, V},
+        {ControlKind::Button, ui::IDOK, "OK", {650, 430, 730, 452}, V | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {735, 430, 815, 452}, V},
+        {ControlKind::Button, DlgImportVal::IDC_HILFE, "Hilfe", {820, 430, 900, 452}, V},
     };
     ui::DialogTemplates::instance().Define(DlgImportVal::IDD, std::move(t));
 }

@@ -480,11 +480,23 @@ private:
     Mirror& mirror_;
 };
 
+// A tree whose items cut by a narrower width show whole as tooltips, whenever its width changes.
+class TippingTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QTreeWidget::resizeEvent(e);
+        TipCutItems(*this);
+    }
+};
+
 // The tree: a click on an item's check box or expand button is passed on as a click at the same
 // place of the layer's own tree layout, so its default processing (and notification) runs.
 class TreeBinding : public Binding {
 public:
-    TreeBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QTreeWidget(parent)) {
+    TreeBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new TippingTree(parent)) {
         auto* t = static_cast<QTreeWidget*>(widget.data());
         t->setHeaderHidden(true);
         ui::Window* win = &w;
