@@ -34,9 +34,7 @@ std::optional<std::string> ErgebnisTooltip(const CKelfData& m, const ErgebnisAns
     if (d.SchriftErgebnis == 0) return std::nullopt;
     const CErgebnisFeld& feld = FeldVon(m, art);
     const double wert =
-        NachGrundbewehrung(m, knoten, art,
-                           feld.Get(knoten, a.ErgebnisFall, KomponenteVon(art, a.BettungsKomponente))) *
-        Anzeigefaktor(art);
+        AblesungsWert(m, knoten, a.ErgebnisFall, art, a.BettungsKomponente) * Anzeigefaktor(art);
     const bool lkExtremum = a.ErgebnisFall == feld.SlotCombinationExtremum();
     static constexpr std::array<const char*, 8> kNamen{"v", "mxx", "myy", "mxy", "vx", "vy", "v,res", "ved"};
     static constexpr std::array<const char*, 8> kBewehrung{"as unten u",   "as unten v",   "as oben u",

@@ -86,6 +86,18 @@ double NachGrundbewehrung(const CKelfData& model, int knoten, int art, double ro
     return std::max(roh - abzug, 0.0);
 }
 
+double AblesungsWert(const CKelfData& model, int knoten, int fall, int art, int bettungsKomponente) {
+    const CErgebnisFeld& feld = FeldVon(model, art);
+    double wert = feld.Get(knoten, fall, KomponenteVon(art, bettungsKomponente));
+    if ((art == 21 || art == 22) && fall == feld.SlotCombinationExtremum()) {
+        // The stored envelope value may come from a combination that needs no longitudinal shear
+        // reinforcement here; the one governing the shear decides.
+        const int massgebend = static_cast<int>(feld.Get(knoten, fall, art + 10));
+        if (feld.Get(knoten, feld.GetLoadCaseCount() + massgebend, art) < 0.01) wert = 0.0;
+    }
+    return NachGrundbewehrung(model, knoten, art, wert);
+}
+
 std::vector<double> Knotenwerte(const CKelfData& model, const ErgebnisAnsicht& a, int art) {
     const int n = static_cast<int>(model.FEKnoten.size());
     std::vector<double> werte(static_cast<std::size_t>(n), 0.0);

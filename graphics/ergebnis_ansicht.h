@@ -61,6 +61,11 @@ std::optional<std::string> PruefeAnsicht(const CKelfData& model, const ErgebnisA
 bool GrundbewehrungAktiv(const CKelfData& model);
 // The value of kind `art` for node `knoten` read as `roh`, less the basic reinforcement as above.
 double NachGrundbewehrung(const CKelfData& model, int knoten, int art, double roh);
+// The value a reading at node `knoten` shows for kind `art` in case slot `fall` (unscaled): at the
+// extremum over the combinations the longitudinal shear reinforcement counts only where its governing
+// combination needs it, then the basic reinforcement is deducted. The click read-out and the hover tip
+// both read through here so that one place gives one number.
+double AblesungsWert(const CKelfData& model, int knoten, int fall, int art, int bettungsKomponente);
 
 // One value per FE node for the kind and the view's case slot (the kind's
 // component; 14-16 read 8-10; reinforcement reduced as above).

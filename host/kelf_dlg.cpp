@@ -388,6 +388,11 @@ void CKelfDlg::OnTabChanged() {
         }
         if (t == kTabNachweise || t == kTabAusgabe)
             SchrittAn(kTabNachweise, KapitelSchritt::VerformungsnachweisAus);
+        // The checks draw result fields (the deflection check's second step) and a picture's settings
+        // in the output chapter show its result view: their colours need the legend beside them.
+        if ((t == kTabNachweise || t == kTabAusgabe) && m_vorschau != nullptr &&
+            m_model.Darstellung.DrawTyp == 0)
+            m_vorschau->LayoutSeiten(true);
         VorschauEingabe(t);
         m_model.CountLastfaelle();
     }

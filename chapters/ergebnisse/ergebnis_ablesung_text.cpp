@@ -72,16 +72,7 @@ std::string AblesungsText(const CKelfData& model, int knoten, int bettungsArt) {
                Zeilen({{"Az", {w(11), "kN/m"}}, {"Rx", {w(12), "kNm/m"}}, {"Ry", {w(13), "kNm/m"}}}, st);
     } else if (typ <= 24) {
         double as[8];
-        for (int i = 0; i < 8; ++i) as[i] = w(17 + i);
-        const int lf = model.Ergebnis.GetLoadCaseCount();
-        if (fall == model.Ergebnis.SlotCombinationExtremum()) {
-            // The longitudinal shear reinforcement of the envelope belongs to its governing combination.
-            for (int r = 0; r < 2; ++r) {
-                const int massgebend = static_cast<int>(w(31 + r));
-                if (model.Ergebnis.Get(knoten, lf + massgebend, 21 + r) < 0.01) as[4 + r] = 0.0;
-            }
-        }
-        for (int i = 0; i < 6; ++i) as[i] = grafik::NachGrundbewehrung(model, knoten, 17 + i, as[i]);
+        for (int i = 0; i < 8; ++i) as[i] = grafik::AblesungsWert(model, knoten, fall, 17 + i, 0);
         text = Kopf("Bewehrung bei:", k) + Zeilen({{"unten u", {as[0], "cm²/m"}},
                                                    {"unten v", {as[1], "cm²/m"}},
                                                    {"oben u", {as[2], "cm²/m"}},

@@ -365,7 +365,9 @@ void CKelfPunktEingabe::OnPunktEingabe(double x, double y, bool fang) {
             return;
         }
         case kModusErgebnisPunkt: {
-            const EbenenPunkt p = Nimm(x, y, fang);
+            // Read where the mouse is, as the hover tip does: a snap to the raster or a point would read
+            // another node than the one under the cursor.
+            const EbenenPunkt p = Nimm(x, y, false);
             m_ergebnisPunkt = p;
             if (EingabeRegister::instance().ergebnispunkt)
                 EingabeRegister::instance().ergebnispunkt(m_model, p);

@@ -329,6 +329,12 @@ TEST_F(Modi, SectionLineLayingAreaAndResultPointGoToTheirChapters) {
                                                   "V 1.000000,1.000000 2.000000,3.000000", "P 2.500000"}));
     ASSERT_TRUE(e.ErgebnisPunkt());
     EXPECT_DOUBLE_EQ(e.ErgebnisPunkt()->y, 0.5);
+    // A result point is read where the mouse clicked, as the hover tip reads where it rests: the raster
+    // does not move it onto another node.
+    e.OnPunktEingabe(2.6, 0.7, true);
+    ASSERT_TRUE(e.ErgebnisPunkt());
+    EXPECT_DOUBLE_EQ(e.ErgebnisPunkt()->x, 2.6);
+    EXPECT_DOUBLE_EQ(e.ErgebnisPunkt()->y, 0.7);
 }
 
 TEST_F(Modi, TheAveragingFormGoesBackToTheResultPointAndTheTabItCameFrom) {

@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 #include <chrono>
@@ -41,6 +43,7 @@
 #include "graphics/farbskala.h"
 #include "host/vorschau/vorschau_ausgabe.h"
 #include "host/vorschau/vorschau_seite2d.h"
+#include "host/vorschau/vorschau_seite3d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/ui_qt/rtf_view.h"
@@ -262,6 +265,123 @@ TEST_F(ErgebnisseAmBildschirm, TheLegendReadsAsPrintedAndAClickedReadingLiesInIt
     ASSERT_LT(naechste, 30) << "the node's colour is in no band of the legend";
     EXPECT_GE(wert, b.vMin + gefunden * band - 1e-9) << "band " << gefunden;
     EXPECT_LE(wert, b.vMin + (gefunden + 1) * band + 1e-9) << "band " << gefunden;
+}
+
+// The number after "name\t= " in the read-out field, or NaN when the line is not there.
+double AbgelesenerWert(const std::string& ablesung, const std::string& name) {
+    const std::string suche = "\n" + name + "\t= ";
+    const std::size_t i = ablesung.find(suche);
+    if (i == std::string::npos) return std::nan("");
+    return std::stod(ablesung.substr(i + suche.size()));
+}
+
+// The number of the hover tip ("as unten v=1.12 [cm²/m]", "1.12 [cm²/m]" or "1.12"), or NaN.
+double TipWert(const std::string& tip) {
+    const std::size_t gleich = tip.rfind('=');
+    const std::string zahl = gleich == std::string::npos ? tip : tip.substr(gleich + 1);
+    try {
+        return std::stod(zahl);
+    } catch (const std::exception&) {
+        return std::nan("");
+    }
+}
+
+// Where the mouse rests the hover tip shows the same number as a click there puts into the read-out:
+// each reinforcement view, in a load case, a combination and the extremum over the combinations (where
+// the longitudinal shear follows its governing combination), at points between the nodes of the slab.
+TEST_F(ErgebnisseAmBildschirm, TheHoverTipAndTheClickedReadingGiveOneNumber) {
+    Oeffne(Kopie("ablesung.qxx"));
+    Reiter(kTabErgebnisse);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse());
+    ASSERT_GE(dlg_->Model().Kollektive.size(), 2u);
+    struct Ansicht {
+        QString typ;
+        std::string zeile;
+    };
+    const std::vector<Ansicht> ansichten{{"Biegebew. unten Rtg. u", "unten u"},
+                                         {"Biegebew. unten Rtg. v", "unten v"},
+                                         {"Biegebew. oben Rtg. u", "oben u"},
+                                         {"Biegebew. oben Rtg. v", "oben v"},
+                                         {"Schubbew. Rtg. u [cm²/m] L", "schub u,l"}};
+    const std::vector<std::vector<QString>> faelle{
+        {"Lastf", "Lastfall [1]"}, {"Lastkoll", "LK [1]"}, {"Lastkoll", "Extremum"}};
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    const CKelfData& m = dlg_->Model();
+    // Points off the nodes, spread over the slab: a fifth of the way from an element's centre to its
+    // first corner, where a snap to the raster or to a corner would land on another node.
+    std::vector<std::pair<double, double>> punkte;
+    const std::size_t schritt = std::max<std::size_t>(m.FEElemente.size() / 6, 1);
+    for (std::size_t i = schritt / 2; i < m.FEElemente.size() && punkte.size() < 6; i += schritt) {
+        const CKelfFEElement& e = m.FEElemente[i];
+        double cx = 0.0, cy = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            cx += 0.25 * m.FEKnoten[static_cast<std::size_t>(e.Knoten[k])].x;
+            cy += 0.25 * m.FEKnoten[static_cast<std::size_t>(e.Knoten[k])].y;
+        }
+        const CKelfFEKnoten& ecke = m.FEKnoten[static_cast<std::size_t>(e.Knoten[0])];
+        punkte.emplace_back(0.8 * cx + 0.2 * ecke.x, 0.8 * cy + 0.2 * ecke.y);
+    }
+    ASSERT_GE(punkte.size(), 5u);
+    int verglichen = 0;
+    for (const std::vector<QString>& fall : faelle) {
+        for (const Ansicht& a : ansichten) {
+            Waehle(kTabErgebnisse, IDC_ERG_TYPBAUM, {"Bewehrung", a.typ});
+            Waehle(kTabErgebnisse, IDC_ERG_FALLBAUM, fall);
+            for (const auto& [x, y] : punkte) {
+                const QPoint p = g->PixelOf(x, y);
+                ASSERT_TRUE(g->rect().contains(p)) << x << " " << y;
+                // The mouse rests there until the tip shows, over whichever widget is on top there.
+                QPoint dort;
+                QWidget* ziel = qttest::Oben(g, p, dort);
+                QToolTip::hideText();
+                QTest::mouseMove(ziel, dort);
+                for (int i = 0; i < 200 && !QToolTip::isVisible(); ++i) QTest::qWait(20);
+                const std::string tip = QToolTip::text().toStdString();
+                QToolTip::hideText();
+                Klicke(g, p);
+                screen_->SyncAll();
+                const double gelesen = AbgelesenerWert(Ablesung(), a.zeile);
+                const double gezeigt = TipWert(tip);
+                ASSERT_FALSE(std::isnan(gelesen)) << Ablesung();
+                ASSERT_FALSE(std::isnan(gezeigt)) << "tip: " << tip;
+                ++verglichen;
+                EXPECT_EQ(gelesen, gezeigt) << a.zeile << " in " << fall.back().toStdString() << " at " << x
+                                            << ", " << y << ": tip " << tip << ", read-out\n"
+                                            << Ablesung();
+            }
+        }
+    }
+    EXPECT_EQ(verglichen, static_cast<int>(faelle.size() * ansichten.size() * punkte.size()));
+}
+
+// After the deflection check's second step the 3D page shows a coloured field: its legend stands beside
+// it, as in the results chapter.
+TEST_F(ErgebnisseAmBildschirm, TheDeflectionChecksFieldKeepsItsLegendIn3D) {
+    Oeffne(Kopie("verformung3d.qxx"));
+    Reiter(kTabErgebnisse);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse());
+    Waehle(kTabErgebnisse, IDC_ERG_TYPBAUM, {"Schnittgr", "Moment mxx"});
+    Waehle(kTabErgebnisse, IDC_ERG_FALLBAUM, {"Lastf", "Lastfall [1]"});
+    Reiter(kTabNachweise);
+    auto* aktiv = qobject_cast<QAbstractButton*>(Control(kTabNachweise, kelf::nachweise::IDC_NW_AKTIV));
+    ASSERT_NE(aktiv, nullptr);
+    if (!aktiv->isChecked()) Klicke(aktiv);
+    Klicke(Control(kTabNachweise, kelf::nachweise::IDC_NW_SCHRITT1));
+    screen_->SyncAll();
+    Klicke(Control(kTabNachweise, kelf::nachweise::IDC_NW_SCHRITT2));
+    screen_->SyncAll();
+    VorschauReiter(1);
+    auto* legende = dynamic_cast<ui_qt::GraphWidget*>(
+        Widget(vorschau_->Seite3D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg3D::IDC_LEGENDE)));
+    ASSERT_NE(legende, nullptr);
+    EXPECT_TRUE(legende->isVisible()) << "the 3D page shows a field without its legend";
+    EXPECT_GT(legende->width(), 10);
+    ASSERT_NE(legende->Scene(), nullptr);
+    int texte = 0;
+    for (const vistra::Object2D& o : legende->Scene()->Objects())
+        texte += o.kind == vistra::ObjectKind::Text && !o.text.text.empty() ? 1 : 0;
+    EXPECT_GT(texte, 0) << "the 3D legend is empty";
 }
 
 // The checks chapter's laying-area picture shows where the extremum over the combinations needs
