@@ -5,6 +5,7 @@
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "model/document/platten_material.h"
+#include "model/formel_auswertung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_wertebereiche.h"
 #include "platform/ui/dialog.h"
@@ -84,6 +85,8 @@ int HostSitzung::GetData(std::uint32_t eingabe, QXDOM_HANDLE doc) {
         kelf::PruefeWertebereiche(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"));
     for (std::string& g : kelf::UnbekanntePlattenGueten(dlg->Model(), theMateHandler()))
         probleme.push_back(std::move(g));
+    // A formula that gives no number would be saved with the number it had last (0 for a new one).
+    for (std::string& f : kelf::NichtAuswertbareFormeln(dlg->Model())) probleme.push_back(std::move(f));
     if (!probleme.empty()) {
         std::string text = "Die Eingaben werden nicht übernommen:";
         for (const std::string& p : probleme) text += "\n" + p;

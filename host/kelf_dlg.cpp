@@ -325,7 +325,19 @@ void CKelfDlg::FrageNachKombinationen() {
     SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
 }
 
+void CKelfDlg::FokusAbgeben() {
+    ui::Window* fokus = ui::Window::GetFocus();
+    ui::Window* ziel = Tabs() != nullptr ? static_cast<ui::Window*>(Tabs()) : this;
+    if (fokus == nullptr || fokus == ziel) return;
+    for (const ui::Window* w = fokus; w != nullptr; w = w->GetParent())
+        if (w == this) {
+            ziel->SetFocus();
+            return;
+        }
+}
+
 void CKelfDlg::OnTabChanged() {
+    FokusAbgeben();
     const int t = AktiverTab();
     if (t < 0 || t >= kAnzahlTabs) return;
     // Entering a chapter may write and calculate the position; the engineer asked for neither, so the
@@ -441,6 +453,7 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
 
 bool CKelfDlg::GetData(QXDOM_HANDLE doc) {
     if (doc == 0 || doc != m_dokument) return false;
+    FokusAbgeben();
     const int aktiv = AktiverTab();
     if (CKelfDlgBase* seite = Seite(aktiv)) {
         seite->EndEdit();

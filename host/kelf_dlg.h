@@ -13,7 +13,11 @@
 // outline counts as inside.
 //
 // Writing the model back (GetData) first ends an edit in progress in the
-// active page and stores that page, so nothing the user typed is lost.
+// active page and stores that page, so nothing the user typed is lost. It and
+// the tab switch first take the focus from the field that has it, as the click
+// on OK or on a tab does on screen: a field that takes its value when it loses
+// the focus (the spans of a punching point) takes it before the chapter is
+// stored, by mouse as by script.
 //
 // Every tab's chapter comes from the chapter register (dialogs/kapitel_register.h);
 // a tab without one is a fault of the build, and the dialog refuses to be made
@@ -112,6 +116,7 @@ public:
     static const char* HilfeThema(int tab);
 
 private:
+    void FokusAbgeben();
     void StoreAlleAusser(int tab, std::initializer_list<int> ausser);
     void Store(int tab, int aktiverTab);
     void Load(int tab);

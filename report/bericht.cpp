@@ -31,6 +31,14 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.fehler = UnbekannteGuetenText(model.UnbekannteGueten);
             return e;
         }
+        // Values the calculation refuses (a variable that gives no number, a field out of its range)
+        // would be printed as the numbers cached with them: no report of a slab nobody entered.
+        if (!model.UngueltigeWerte.empty()) {
+            e.status = BerichtStatus::NichtGeschrieben;
+            e.fehler = Tr("ungültige Eingaben, bitte korrigieren:");
+            for (const std::string& u : model.UngueltigeWerte) e.fehler += "\n  " + u;
+            return e;
+        }
         std::string knotenHinweis;
         std::string vorlageHinweis;
         if (auftrag.auswahl == Auswahl::Alle || auftrag.auswahl == Auswahl::AlleKnoten) {

@@ -384,8 +384,15 @@ void CKelfDlgPurn::OnStuetzweite(bool x) {
     const double wert = gelesen.value_or(0.0);
     if (CPurnDaten* f = AktuellerFall()) {
         CFormulaValue& spann = x ? f->Lx : f->Ly;
+        // Spans (or the sides of a foundation) in m: positive, and no longer than a slab can span.
+        const std::string ausserhalb =
+            zahl ? PurnBereichsFehler(x ? "lx" : "ly", wert, {0.0, 100.0, true, "m"}) : std::string();
         if (!zahl) {
             Zeige({Tr("Die Stützweite ist keine Zahl. Der bisherige Wert bleibt erhalten.")});
+            (x ? LxText : LyText) = Zahl2(spann.GetValue());
+        } else if (!ausserhalb.empty()) {
+            Zeige({ausserhalb});
+            (x ? LxText : LyText) = Zahl2(spann.GetValue());
         } else if (spann.GetValue() != wert) {
             spann = wert;
             f->ResultText.clear();

@@ -108,6 +108,37 @@ constexpr double kFaktorGegeben = 1.001;
 
 }  // namespace
 
+std::string PurnBereichsFehler(const std::string& feld, double wert, const PurnBereich& b) {
+    const bool passt =
+        std::isfinite(wert) && (b.minAusgenommen ? wert > b.min : wert >= b.min) && wert <= b.max;
+    if (passt) return {};
+    const std::string einheit = b.einheit;
+    return FormatText(
+        Tr("%s: %g %s liegt nicht im Bereich %s%g bis %g %s. Der bisherige Wert bleibt erhalten."),
+        {feld, wert, einheit, b.minAusgenommen ? Tr("über ") : std::string(), b.min, b.max, einheit});
+}
+
+PurnBereich CKelfDlgPurnSysGrid::Bereich(Feld feld) {
+    switch (feld) {
+        case Feld::D:
+            return {1.0, 1000.0, false, "cm"};
+        case Feld::Dst:
+        case Feld::Bst:
+            return {0.0, 1000.0, true, "cm"};
+        case Feld::Rb:
+        case Feld::Rd:
+            return {0.0, 1000.0, false, "cm"};
+        case Feld::Cx:
+        case Feld::Cy:
+            return {0.0, 100.0, false, "cm"};
+        case Feld::Asx:
+        case Feld::Asy:
+            return {0.0, 1000.0, false, "cm²/m"};
+        default:
+            return {-INFINITY, INFINITY, false, ""};
+    }
+}
+
 std::vector<Feld> CKelfDlgPurnSysGrid::Zeilen(int fall) {
     using enum Feld;
     switch (fall) {
@@ -237,6 +268,17 @@ void CKelfDlgPurnSysGrid::OnCellEdited(int row, int col, int /*type*/) {
             kapitel_.Zeige({Tr("Die Eingabe ist keine Zahl. Der bisherige Wert bleibt erhalten.")});
             TransferPunkt(false);
             return;
+        }
+        const std::vector<Feld> zeilen = Zeilen(fall_);
+        if (row >= 0 && row < static_cast<int>(zeilen.size())) {
+            const Feld feld = zeilen[static_cast<std::size_t>(row)];
+            if (const std::string fehler =
+                    PurnBereichsFehler(Tr(Beschriftung(feld, fall_)), wert.GetValue(), Bereich(feld));
+                !fehler.empty()) {
+                kapitel_.Zeige({fehler});
+                TransferPunkt(false);
+                return;
+            }
         }
     }
     TransferPunkt(true);

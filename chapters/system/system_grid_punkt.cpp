@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/editing/nummern_eingabe.h"
+#include "model/editing/punkte_linien.h"
 #include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
 
@@ -100,6 +101,12 @@ void CKelfDlgSystemGridPunkt::OnContextMenuCommand(int row, int /*col*/, int id)
     std::advance(it, row - 1);
     const int nummer = it->PunktNummer;
     if (nummer == 0) return;
+    // A support left with no point would carry nothing, and a column would vanish without a word.
+    if (const std::vector<std::string> darauf = kelf::AufPunkt(*m_model, nummer); !darauf.empty()) {
+        ui::MessageBox(T("Der Punkt %d kann nicht gelöscht werden, da auf ihm steht: ", {nummer}) +
+                       kelf::Aufzaehlung(darauf) + ".");
+        return;
+    }
     const NummernErgebnis e = PunktLoeschen(*m_model, nummer);
     if (e.fehler == NummernFehler::AnfangVonLinie) {
         ui::MessageBox(T("Der Punkt %d kann nicht gelöscht werden, da er Anfangspunkt der Linie %d ist.",

@@ -365,6 +365,37 @@ bool VarDefGrid::NameAccepted(int row, int col, const CVarDefEntry& e) {
     return false;
 }
 
+bool VarDefGrid::ValidateEdit(int row, int col, const std::string& text) {
+    const int kind = KindOf(row);
+    if (!position_ || col != 3 || (kind != kVarDefVariable && kind != kVarDefBerechnung) ||
+        text.find_first_not_of(" \t") == std::string::npos || row < 1)
+        return CTypedGridCtrl::ValidateEdit(row, col, text);
+    const std::string grund = position_->m_varDefs.NichtAuswertbar(row - 1, text);
+    if (grund.empty()) return true;
+    ui::MessageBox(grund + T(". Bitte ändern"), T("Variable"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    return false;
+}
+
+bool VarDefGrid::FormulaAccepted(int row, int col) {
+    const int kind = KindOf(row);
+    if (col != 3 || (kind != kVarDefVariable && kind != kVarDefBerechnung)) return true;
+    const std::string text = GetCellText(row, 3);
+    if (text.find_first_not_of(" \t") == std::string::npos) return true;
+    const std::string grund = position_->m_varDefs.NichtAuswertbar(row - 1, text);
+    if (grund.empty()) return true;
+    ui::MessageBox(grund + T(". Bitte ändern"), T("Variable"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    // The row keeps what it held before.
+    const CVarDefEntry* e =
+        row - 1 < position_->m_varDefs.GetSize() ? position_->m_varDefs.GetAt(row - 1) : nullptr;
+    if (const auto* v = dynamic_cast<const CVarDefVariable*>(e))
+        SetCellFormula(row, 3, v->value);
+    else if (const auto* b = dynamic_cast<const CVarDefBerechnung*>(e))
+        SetCellFormula(row, 3, b->value);
+    else
+        SetCellText(row, 3, "");
+    return false;
+}
+
 void VarDefGrid::OnCellEdited(int row, int col, int) {
     // A kind chosen in column 0 is taken when its list closes.
     if (!position_ || col == 0) return;
@@ -379,6 +410,7 @@ void VarDefGrid::OnCellEdited(int row, int col, int) {
                 return;
             }
         }
+        if (!FormulaAccepted(row, col)) return;
         NeueZeile();
         RefreshValues();
         return;
@@ -391,6 +423,7 @@ void VarDefGrid::OnCellEdited(int row, int col, int) {
     }
     if (e->GetKind() == kVarDefWertUebernahme) return;
     if (!NameAccepted(row, col, *e)) return;
+    if (!FormulaAccepted(row, col)) return;
     if (Changed(row, col, *e)) RefreshValues();
 }
 

@@ -45,6 +45,9 @@ public:
     void OnCellComboClosed(int row, int col, int index) override;
     void OnCellButtonClicked(int row, int col) override;
     void OnContextMenuCommand(int row, int col, int id) override;
+    // A formula of a variable or calculation row is refused when it does not evaluate against the rows
+    // above it, with the text and the reason (a name defined only further down says so).
+    bool ValidateEdit(int row, int col, const std::string& text) override;
 
     void ExchangeData(bool save);
     void RefreshValues();
@@ -68,6 +71,9 @@ private:
     void SetContextMenu();
     bool Changed(int row, int col, const CVarDefEntry& e);
     bool NameAccepted(int row, int col, const CVarDefEntry& e);
+    // False (after a message naming the text and the reason) when the formula typed into column 3
+    // of a variable or calculation row does not evaluate against the rows above it.
+    bool FormulaAccepted(int row, int col);
     void PictureButton(int row);
     void SketchButton(int row);
     void TakeOverButton();

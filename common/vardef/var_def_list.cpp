@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/expr/angle_unit.h"
+#include "foundation/expr/typed_formula.h"
 #include "platform/tramo/tramo.h"
 
 namespace {
@@ -324,6 +325,67 @@ void CVarDefList::GetVariables(std::vector<std::string>& names, std::vector<std:
                 data.desc, data.unit, data.value);
         }
     }
+}
+
+namespace {
+
+// The reason with a hint when the missing name is a variable of a row at or below `index`.
+std::string MitHinweis(const std::vector<std::unique_ptr<CVarDefEntry>>& rows, int index, std::string grund) {
+    const std::size_t a = grund.find('\'');
+    const std::size_t b = a == std::string::npos ? a : grund.find('\'', a + 1);
+    if (b == std::string::npos || grund.find("nicht definiert") == std::string::npos) return grund;
+    const std::string name = grund.substr(a + 1, b - a - 1);
+    for (std::size_t i = std::max(index, 0); i < rows.size(); ++i) {
+        const auto* v = dynamic_cast<const CVarDefVariable*>(rows[i].get());
+        const auto* s = dynamic_cast<const CVarDefSummeTabelle*>(rows[i].get());
+        if ((v != nullptr && v->varName == name) || (s != nullptr && s->varName == name))
+            return grund + "; " + name + " wird erst in Zeile " + std::to_string(i + 1) +
+                   " definiert (eine Variable sieht nur die Zeilen über ihr, ein Zirkelbezug ist nicht "
+                   "möglich)";
+    }
+    return grund;
+}
+
+std::string Zeilenname(const CVarDefEntry& row, int index) {
+    if (const auto* v = dynamic_cast<const CVarDefVariable*>(&row))
+        return "Variable " + (v->varName.empty() ? "in Zeile " + std::to_string(index + 1) : v->varName);
+    if (const auto* c = dynamic_cast<const CVarDefBerechnung*>(&row))
+        return "Berechnung " + (c->desc.empty() ? "in Zeile " + std::to_string(index + 1) : c->desc);
+    return "Zeile " + std::to_string(index + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> CVarDefList::NichtAuswertbar() {
+    UpdateVarTable();
+    std::vector<std::string> fehler;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CVarDefEntry* row = rows_[i].get();
+        const CFormulaValue* wert = nullptr;
+        if (const auto* v = dynamic_cast<const CVarDefVariable*>(row)) wert = &v->value;
+        if (const auto* c = dynamic_cast<const CVarDefBerechnung*>(row)) wert = &c->value;
+        if (wert == nullptr) continue;
+        if (std::string grund = FormelFehler(*wert); !grund.empty())
+            fehler.push_back(Zeilenname(*row, i) + ": \"" + wert->GetExpression() +
+                             "\" lässt sich nicht auswerten (" + MitHinweis(rows_, i, std::move(grund)) +
+                             ")");
+    }
+    return fehler;
+}
+
+std::string CVarDefList::NichtAuswertbar(int index, const std::string& text) {
+    UpdateVarTable();
+    // The table a formula of that row sees: the one of the last variable or sum row above it.
+    CVariableTable* provider = &table_;
+    for (int i = 0; i < std::min(index, GetSize()); ++i) {
+        if (auto* v = dynamic_cast<CVarDefVariable*>(rows_[i].get())) provider = &v->table;
+        if (auto* s = dynamic_cast<CVarDefSummeTabelle*>(rows_[i].get())) provider = &s->table;
+    }
+    CFormulaValue probe;
+    probe.SetVariableTable(*provider);
+    std::string grund;
+    if (SetTypedFormula(probe, text, &grund)) return {};
+    return "\"" + text + "\" lässt sich nicht auswerten (" + MitHinweis(rows_, index, std::move(grund)) + ")";
 }
 
 void CVarDefList::GetWertUebernahmen(std::vector<ImportData>& records) const {

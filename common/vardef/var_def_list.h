@@ -87,6 +87,16 @@ public:
     // Runs UpdateVarTable, then fills the four arrays (emptied first).
     void GetVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
                       std::vector<std::string>& units, std::vector<double>& values, bool onlyExported);
+    // One message per variable or calculation row whose formula gives no finite number against the
+    // rows above it (as UpdateVarTable chains them): the row, the text and the reason
+    // ("Variable q: \"abc\" lässt sich nicht auswerten ('abc' nicht definiert)"). A name defined
+    // only further down (a formula that would refer to itself through another row) is said so.
+    // Runs UpdateVarTable first; empty when every row evaluates.
+    std::vector<std::string> NichtAuswertbar();
+    // The same for the formula `text` typed into the row at `index` (a row at the end: after every
+    // row); empty when it evaluates. The list is not changed.
+    std::string NichtAuswertbar(int index, const std::string& text);
+
     // Copies of the taken-over values in list order.
     void GetWertUebernahmen(std::vector<ImportData>& records) const;
     // Re-reads every taken-over value, reports the unavailable ones once

@@ -488,7 +488,18 @@ MeshStatus GenerateMesh(const CKelfEingabe& model, CKelfNetz& netz, int& knotenA
         knotenAnzahl = elementAnzahl = 0;
         return MeshStatus::NetzFehler;
     }
-    if (!bericht.Leer()) melde(bericht.Meldung());
+    // A support or a load without a node would carry nothing: the slab would be designed without it.
+    if (!bericht.Leer()) {
+        melde(bericht.Meldung() + Tr("Ein Punktlager oder eine Punktlast ohne FE-Knoten trüge nichts; die "
+                                     "Berechnung wird nicht "
+                                     "durchgeführt. Ein solcher Punkt liegt auf einem Plattenrand zwischen "
+                                     "zwei Eckpunkten oder "
+                                     "außerhalb der Platten: bitte die Randlinie an dem Punkt teilen oder "
+                                     "den Punkt verschieben."),
+              Schwere::Fehler);
+        knotenAnzahl = elementAnzahl = 0;
+        return MeshStatus::NetzFehler;
+    }
     return MeshStatus::Ok;
 }
 

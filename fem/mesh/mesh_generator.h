@@ -33,7 +33,8 @@ enum class MeshStatus {
     InnenlinieAmRand,  // an interior line ends on its plate's boundary (with its message)
     MesherFehler,      // the mesher reported an error in "mesh.err" (with its message)
     ProgrammFehler,    // not started, killed, timed out or gave no result (with its message)
-    NetzFehler,        // "Mesh.qua" missing, malformed or inconsistent (with its message)
+    NetzFehler,        // "Mesh.qua" missing, malformed or inconsistent, or a point support or point
+                       // load on no node of it (with its message)
     OrdnerFehler,      // the work folder could not be made or written (with its message)
 };
 

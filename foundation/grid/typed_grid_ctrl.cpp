@@ -68,7 +68,17 @@ std::string KeineZahl(const CCellTypeInfo& rec, const std::string& text, const s
             if (!rec.formula)
                 return ReadTypedNumber(text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
             CFormulaValue probe = *rec.formula;
-            return SetTypedFormula(probe, text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
+            std::string grund;
+            if (SetTypedFormula(probe, text, &grund)) return {};
+            // An expression is refused with the evaluation's reason; a bare word is no number.
+            return IsNonFiniteNumberText(text) || ReadNumberPrefix(text) || grund.empty()
+                       ? meldung(" ist keine Zahl. Bitte ändern")
+                       : text +
+                             TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CTypedGridCtrl",
+                                             " lässt sich nicht auswerten: ") +
+                             grund +
+                             TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CTypedGridCtrl",
+                                             ". Bitte ändern");
         }
         default:
             return {};

@@ -1,12 +1,15 @@
 #include "graphics/eingabe/mehrfach_loeschen.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/editing/edit_meldung.h"
+#include "model/editing/punkte_linien.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
@@ -199,6 +202,24 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
         if (Enthalten(punkteGenutzt, n))
             return ablehnen("Punkt kann nicht gelöscht werden da er zu einer oder mehreren Linien gehört.");
 
+    // With "Nein" a point keeps what stands on it: the point stays, and the message names what.
+    std::vector<std::size_t> durchstanzWeg;
+    if (modus == kLoeschenNein) {
+        for (auto it = p.punkte.begin(); it != p.punkte.end();) {
+            if (const std::vector<std::string> darauf = AufPunkt(m, *it); !darauf.empty()) {
+                e.meldungen.push_back(
+                    {MeldungsArt::Meldung, EditText("Punkt %d bleibt erhalten, da auf ihm steht: ", *it) +
+                                               Aufzaehlung(darauf) + "."});
+                it = p.punkte.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    } else {
+        for (const int n : p.punkte)
+            for (const std::size_t i : DurchstanzfaelleAmPunkt(m, n)) durchstanzWeg.push_back(i);
+    }
+
     // Loads and supports on what goes (with "Ja"); a record that loses its only entry goes too.
     if (modus == kLoeschenJa) {
         for (CKelfLast& l : m.Lasten) {
@@ -232,7 +253,28 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
             if (const CKelfRegion* region = m.GetRegion(r); region != nullptr && region->IstLoch() == loecher)
                 fehler(m.DeletePlatte(r));
     for (const int l : p.linien) fehler(m.DeleteLinie(l));
-    for (const int n : p.punkte) fehler(m.DeletePunkt(n));
+    // What stood on the points is taken with them below; the points themselves go here.
+    bool punkteWeg = false;
+    for (const int n : p.punkte)
+        if (CKelfPunkt* punkt = m.GetPunkt(n); punkt != nullptr) {
+            m.Punkte.Remove(punkt);
+            ++e.geloescht;
+            punkteWeg = true;
+        }
+    if (punkteWeg) ZeigeAenderung(m);
+    // The punching points at deleted points, from the last so that the indices stay valid.
+    std::sort(durchstanzWeg.begin(), durchstanzWeg.end());
+    durchstanzWeg.erase(std::unique(durchstanzWeg.begin(), durchstanzWeg.end()), durchstanzWeg.end());
+    // Each point's report chapter goes with it, those of the points after it move up (the output
+    // codes of the punching points: 650001 for the first, below 700000).
+    for (auto it = durchstanzWeg.rbegin(); it != durchstanzWeg.rend(); ++it) {
+        const std::int32_t eigener = 650001 + static_cast<std::int32_t>(*it);
+        std::erase(m.AusgabeCodes, eigener);
+        for (std::int32_t& c : m.AusgabeCodes)
+            if (c > eigener && c < 700000) --c;
+        m.PurnDaten.erase(m.PurnDaten.begin() + static_cast<std::ptrdiff_t>(*it));
+        ++e.geloescht;
+    }
     if (modus == kLoeschenJa) {
         for (CKelfLast& l : m.Lasten) {
             if (l.LastTyp == CKelfLast::kFlaechenlast || l.LastTyp == CKelfLast::kVolumenlast)

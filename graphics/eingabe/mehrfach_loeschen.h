@@ -3,13 +3,16 @@
 // ids (number × 9 + type: 0 point, 1 line, 2 region, 3 support, 4 load; other
 // types and number 0 are ignored).
 //
-// Mode kNein: only the selected objects of the ticked kinds go. Mode kJa: the
-// selection goes whatever is ticked, with what depends on it: holes before
-// their plates, the plates' area and volume loads, the points strictly inside a
-// deleted plate, lines no region uses any more and their end points, the loads
-// and supports on deleted lines and points (a record whose list loses its only
-// entry goes with it), and every free line that no longer lies inside a
-// region. Mode kKeine (no answer): nothing.
+// Mode kNein: only the selected objects of the ticked kinds go; a point on
+// which a point support, a point load or a punching point stands stays, and a
+// message names what stands on it (no support is left without a point). Mode
+// kJa: the selection goes whatever is ticked, with what depends on it: holes
+// before their plates, the plates' area and volume loads, the points strictly
+// inside a deleted plate, lines no region uses any more and their end points,
+// the loads and supports on deleted lines and points (a record whose list loses
+// its only entry goes with it), the punching points at deleted points, and
+// every free line that no longer lies inside a region. Mode kKeine (no answer):
+// nothing.
 //
 // The whole deletion is planned before anything changes: when one selected
 // object cannot go (a line a remaining region uses, a point a remaining line

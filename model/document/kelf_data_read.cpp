@@ -14,6 +14,7 @@
 #include "model/document/kelf_dom.h"
 #include "model/document/platten_material.h"
 #include "model/document/zu_lange_listen.h"
+#include "model/formel_auswertung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
 #include "model/kelf_norm_tabelle.h"
@@ -88,6 +89,8 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
     m_lkNormDerPosition = LKCodeAusNorm(Norm);
     const int gelesen = CBaseData::ReadData(doc);
     UpdateVariables();
+    // A formula that gives no number would be taken as the number stored with it.
+    for (std::string& f : kelf::NichtAuswertbareFormeln(*this)) UngueltigeWerte.push_back(std::move(f));
     kelf::AktualisiereAbgeleiteteWerte(*this);
 
     if (m_info.bIsTemplate != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/edit_meldung.h"
@@ -183,6 +184,10 @@ kelf::EditErgebnis CKelfData::DeletePunkt(int nr) {
         if (l.StartPunkt.Get() == p || l.EndPunkt.Get() == p)
             return kelf::Abgelehnt(
                 "Punkt kann nicht gelöscht werden da er zu einer oder mehreren Linien gehört.");
+    // A support left with no point would carry nothing, and a column would vanish without a word.
+    if (const std::vector<std::string> darauf = kelf::AufPunkt(*this, nr); !darauf.empty())
+        return kelf::Ablehnung(kelf::EditText("Punkt %d kann nicht gelöscht werden, da auf ihm steht: ", nr) +
+                               kelf::Aufzaehlung(darauf) + ".");
     Punkte.Remove(p);
     kelf::ZeigeAenderung(*this);
     return {};
@@ -204,3 +209,44 @@ void CKelfData::ResetSelection(int id) {
     if (id != PickId && EditModus != 14 && EditModus != 15) PickId = 0;
     Ziehen.fill(0.0);
 }
+
+namespace kelf {
+
+std::vector<std::size_t> DurchstanzfaelleAmPunkt(const CKelfData& model, int nr) {
+    std::vector<std::size_t> faelle;
+    const CKelfPunkt* p = model.GetPunkt(nr);
+    if (p == nullptr) return faelle;
+    const double x = p->X.GetValue(), y = p->Y.GetValue();
+    for (std::size_t i = 0; i < model.PurnDaten.size(); ++i) {
+        if (!model.PurnDaten[i]) continue;
+        const std::optional<IKelfPurnFall::Ort> ort = model.PurnDaten[i]->Zeichenort();
+        if (ort && std::abs(ort->x - x) <= 1e-3 && std::abs(ort->y - y) <= 1e-3) faelle.push_back(i);
+    }
+    return faelle;
+}
+
+std::vector<std::string> AufPunkt(const CKelfData& model, int nr) {
+    std::vector<std::string> namen;
+    const auto liegtDarauf = [nr](const std::string& liste) {
+        for (const int n : CKelfData::ParseListe(liste))
+            if (n == nr) return true;
+        return false;
+    };
+    for (const CKelfAuflager& a : model.Auflager)
+        if (a.AuflagerTyp == CKelfAuflager::kPunktlager && liegtDarauf(a.Liste))
+            namen.push_back(EditText("Punktlager %d", a.AuflagerNummer));
+    for (const CKelfLast& l : model.Lasten)
+        if (l.LastTyp == CKelfLast::kPunktlast && liegtDarauf(l.Liste))
+            namen.push_back(EditText("Punktlast %d", l.LastNummer));
+    for (const std::size_t i : DurchstanzfaelleAmPunkt(model, nr))
+        namen.push_back(EditText("Durchstanzpunkt %d", static_cast<int>(i) + 1));
+    return namen;
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+    std::string text;
+    for (const std::string& n : namen) text += (text.empty() ? "" : ", ") + n;
+    return text;
+}
+
+}  // namespace kelf

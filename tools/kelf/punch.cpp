@@ -67,6 +67,12 @@ int Punch(const std::string& path, std::ostream& out) {
         out << "kelf punch: " << path << " ist keine Position\n";
         return kPunchFehler;
     }
+    // A formula that gives no number, a value out of its range: no point of that slab is checked.
+    if (!model.UngueltigeWerte.empty()) {
+        out << "kelf punch: " << path << ": ungültige Eingaben, kein Punkt wird geprüft:\n";
+        for (const std::string& u : model.UngueltigeWerte) out << "  " << u << '\n';
+        return kPunchFehler;
+    }
     // Loads taken over from results of another input are not the loads of this slab.
     if (veraltet) {
         out << "kelf punch: " << path << ": " << doc::kVeralteteErgebnisse

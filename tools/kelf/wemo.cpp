@@ -49,6 +49,15 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         QXDOM_CloseDoc(doc);
         return 1;
     }
+    // The document calculates with the position's variables: one that gives no number would stand
+    // in it as the number cached with it.
+    if (const std::vector<std::string> fehler = position.m_varDefs.NichtAuswertbar(); !fehler.empty()) {
+        for (const std::string& f : fehler) err << "kelf wemo: " << f << '\n';
+        err << "kelf wemo: " << path << " bleibt unverändert\n";
+        QXDOM_CloseDoc(doc);
+        position.m_hDoc = 0;
+        return 1;
+    }
     SubData& document = position.m_calcDoc;
     // A document the editor cannot read stays as it is, byte for byte: the editor would show the
     // empty template in its place, and saving would put the template into the file.
