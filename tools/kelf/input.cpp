@@ -259,7 +259,7 @@ int Input(const std::string& path, const std::string& script, std::ostream& err)
 }
 
 int Input(const Modul& m, const std::string& path, std::istream& skript, std::ostream& err) {
-    return BearbeitePosition(m, path, err, [&](U32, U32 dlg, U32 vorschau) {
+    return BearbeitePositionPerSkript(m, path, err, [&](U32, U32 dlg, U32 vorschau) {
         // The tips the module shows are named in the transcript of --verbose.
         U32 tipp = 0;
         if (Gespraechig()) {

@@ -19,7 +19,7 @@ bool NichtsDa(const std::string& path) {
 
 int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err,
                       const std::function<Ausgang(U32 host, U32 dlg, U32 vorschau)>& arbeit,
-                      NeuePosition neuErlaubt) {
+                      NeuePosition neuErlaubt, MeldungenBeimSpeichern meldungen) {
     const bool neu = neuErlaubt == NeuePosition::Erlaubt && !path.empty() && NichtsDa(path);
     U32 doc = neu ? 0 : m.docOpen(path.c_str());
     if (!neu && doc == 0) {
@@ -48,14 +48,21 @@ int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err
                     err << "kelf: abgebrochen, " << path << " bleibt unverändert\n";
                 rc = 0;
                 break;
-            case Ausgang::Ok:
-                if (m.Ruf("GetData", {{"CWnd*", dlg}, {"int", doc}}) != 1)
+            case Ausgang::Ok: {
+                const int genommen = m.Ruf("GetData", {{"CWnd*", dlg}, {"int", doc}});
+                char text[512] = {};
+                if (genommen == 1 && meldungen == MeldungenBeimSpeichern::Pruefen &&
+                    m.messageUnanswered(text, sizeof text) != 0)
+                    err << "kelf: beim Übernehmen der Eingaben: Meldung \"" << text << "\"; " << path
+                        << " bleibt unverändert\n";
+                else if (genommen != 1)
                     err << "kelf: die Eingaben können nicht in die Position geschrieben werden\n";
                 else if ((neu ? m.docSaveAs(doc, path.c_str()) : m.docSave(doc)) != 1)
                     err << "kelf: " << path << " kann nicht gespeichert werden\n";
                 else
                     rc = 0;
                 break;
+            }
         }
     }
     if (vorschau != 0) m.release(vorschau);

@@ -113,9 +113,18 @@ enum class NeuePosition { Nein, Erlaubt };
 // its preview in a host window, shows the dialog and sets the data; runs `arbeit` (host window,
 // dialog, preview); on Ok takes the data back and saves the position; releases everything. Returns
 // the exit code: 0 saved on Ok or left unchanged on Abbruch (a new position is then not written), 1
-// failed (the reason on `err`; nothing saved).
+// failed (the reason on `err`; nothing saved). With MeldungenBeimSpeichern::Pruefen (a script) a
+// box with only an OK button that taking the data back showed (a field that refused, as it lost the
+// focus, what the script typed last) fails the run as a line would: nothing is saved.
+enum class MeldungenBeimSpeichern { Zeigen, Pruefen };
 int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err,
                       const std::function<Ausgang(U32 host, U32 dlg, U32 vorschau)>& arbeit,
-                      NeuePosition neu = NeuePosition::Nein);
+                      NeuePosition neu = NeuePosition::Nein,
+                      MeldungenBeimSpeichern meldungen = MeldungenBeimSpeichern::Zeigen);
+// The same for a script (`kelf input`): an existing position, its boxes checked on taking the data back.
+inline int BearbeitePositionPerSkript(const Modul& m, const std::string& path, std::ostream& err,
+                                      const std::function<Ausgang(U32 host, U32 dlg, U32 vorschau)>& arbeit) {
+    return BearbeitePosition(m, path, err, arbeit, NeuePosition::Nein, MeldungenBeimSpeichern::Pruefen);
+}
 
 }  // namespace kelf

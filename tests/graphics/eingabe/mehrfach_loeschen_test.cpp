@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
+#include "model/kelf_purn_fall.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/mesh/test_modell.h"
 
@@ -177,6 +180,53 @@ TEST_F(MehrfachLoeschen, EmptySelectionWithJaRemovesOnlyFreeLinesOutsideEveryReg
     EXPECT_NE(m.GetLinie(12), nullptr);  // inside plate 2
     EXPECT_EQ(Nummern(m, 'R'), (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(e.geloescht, 3);
+}
+
+// A punching case that knows only where it stands.
+class StuetzeBei : public IKelfPurnFall {
+public:
+    StuetzeBei(double x, double y) : x_(x), y_(y) {}
+    std::unique_ptr<IKelfPurnFall> Clone() const override { return std::make_unique<StuetzeBei>(*this); }
+    void BindVariables(CVariableTable&) override {}
+    void WriteData(QXDOM_HANDLE) const override {}
+    void ReadData(QXDOM_HANDLE) override {}
+    std::optional<Ort> Zeichenort() const override { return Ort{x_, y_, 20.0}; }
+
+private:
+    double x_, y_;
+};
+
+// P13 at (3, 3) carries point support 1, point load 3 and a punching point. "Nein" keeps the point with
+// them and names them; "Ja" takes all three along; deleting the point alone is refused, naming them. No
+// support is ever left with an empty list.
+TEST_F(MehrfachLoeschen, APointKeepsWhatStandsOnIt) {
+    m.PurnDaten.push_back(std::make_unique<StuetzeBei>(8.0, 4.0));  // at P10: stays
+    m.PurnDaten.push_back(std::make_unique<StuetzeBei>(3.0, 3.0));
+    LoeschArten nurPunkte;
+    nurPunkte.punkte = true;
+    auto e = LoescheMehrfachauswahl(m, {ObjektId(13, kelf::kObjektPunkt)}, kLoeschenNein, nurPunkte);
+    ASSERT_TRUE(e.ok) << e.meldung;
+    EXPECT_NE(m.GetPunkt(13), nullptr);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].text,
+              "Punkt 13 bleibt erhalten, da auf ihm steht: Punktlager 1, Punktlast 3, Durchstanzpunkt 2.");
+    EXPECT_EQ(m.PurnDaten.size(), 2u);
+
+    const kelf::EditErgebnis einzeln = m.DeletePunkt(13);
+    EXPECT_FALSE(einzeln);
+    EXPECT_EQ(einzeln.meldung,
+              "Punkt 13 kann nicht gelöscht werden, da auf ihm steht: Punktlager 1, Punktlast 3, "
+              "Durchstanzpunkt 2.");
+    EXPECT_NE(m.GetPunkt(13), nullptr);
+
+    e = LoescheMehrfachauswahl(m, {ObjektId(13, kelf::kObjektPunkt)}, kLoeschenJa, LoeschArten{});
+    ASSERT_TRUE(e.ok) << e.meldung;
+    EXPECT_EQ(m.GetPunkt(13), nullptr);
+    EXPECT_EQ(Nummern(m, 'A'), (std::vector<int>{2}));
+    EXPECT_EQ(Nummern(m, 'Q'), (std::vector<int>{1, 2, 4}));
+    ASSERT_EQ(m.PurnDaten.size(), 1u);
+    EXPECT_EQ(m.PurnDaten[0]->Zeichenort()->x, 8.0);
+    for (const CKelfAuflager& a : m.Auflager) EXPECT_FALSE(a.Liste.empty()) << a.AuflagerNummer;
 }
 
 }  // namespace

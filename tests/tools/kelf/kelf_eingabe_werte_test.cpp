@@ -187,14 +187,18 @@ TEST_F(EingabeWerte, DurchstanzmasseAusserhalbIhresBereichsWerdenAbgelehnt) {
         SCOPED_TRACE(f.zeile);
         Abgelehnt("tab 8\n" + f.zeile + "\nok\n", {f.erwartet});
     }
+    // The span is taken when its field loses the focus: at the next field, or at OK.
     const fs::path sia = Beispiel("deckenplatte.qxx", "sia-null.qxx");
     ASSERT_EQ(Skript(sia, "tab 1\npress 14239\nok\n").rc, 0);
     const std::string vorher = kelftest::LiesText(sia);
-    const kelftest::Lauf null = Skript(sia, "tab 8\nset 26036 0\nset 26035 4\nok\n");
-    EXPECT_EQ(null.rc, 1) << null.err;
-    EXPECT_NE(null.err.find("ly: 0 m liegt nicht im Bereich über 0 bis 100 m"), std::string::npos)
-        << null.err;
-    EXPECT_TRUE(kelftest::LiesText(sia) == vorher);
+    for (const std::string skript : {"tab 8\nset 26036 0\nset 26035 4\nok\n", "tab 8\nset 26036 0\nok\n"}) {
+        SCOPED_TRACE(skript);
+        const kelftest::Lauf null = Skript(sia, skript);
+        EXPECT_EQ(null.rc, 1) << null.err;
+        EXPECT_NE(null.err.find("ly: 0 m liegt nicht im Bereich über 0 bis 100 m"), std::string::npos)
+            << null.err;
+        EXPECT_TRUE(kelftest::LiesText(sia) == vorher);
+    }
 
     const fs::path pos = Beispiel("deckenplatte.qxx", "stuetze.qxx");
     const kelftest::Lauf l = Skript(pos, "tab 8\ncell 26001 2 1 40\ncell 26001 3 1 30\nok\n");
