@@ -9,9 +9,11 @@ std::vector<std::string> NichtAuswertbareFormeln(CKelfData& m) {
     std::vector<std::string> fehler = m.m_varDefs.NichtAuswertbar();
     const auto pruefe = [&fehler](const std::string& objekt, const char* feld, const CFormulaValue& wert) {
         if (wert.IsNumber()) return;  // a plain number is checked against its range with the document
-        if (std::string grund = FormelFehler(wert); !grund.empty())
-            fehler.push_back(objekt + " " + feld + ": \"" + wert.GetExpression() +
-                             "\" lässt sich nicht auswerten (" + grund + ")");
+        const std::string grund = FormelFehler(wert);
+        if (grund.empty()) return;
+        // Worded as the calculation's own check words it.
+        fehler.push_back(objekt + " " + feld + ": \"" + wert.GetExpression() +
+                         "\" ergibt keine endliche Zahl (" + grund + ")");
     };
     for (const CKelfPunkt& p : m.Punkte) {
         const std::string name = "Punkt " + std::to_string(p.PunktNummer);

@@ -7,6 +7,7 @@
 
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/platten_material.h"
+#include "model/formel_auswertung.h"
 #include "model/kelf_data.h"
 #include "report/kapitel_auswahl.h"
 #include "report/rtf_ausgabe.h"
@@ -31,12 +32,12 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.fehler = UnbekannteGuetenText(model.UnbekannteGueten);
             return e;
         }
-        // Values the calculation refuses (a variable that gives no number, a field out of its range)
-        // would be printed as the numbers cached with them: no report of a slab nobody entered.
-        if (!model.UngueltigeWerte.empty()) {
+        // A variable or a formula that gives no number would be printed as the number cached with it:
+        // no report of a slab nobody entered.
+        if (const std::vector<std::string> formeln = NichtAuswertbareFormeln(model); !formeln.empty()) {
             e.status = BerichtStatus::NichtGeschrieben;
-            e.fehler = Tr("ungültige Eingaben, bitte korrigieren:");
-            for (const std::string& u : model.UngueltigeWerte) e.fehler += "\n  " + u;
+            e.fehler = Tr("Formeln ohne Zahl, bitte korrigieren:");
+            for (const std::string& f : formeln) e.fehler += "\n  " + f;
             return e;
         }
         std::string knotenHinweis;

@@ -7,6 +7,7 @@
 #include "dialogs/diagnosen_zeigen.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/platten_material.h"
+#include "model/formel_auswertung.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "punching/modell/durchstanz_lage.h"
@@ -67,10 +68,10 @@ int Punch(const std::string& path, std::ostream& out) {
         out << "kelf punch: " << path << " ist keine Position\n";
         return kPunchFehler;
     }
-    // A formula that gives no number, a value out of its range: no point of that slab is checked.
-    if (!model.UngueltigeWerte.empty()) {
-        out << "kelf punch: " << path << ": ungültige Eingaben, kein Punkt wird geprüft:\n";
-        for (const std::string& u : model.UngueltigeWerte) out << "  " << u << '\n';
+    // A variable or a formula that gives no number: no point of that slab is checked.
+    if (const std::vector<std::string> formeln = NichtAuswertbareFormeln(model); !formeln.empty()) {
+        out << "kelf punch: " << path << ": Formeln ohne Zahl, kein Punkt wird geprüft:\n";
+        for (const std::string& f : formeln) out << "  " << f << '\n';
         return kPunchFehler;
     }
     // Loads taken over from results of another input are not the loads of this slab.

@@ -136,8 +136,7 @@ TEST_F(TypedGridTest, NumberCellsRefuseTextsThatAreNotOneNumber) {
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "2^2000"));
     EXPECT_EQ(gezeigt, (std::vector<std::string>{"2.5 ist keine ganze Zahl. Bitte ändern",
                                                  "2^2000 ist keine Zahl. Bitte ändern"}));
-    // Sound texts go in as before: blanks around, a decimal comma, a sign, an expression, a name not
-    // yet defined.
+    // Sound texts go in as before: blanks around, a decimal comma, a sign, an expression.
     gezeigt.clear();
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 2, "-3"));
     EXPECT_EQ(grid.GetCellInt(1, 2), -3);
@@ -147,8 +146,18 @@ TEST_F(TypedGridTest, NumberCellsRefuseTextsThatAreNotOneNumber) {
     EXPECT_EQ(grid.GetCellInt(1, 2), 7);
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "2*1,5"));
     EXPECT_DOUBLE_EQ(grid.GetCellFormula(1, 3).GetValue(), 3.0);
+    EXPECT_TRUE(gezeigt.empty());
+    // A name the cell's variables do not hold is refused with the reason; once defined it is taken.
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "l/2"));
+    EXPECT_EQ(
+        gezeigt,
+        (std::vector<std::string>{"l/2 lässt sich nicht auswerten: 'l' nicht definiert. Bitte ändern"}));
+    EXPECT_DOUBLE_EQ(grid.GetCellFormula(1, 3).GetValue(), 3.0);
+    gezeigt.clear();
+    table.SetVariable("l", "Länge", "m", 5.0);
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "l/2"));
     EXPECT_FALSE(grid.GetCellFormula(1, 3).IsNumber());
+    EXPECT_DOUBLE_EQ(grid.GetCellFormula(1, 3).GetValue(), 2.5);
     EXPECT_TRUE(gezeigt.empty());
     SetTypedCellRefusalDisplay({});
 }

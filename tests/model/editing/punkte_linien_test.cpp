@@ -271,7 +271,11 @@ TEST_F(PunkteLinien, NumbersAfterDeletesNeverRedirectAReference) {
     Auflager(d, 2, CKelfAuflager::kLinienlager, "1,5");
     Last(d, 1, CKelfLast::kLinienlast, "5");
     Last(d, 2, CKelfLast::kFlaechenlast, "1");
-    ASSERT_TRUE(d.DeletePunkt(7).ok);
+    // Deleting the point is refused while support 1 stands on it; a file written elsewhere may still
+    // hold a support that names a point that is gone.
+    EXPECT_EQ(d.DeletePunkt(7).meldung,
+              "Punkt 7 kann nicht gelöscht werden, da auf ihm steht: Punktlager 1.");
+    d.Punkte.Remove(d.GetPunkt(7));
     ASSERT_TRUE(d.DeleteLinie(5).ok);
     EXPECT_EQ(d.AddPunkt(1, 2), 8);  // not 7: support 1 still names 7
     ASSERT_TRUE(d.AddLinie(0.5, 2.5, 1.5, 2.5).ok);
