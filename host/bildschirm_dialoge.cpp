@@ -304,6 +304,9 @@ std::vector<Zeile> Tabelle() {
         {"balkenbemessung", kTabErgebnisse, Knopf(kelf::ergebnisse::IDC_ERG_BALKEN),
          "CKelfDlgBalkenBemessung", "fenster"},
         {"tabelle", kTabVortext, Rechendokument([](SubDlg& e) { e.NewTable(); }), "GridDlg", "fenster"},
+        // The positions of the project to insert from, with the chosen one's text below them.
+        {"dokument-einfuegen", kTabVortext, Rechendokument([](SubDlg& e) { e.InsertDocument(0); }),
+         "CWemoDlgImportDoc", "fenster"},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "host/bildschirm_probe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include "host/kelf_dlg.h"
 #include "host/seiten_skript_exports.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "platform/ui/tab_ctrl.h"
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui_qt/graph_widget.h"
@@ -201,6 +203,38 @@ void PruefeAusgabe(QWidget& rahmen, const QString& groesse, const std::string& o
     }
 }
 
+// The control values as they open: the picture of the slab's code and no other, the annex list open only
+// for the code with an annex, the exposure classes (minimum values of DIN 1045-1) only for that code.
+void PruefeSteuerwerte(const QWidget* seite, const CKelfData& modell, const QString& name,
+                       std::vector<QString>& befunde) {
+    const kelf::NormEintrag* norm = kelf::NormVonModell(modell.Norm);
+    if (seite == nullptr || norm == nullptr) return;
+    // Ids repeat between chapters: the page's own controls.
+    const auto control = [seite](int id) {
+        return seite->findChild<QWidget*>(QStringLiteral("ctl%1").arg(id));
+    };
+    const int bild = norm->option < 3 ? 14244 + norm->option : norm->anhang == 0 ? 14247 : 14248;
+    for (int id = 14244; id <= 14248; ++id) {
+        const QWidget* w = control(id);
+        const bool sichtbar = w != nullptr && w->isVisible();
+        if (sichtbar != (id == bild))
+            befunde.push_back(
+                name + QStringLiteral(": Steuerwerte mit der Norm %1: das Bild %2 ist %3")
+                           .arg(QString::fromUtf8(norm->name.data(), static_cast<int>(norm->name.size())))
+                           .arg(id)
+                           .arg(sichtbar ? QStringLiteral("zu sehen") : QStringLiteral("nicht zu sehen")));
+    }
+    if (const QWidget* anhang = control(14329);
+        anhang != nullptr && anhang->isEnabled() != (norm->option == 3))
+        befunde.push_back(
+            name + QStringLiteral(": Steuerwerte: die Liste der Anhänge ist %1")
+                       .arg(anhang->isEnabled() ? QStringLiteral("offen") : QStringLiteral("gesperrt")));
+    if (const QWidget* expo = control(14207); expo != nullptr && expo->isVisible() != (norm->option == 0))
+        befunde.push_back(
+            name + QStringLiteral(": Steuerwerte: \"Expositionsklassen\" ist %1")
+                       .arg(expo->isVisible() ? QStringLiteral("zu sehen") : QStringLiteral("verborgen")));
+}
+
 // F1 as the user presses it on a chapter: the focus in the first control of the page shown (else on the
 // row of tabs), the key handed to Qt as the keyboard hands it.
 void DrueckeF1(ui_qt::HostFrame& rahmen, ui::TabCtrl* tabs) {
@@ -292,6 +326,9 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                 PruefeBreite(frame.View().WidgetOf(&dlg), name, befunde);
                 if (vorschau != nullptr)
                     PruefeVorschau(&frame, frame.View().WidgetOf(vorschau), name, befunde);
+                if (i == kTabSteuerwerte)
+                    PruefeSteuerwerte(frame.View().WidgetOf(dlg.Seite(kTabSteuerwerte)), dlg.Model(), name,
+                                      befunde);
                 DrueckeF1(frame, tabs);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {
@@ -309,13 +346,27 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                 berechnet = true;
                 if (vorschau->Model()->AusgabeCodes.empty()) {
                     kapitel(kTabAusgabe);
+                    screen.SyncAll();
                     CKelfDlgBase* seite = dlg.Seite(kTabAusgabe);
+                    // Without a selection the report prints the preset "optimal": the chapter shows it
+                    // chosen.
+                    const QWidget* seitenWidget = frame.View().WidgetOf(seite);
+                    const auto* optimal =
+                        seitenWidget == nullptr
+                            ? nullptr
+                            : seitenWidget->findChild<QAbstractButton*>(
+                                  QStringLiteral("ctl%1").arg(kelf::ausgabe::IDC_AUSGABE_OPTIMAL));
+                    if (optimal == nullptr || !optimal->isChecked())
+                        befunde.push_back(
+                            QStringLiteral("%1: Ausgabe ohne Auswahl: \"optimal\" ist nicht gewählt, "
+                                           "obwohl der Bericht diese Vorlage druckt")
+                                .arg(groesse));
                     auto* baum =
                         seite == nullptr
                             ? nullptr
                             : dynamic_cast<ui::TreeCtrl*>(seite->GetDlgItem(kelf::ausgabe::IDC_AUSGABE_BAUM));
                     std::string grund = baum == nullptr ? "kein Baum der Ausgabe" : std::string();
-                    if (baum != nullptr)
+                    if (baum != nullptr && !Angekreuzt(*baum, "Modelldaten\\Punkte"))
                         frame.View().Input(baum, [&grund](ui::Window& b) {
                             grund = KreuzeAn(static_cast<ui::TreeCtrl&>(b), "Modelldaten\\Punkte");
                         });

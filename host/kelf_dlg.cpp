@@ -481,5 +481,14 @@ bool CKelfDlg::GetAnnotation(std::string& text) const {
 }
 
 void CKelfDlg::OnHelpInfo() {
-    kelf::Gestartet(util::ShowHtmlHelp("kelf.chm", HilfeThema(AktiverTab())));
+    const std::string thema = HilfeThema(AktiverTab());
+    m_programme.Starte(
+        *this, util::ShowHtmlHelp("kelf.chm", thema), util::DocumentProgram("open"),
+        "Die Hilfeseite " + util::HelpPagePath("kelf.chm", thema) + " kann nicht angezeigt werden.",
+        "Bitte installieren Sie xdg-utils (Befehl \"xdg-open\") mit einem Web-Browser oder setzen "
+        "Sie KELF_OPEN_PROGRAM auf ein Programm, das HTML-Seiten zeigt.");
+}
+
+void CKelfDlg::OnTimer(int timerId) {
+    if (!m_programme.OnTimer(*this, timerId)) CMainDlgBase::OnTimer(timerId);
 }

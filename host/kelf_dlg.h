@@ -34,6 +34,7 @@
 #include "dialogs/hauptdialog.h"
 #include "dialogs/kapitel_register.h"
 #include "dialogs/kelf_dlg_base.h"
+#include "dialogs/programm_aufsicht.h"
 #include "foundation/controls/layout_anchors.h"
 #include "foundation/controls/main_dlg_base.h"
 #include "model/kelf_data.h"
@@ -91,8 +92,9 @@ public:
     // The value take-over dialog on the model; after OK the pages show the new values.
     void OnLastuebernahme();
 
-    // Help of the selected tab ("kelf.chm").
+    // Help of the selected tab ("kelf.chm"); a viewer that fails on the page is told.
     void OnHelpInfo();
+    void OnTimer(int timerId) override;
 
     // ---- model maintenance run by the tab switch ----
     // Every line's direction angle from its end points.
@@ -137,4 +139,5 @@ private:
     std::function<void(const std::string&)> m_tipAnzeige;
     QXDOM_HANDLE m_dokument = 0;
     bool m_ohneKombinationenGewollt = false;
+    kelf::ProgrammAufsicht m_programme;
 };

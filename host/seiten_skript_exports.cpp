@@ -63,6 +63,11 @@ ui::HTREEITEM FindeItem(const ui::TreeCtrl& baum, const std::string& pfad) {
 
 }  // namespace
 
+bool Angekreuzt(const ui::TreeCtrl& baum, const std::string& pfad) {
+    const ui::HTREEITEM item = FindeItem(baum, pfad);
+    return item != 0 && baum.GetCheck(item);
+}
+
 std::string KreuzeAn(ui::TreeCtrl& baum, const std::string& pfad) {
     if ((baum.GetStyle() & ui::TVS_CHECKBOXES) == 0) return "der Baum hat keine Kästchen";
     const ui::HTREEITEM item = FindeItem(baum, pfad);

@@ -17,6 +17,8 @@ class TreeCtrl;
 // Clicks the check box of the item named by its path of texts ("Modelldaten\Punkte", see
 // kelfDlgCheckTree); the reason when it could not, else empty.
 std::string KreuzeAn(ui::TreeCtrl& baum, const std::string& pfad);
+// Whether the item named so is there and ticked.
+bool Angekreuzt(const ui::TreeCtrl& baum, const std::string& pfad);
 
 extern "C" {
 // Clicks the check box of the item of tree `controlId` in the shown page; the

@@ -198,6 +198,12 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         m_ansicht.DargestellterLastfall = lastfall == 1 ? nummer : 0;
         const std::string titel = LastBildTitel(nummer, lastfall);
         if (const auto it = m.Ausgabe2D.find(150003); it != m.Ausgabe2D.end()) m.Darstellung = it->second;
+        if (schreiben == 0) {
+            // The load picture is the system with its loads: no result field, check or section over it,
+            // and the load arrows the printed picture always has.
+            ZeigeBildAnsicht(m, -1, m.ErgebnisFall);
+            m.Darstellung.SymbolLast = 1;
+        }
         m.Redraw2D();
         if (schreiben != 0) {
             m_rtf.Absatz(0, "");

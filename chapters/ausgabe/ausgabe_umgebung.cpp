@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "chapters/steuerwerte/kelf_einstellungen.h"
 #include "evaluation/ausgabe_text.h"
@@ -48,20 +49,25 @@ std::string IAusgabeUmgebung::AusgabeErstellen(CKelfData& model) {
     return model.IsOutputChanged() != 0 ? std::string() : datei;
 }
 
-bool IAusgabeUmgebung::Anzeigen(const std::string& datei) {
+std::string IAusgabeUmgebung::Betrachter() const {
     const char* viewer = std::getenv("KELF_VIEWER");
-    const std::string programm = viewer && *viewer ? viewer : "xdg-open";
+    return viewer && *viewer ? viewer : "xdg-open";
+}
+
+util::StartResult IAusgabeUmgebung::Anzeigen(const std::string& datei) {
+    const std::string programm = Betrachter();
     // The viewer lives on its own: the dialog goes on while the engineer reads.
-    const os::RunResult r = os::StartDetached({programm, datei});
-    if (r.started()) return true;
+    util::StartResult r = util::StartProcess(std::vector<std::string>{programm, datei}, util::kShowNormal);
     // The system's words ("No such file or directory") say neither what is missing nor what to do.
-    ui::MessageBox(Formatiere(Tr("Das Ausgabedokument %s konnte nicht angezeigt werden: das Programm \"%s\" "
-                                 "wurde nicht gefunden oder ist nicht ausführbar.\nBitte installieren Sie "
-                                 "xdg-utils (Befehl \"xdg-open\") mit einem Programm für RTF-Dokumente oder "
-                                 "setzen Sie KELF_VIEWER auf ein Anzeigeprogramm."),
-                              {datei, programm}),
-                   "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
-    return false;
+    if (!r)
+        r.failure = {
+            Formatiere(Tr("Das Ausgabedokument %s konnte nicht angezeigt werden: das Programm \"%s\" "
+                          "wurde nicht gefunden oder ist nicht ausführbar.\nBitte installieren Sie "
+                          "xdg-utils (Befehl \"xdg-open\") mit einem Programm für RTF-Dokumente oder "
+                          "setzen Sie KELF_VIEWER auf ein Anzeigeprogramm."),
+                       {datei, programm}),
+            "", util::MessageSign::None};
+    return r;
 }
 
 IAusgabeUmgebung& StandardUmgebung() {

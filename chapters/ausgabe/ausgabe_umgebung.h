@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "foundation/util/process_util.h"
+
 class CKelfData;
 
 namespace kelf::ausgabe {
@@ -44,9 +46,11 @@ public:
     // writes the RTF output. The path of the output file, or empty when none
     // could be made (the operation has said why).
     virtual std::string AusgabeErstellen(CKelfData& model);
-    // Opens the output file in the viewer; false (with a message) when the
-    // viewer could not be started.
-    virtual bool Anzeigen(const std::string& datei);
+    // Starts the viewer ($KELF_VIEWER, else "xdg-open") on the output file, on its own (nobody waits
+    // for it); the start, with why it failed, for the caller to show or watch.
+    virtual util::StartResult Anzeigen(const std::string& datei);
+    // The viewer Anzeigen starts.
+    virtual std::string Betrachter() const;
 };
 
 // The defaults alone.

@@ -20,6 +20,7 @@ namespace kelf::ausgabe {
 namespace {
 
 constexpr const char* kPresets[] = {"Minimal.KELF.vor", "Optimal.KELF.vor", "Maximal.KELF.vor"};
+constexpr int kUmfangOptimal = 1;
 
 // Offsets of the global options "Alles", "Extremum", "2D-Grafik", "3D-Grafik".
 constexpr std::int32_t kGlobalTeil[] = {TeilTabelleAlles, TeilTabelleExtremum, TeilGrafik2D, TeilGrafik3D};
@@ -201,7 +202,13 @@ void CKelfDlgAusgabe::Rebuild() {
         ueberlaufGemeldet_ = true;
         ui::MessageBox(UeberlaufText(schema.Ueberlauf()), "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
     }
+    // A position without a selection is printed with the preset "optimal" (the report says so): the
+    // chapter shows that preset chosen and its entries ticked.
+    const bool ohneAuswahl = Umfang < 0 && model_->AusgabeCodes.empty();
+    if (ohneAuswahl) Umfang = kUmfangOptimal;
     SetChecksFromListe();
+    // Without the preset's file nothing was ticked, and nothing is shown chosen.
+    if (ohneAuswahl && model_->AusgabeCodes.empty()) Umfang = -1;
     if (Umfang < 0) Umfang = GezeigterUmfang();
     tree_.SelectItem(0);
 }
@@ -452,7 +459,16 @@ void CKelfDlgAusgabe::OnAusgabedokumentErstellen() {
         model_->ClearOutputFingerprint();
         datei = umgebung_->AusgabeErstellen(*model_);
     }
-    if (!datei.empty()) umgebung_->Anzeigen(datei);
+    if (!datei.empty())
+        programme_.Starte(
+            *this, umgebung_->Anzeigen(datei), umgebung_->Betrachter(),
+            Formatiere(Tr("Das Ausgabedokument %s kann nicht angezeigt werden."), {datei}),
+            Tr("Bitte installieren Sie ein Programm für RTF-Dokumente (etwa LibreOffice Writer) "
+               "oder setzen Sie KELF_VIEWER auf ein Anzeigeprogramm, das sie zeigt."));
+}
+
+void CKelfDlgAusgabe::OnTimer(int timerId) {
+    if (!programme_.OnTimer(*this, timerId)) CKelfDlgBase::OnTimer(timerId);
 }
 
 }  // namespace kelf::ausgabe

@@ -22,6 +22,7 @@
 
 #include "chapters/ausgabe/ausgabe_umgebung.h"
 #include "dialogs/kelf_dlg_base.h"
+#include "dialogs/programm_aufsicht.h"
 #include "evaluation/ausgabe_kapitel.h"
 #include "foundation/controls/ausgabe_tree_ctrl.h"
 
@@ -77,6 +78,7 @@ public:
     void OnVorlageLaden();
     void OnVorlageSpeichern();
     void OnAusgabedokumentErstellen();
+    void OnTimer(int timerId) override;
     void OnAusgabeassistent();
     void OnAusgabeumfang();
 
@@ -118,6 +120,7 @@ private:
     bool erstellt_ = false;                        // an output document is being made
     std::map<std::int32_t, ui::HTREEITEM> items_;  // AusgabeItems
     bool ueberlaufGemeldet_ = false;
+    ProgrammAufsicht programme_;  // the viewers "Ausgabedokument erstellen" started
 };
 
 // Registers the chapter's dialog template (once is enough; repeating is harmless).

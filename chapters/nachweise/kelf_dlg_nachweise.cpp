@@ -309,9 +309,10 @@ void CKelfDlgNachweise::OnLage() {
 
 void CKelfDlgNachweise::OnKapitelSchritt(KapitelSchritt schritt) {
     if (schritt != KapitelSchritt::VerformungsnachweisAus || !IsWindow()) return;
-    // The box says whether the slab has a deflection check: ticked where one was run and kept with the
-    // results, so that an engineer does not take a run check for a missing one.
-    Aktiv = model_ != nullptr && HatNachweis(*model_, NachweisArt::Verformung) ? 1 : 0;
+    // The box opens the deflection check's steps for a new run; every visit starts with them closed, so
+    // that a click meant for the crack check does not start a deflection step. A check run before stays
+    // in the model and in the report whatever the box shows.
+    Aktiv = 0;
     UpdateData(false);
     OnAktivieren();
 }

@@ -148,6 +148,16 @@ void CKelfDlgParameter::Zeige(int id, bool sichtbar) {
     if (ui::Window* w = GetDlgItem(id)) w->ShowWindow(sichtbar);
 }
 
+void CKelfDlgParameter::ZeigeVorschrift() {
+    const bool mitAnhang = m_option == kOptionMitAnhang;
+    Zeige(IDC_BILD_DIN1045_1, m_option == 0);
+    Zeige(IDC_BILD_EC2, m_option == 1);
+    Zeige(IDC_BILD_SIA262, m_option == 2);
+    Zeige(IDC_BILD_NA_DE, mitAnhang && m_anhang == 0);
+    Zeige(IDC_BILD_NA_ANDERE, mitAnhang && m_anhang > 0);
+    if (ui::Window* w = GetDlgItem(IDC_ANHANG)) w->EnableWindow(mitAnhang);
+}
+
 void CKelfDlgParameter::ExchangeModel(bool save) {
     if (m_model == nullptr) return;
     CKelfData& m = *m_model;
@@ -162,28 +172,22 @@ void CKelfDlgParameter::ExchangeModel(bool save) {
         if (ui::Window* w = GetDlgItem(IDC_BILD_BREITE)) w->EnableWindow(m.BildBreiteSetzen == 1);
         m_breite = m_breiteGezeigt = Festkomma(m.BildBreite, 1);
         m_lagerMatte = m.IDLagerMatte;
+        // The chapter shows the code it opens with as it shows a code chosen in it: its picture, the
+        // annex list only for the code with an annex, the exposure classes only for DIN 1045-1.
+        ZeigeVorschrift();
+        Zeige(IDC_EXPOSITIONSKLASSEN, m_option == 0);
         return;
     }
 
     const int vorher = m.Norm;
-    Zeige(IDC_BILD_NA_DE, false);
-    Zeige(IDC_BILD_NA_ANDERE, false);
-    if (ui::Window* w = GetDlgItem(IDC_ANHANG)) w->EnableWindow(false);
+    ZeigeVorschrift();
     if (m_option >= 0 && m_option < kOptionMitAnhang) {
-        Zeige(IDC_BILD_DIN1045_1, m_option == 0);
-        Zeige(IDC_BILD_EC2, m_option == 1);
-        Zeige(IDC_BILD_SIA262, m_option == 2);
         // The exposure classes set the minimum values of DIN 1045-1 only.
         Zeige(IDC_EXPOSITIONSKLASSEN, m_option == 0);
         if (const NormEintrag* e = NormVonOption(m_option, -1)) m.Norm = e->modellNorm;
         m.Bildungsart = m_bildungsart;
     } else if (m_option == kOptionMitAnhang) {
-        Zeige(IDC_BILD_DIN1045_1, false);
-        Zeige(IDC_BILD_EC2, false);
-        Zeige(IDC_BILD_SIA262, false);
-        if (ui::Window* w = GetDlgItem(IDC_ANHANG)) w->EnableWindow(true);
         if (const NormEintrag* e = NormVonOption(kOptionMitAnhang, m_anhang)) m.Norm = e->modellNorm;
-        Zeige(m_anhang == 0 ? IDC_BILD_NA_DE : IDC_BILD_NA_ANDERE, true);
     }
     m.ProgressDlg = m_progress;
     m.Drillweich = m_drillweich;

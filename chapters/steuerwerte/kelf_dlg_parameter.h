@@ -95,6 +95,8 @@ protected:
 
 private:
     void Zeige(int id, bool sichtbar);
+    // The picture of the code shown and the annex list enabled as the fields say.
+    void ZeigeVorschrift();
     // Takes the width text into the model; false when it is not a number.
     bool BreiteUebernehmen();
 

@@ -163,7 +163,9 @@ void DefineBeschriftungTemplate() {
         {ControlKind::Button, 0, "2D-   3D-Beschriften", {5, 2, 515, 250}, V | ui::BS_GROUPBOX});
     for (std::size_t i = 0; i < CKelfPageBeschriftung::kAnzahlObjekte; ++i) {
         const CKelfPageBeschriftung::Objekt& o = CKelfPageBeschriftung::kObjekte[i];
-        const int y = 20 + 28 * static_cast<int>(i);
+        // The first row below the group's heading ("2D-   3D-Beschriften" names the two columns of
+        // boxes) with room for it at a large desktop font.
+        const int y = 28 + 27 * static_cast<int>(i);
         t.controls.push_back({ControlKind::Button, o.id2D, "", {10, y, 26, y + 16}, T | ui::BS_AUTOCHECKBOX});
         t.controls.push_back(
             {ControlKind::Button, o.id3D, kObjektNamen[i], {30, y, 140, y + 16}, T | ui::BS_AUTOCHECKBOX});

@@ -97,6 +97,15 @@ bool CKelfDlgCoord::DestroyWindow() {
     return ui::Dialog::DestroyWindow();
 }
 
+bool CKelfDlgCoord::OnNotify(ui::Event& e) {
+    if (e.type == ui::EventType::KeyDown && e.key == ui::VK_RETURN) {
+        if (const ui::Window* setzen = GetDlgItem(IDC_SETZEN); setzen != nullptr && setzen->IsWindowEnabled())
+            OnSetzen();
+        return true;
+    }
+    return ui::Dialog::OnNotify(e);
+}
+
 void CKelfDlgCoord::OnGlobal() {
     for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, false);
     Zeige(IDC_KOORD_TEXT, true);

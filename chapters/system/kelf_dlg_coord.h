@@ -40,6 +40,9 @@ public:
 
     bool OnInitDialog() override;
     bool DestroyWindow() override;
+    // Enter in a field presses "Setzen", the button drawn as the default: typed corners are set from the
+    // keyboard alone.
+    bool OnNotify(ui::Event& e) override;
     // Enter and Escape do not close the window.
     void OnOK() override {}
     void OnCancel() override {}

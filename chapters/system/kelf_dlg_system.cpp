@@ -12,6 +12,7 @@
 #include "chapters/system/hintergrund_uebernahme.h"
 #include "chapters/system/platten_parameter.h"
 #include "chapters/system/system_text.h"
+#include "foundation/util/shell_documents.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
@@ -210,7 +211,8 @@ void CKelfDlgSystem::SetzeMeldung(int art, std::string text) {
     m_meldung = std::move(text);
 }
 
-void CKelfDlgSystem::OnTimer(int /*timerId*/) {
+void CKelfDlgSystem::OnTimer(int timerId) {
+    if (m_programme.OnTimer(*this, timerId)) return;
     if (m_meldungsArt <= 0) return;
     if (SystemGrid* g = Grid(m_meldungsArt)) g->ExchangeModel(false);
     m_meldungsArt = 0;
@@ -266,7 +268,11 @@ void CKelfDlgSystem::OnPdf() {
                            T("Bitte installieren Sie das Programm erneut."),
                        "", ui::MsgButtons::Ok);
     else
-        m_umgebung->DokumentOeffnen(pfad);
+        m_programme.Starte(
+            *this, m_umgebung->DokumentOeffnen(pfad), util::DocumentProgram("open"),
+            T("Die Anleitung ") + pfad.string() + T(" kann nicht angezeigt werden."),
+            T("Bitte installieren Sie xdg-utils (Befehl \"xdg-open\") mit einem Programm für "
+              "PDF-Dokumente oder setzen Sie KELF_OPEN_PROGRAM auf ein Programm, das sie zeigt."));
 }
 
 void CKelfDlgSystem::OnDwgDxfImport() {

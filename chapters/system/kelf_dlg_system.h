@@ -22,6 +22,7 @@
 #include "chapters/system/system_grid_region.h"
 #include "chapters/system/system_umgebung.h"
 #include "dialogs/kelf_dlg_base.h"
+#include "dialogs/programm_aufsicht.h"
 #include "model/kelf_anbindung.h"
 
 namespace kelf::system {
@@ -113,6 +114,7 @@ private:
     CKelfDlgSystemGridPunkt m_gridPunkt;
     CKelfDlgSystemGridLinie m_gridLinie;
     CKelfDlgSystemGridRegion m_gridRegion;
+    ProgrammAufsicht m_programme;
 };
 
 }  // namespace kelf::system

@@ -18,8 +18,8 @@ bool ISystemUmgebung::LogDateiImportieren(CKelfData& model, const std::string& p
     return e.ok;
 }
 
-bool ISystemUmgebung::DokumentOeffnen(const std::filesystem::path& pfad) {
-    return Gestartet(util::ShellOpenDocument("open", pfad.string()));
+util::StartResult ISystemUmgebung::DokumentOeffnen(const std::filesystem::path& pfad) {
+    return util::ShellOpenDocument("open", pfad.string());
 }
 
 std::string ISystemUmgebung::Konverter() const {

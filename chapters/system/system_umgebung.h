@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/util/process_util.h"
+
 class CKelfData;
 struct CKelfRegion;
 
@@ -28,8 +30,9 @@ public:
     // Replaces the slab's points and lines by those of the log file; false
     // when nothing was imported (the user was told why).
     virtual bool LogDateiImportieren(CKelfData& model, const std::string& pfad);
-    // Opens the document; false when it could not be opened.
-    virtual bool DokumentOeffnen(const std::filesystem::path& pfad);
+    // Starts the desktop's program for the document ($KELF_OPEN_PROGRAM, else xdg-open); the start,
+    // with why it failed, for the caller to show or watch.
+    virtual util::StartResult DokumentOeffnen(const std::filesystem::path& pfad);
     // The converter program (path, or a name searched along $PATH).
     virtual std::string Konverter() const;
     // The converter's time-out in milliseconds.

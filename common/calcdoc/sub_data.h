@@ -63,8 +63,8 @@ public:
     // missing common file leaves its message in scriptError, the result true).
     bool LoadMacros(bool bQuiet);
     // The common macro file "VBScriptVomo.bas", shipped in the data folder, and
-    // the user's ("userMacroFile" of the section "Wemo"; by default in the
-    // program's root folder).
+    // the user's ("userMacroFile" of the section "Wemo"; by default
+    // "VBScriptUSER.bas" in the user's settings folder, registry::ConfigFolder).
     static void GetMacroFileNames(std::string& common, std::string& user);
     // Runs a document event with the position file's name (without extension)
     // and folder as values; nothing without an owner. Errors are ignored.

@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kWemoKey = "software\\Vomo\\Morv2005\\Wemo";
 constexpr const char* kVomoMakrodatei = "VBScriptVomo.bas";
+constexpr const char* kUserMakrodatei = "VBScriptUSER.bas";
 
 // The host keeps these settings as text values ("%ld").
 int SettingNumber(const char* name, int def) {
@@ -61,12 +62,13 @@ SubData::~SubData() {
 }
 
 void SubData::GetMacroFileNames(std::string& common, std::string& user) {
-    std::string root = util::GetProgramRootDir();
-    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
     // The common file ships with the program among its data: its path follows the data folder, whatever
     // an older setting names (the user cannot choose it).
     common = (os::DataFolder() / kVomoMakrodatei).string();
-    user = registry::GetText(kWemoKey, "userMacroFile", root + "VBScriptUSER.bas");
+    // The user's own functions live with the user's settings: the program's folder is shared by every
+    // user, written over by an update and mostly not writable.
+    user =
+        registry::GetText(kWemoKey, "userMacroFile", (registry::ConfigFolder() / kUserMakrodatei).string());
 }
 
 bool SubData::LoadMacros(bool bQuiet) {

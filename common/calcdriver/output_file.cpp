@@ -74,10 +74,13 @@ PositionsMeldung EndeteMitFehler(const std::string& kopf, const std::string& pat
 }  // namespace
 
 bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde, ProgrammWache* wache) {
-    // The viewer of the settings may be a program of another system (a Windows
-    // path); then the desktop's opener takes over.
-    std::string viewer = FindProgram(util::ToNativePath(settings::theRegSettings().GetLister()));
-    if (viewer.empty()) viewer = FindProgram("xdg-open");
+    // $KELF_VIEWER first, as for the output chapter's document; then the viewer of the settings, which
+    // may be a program of another system (a Windows path); then the desktop's opener
+    // ($KELF_OPEN_PROGRAM, else xdg-open).
+    std::string viewer;
+    if (const char* v = std::getenv("KELF_VIEWER"); v != nullptr && *v != '\0') viewer = FindProgram(v);
+    if (viewer.empty()) viewer = FindProgram(util::ToNativePath(settings::theRegSettings().GetLister()));
+    if (viewer.empty()) viewer = FindProgram(util::DocumentProgram("open"));
     if (viewer.empty()) {
         melde(
             {MeldungsArt::Warnung,

@@ -26,32 +26,33 @@ void DlgVBS::RegisterTemplate() {
     const unsigned v = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Visual Basic Scripting";
-    t.clientSize = {520, 260};
+    // Each file's path on a row of its own, as wide as the dialog: a path is read to its file name.
+    t.clientSize = {640, 270};
     t.controls = {
         {ControlKind::Static,
          0,
          "Hier können Sie eigene Funktionen in 'Visual Basic Script' definieren. Diese können in "
          "Wemo-Formeln über "
          "'@Funktion(parameter1,...)' aufgerufen werden.",
-         {10, 10, 510, 45}},
+         {10, 10, 630, 45}},
         {ControlKind::Button,
          0,
          "Sie haben Zugriff auf Funktionen aus folgenden Dateien",
-         {5, 50, 515, 180},
+         {5, 50, 635, 200},
          ui::WS_VISIBLE | ui::BS_GROUPBOX},
-        {ControlKind::Static, 0, "Vomo Makrodatei", {15, 70, 140, 90}},
-        {ControlKind::Edit, IDC_COMMON_FILE, "", {145, 70, 400, 90}, v | ui::ES_READONLY},
-        {ControlKind::Button, IDC_EDIT_COMMON, "Bearbeiten", {410, 70, 500, 90}, v},
-        {ControlKind::Static, 0, "Benutzer Makrodatei", {15, 100, 140, 120}},
-        {ControlKind::Edit, IDC_USER_FILE, "", {145, 100, 370, 120}, v},
-        {ControlKind::Button, IDC_BROWSE, "...", {375, 100, 400, 120}, v},
-        {ControlKind::Button, IDC_EDIT_USER, "Bearbeiten", {410, 100, 500, 120}, v},
-        {ControlKind::Static, 0, "Aktuelles Dokument", {15, 130, 140, 150}},
-        {ControlKind::Button, IDC_EDIT_SCRIPT, "Bearbeiten", {410, 130, 500, 150}, v},
-        {ControlKind::Button, IDC_HELP, "Hilfe", {10, 225, 90, 250}, v},
-        {ControlKind::Button, IDC_SCRIPT_HELP, "Visual Basic Script Hilfe", {95, 225, 260, 250}, v},
-        {ControlKind::Button, ui::IDOK, "OK", {340, 225, 420, 250}, v | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {430, 225, 510, 250}, v},
+        {ControlKind::Static, 0, "Vomo Makrodatei", {15, 68, 300, 84}},
+        {ControlKind::Edit, IDC_COMMON_FILE, "", {15, 86, 520, 106}, v | ui::ES_READONLY},
+        {ControlKind::Button, IDC_EDIT_COMMON, "Bearbeiten", {530, 86, 625, 106}, v},
+        {ControlKind::Static, 0, "Benutzer Makrodatei", {15, 114, 300, 130}},
+        {ControlKind::Edit, IDC_USER_FILE, "", {15, 132, 490, 152}, v},
+        {ControlKind::Button, IDC_BROWSE, "...", {495, 132, 520, 152}, v},
+        {ControlKind::Button, IDC_EDIT_USER, "Bearbeiten", {530, 132, 625, 152}, v},
+        {ControlKind::Static, 0, "Aktuelles Dokument", {15, 166, 300, 182}},
+        {ControlKind::Button, IDC_EDIT_SCRIPT, "Bearbeiten", {530, 164, 625, 184}, v},
+        {ControlKind::Button, IDC_HELP, "Hilfe", {10, 235, 90, 260}, v},
+        {ControlKind::Button, IDC_SCRIPT_HELP, "Visual Basic Script Hilfe", {95, 235, 280, 260}, v},
+        {ControlKind::Button, ui::IDOK, "OK", {460, 235, 540, 260}, v | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {550, 235, 630, 260}, v},
     };
     ui::DialogTemplates::instance().Define(IDD, std::move(t));
 }

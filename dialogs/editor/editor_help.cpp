@@ -25,9 +25,21 @@ bool ShowHelpTopic(const std::string& helpFile, const std::string& topic) {
         return start.started();
     }
     ui::MessageService::instance().show(TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "SubDlg",
-                                                        "Zu diesem Thema ist keine Hilfe installiert."),
+                                                        "Zu diesem Thema ist keine Hilfe installiert: ") +
+                                            path.string(),
                                         "QX-Wemo", ui::MsgButtons::Ok, ui::MsgIcon::Information);
     return false;
+}
+
+bool ShowEditorHelp() {
+    // The calculation document takes the place of the variable table: its chapter's page describes it.
+    const util::StartResult start = util::ShowHtmlHelp("kelf.chm", "Vortexttabellen.htm");
+    if (!start)
+        ui::MessageService::instance().show(start.failure.text, start.failure.caption, ui::MsgButtons::Ok,
+                                            start.failure.sign == util::MessageSign::Information
+                                                ? ui::MsgIcon::Information
+                                                : ui::MsgIcon::None);
+    return start.started();
 }
 
 }  // namespace wemo

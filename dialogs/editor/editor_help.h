@@ -8,7 +8,10 @@
 
 namespace wemo {
 
-// False when there is no page to show.
+// False when there is no page to show (the user is told which page is missing).
 bool ShowHelpTopic(const std::string& helpFile, const std::string& topic);
+// The page of the program's own help ("kelf.chm") that describes the calculation document; false, with
+// the reason shown, when it could not be opened.
+bool ShowEditorHelp();
 
 }  // namespace wemo

@@ -354,7 +354,7 @@ void SubDlg::OnCommand(int id) {
             Recalculate();
             return;
         case kCmdHelp:
-            if (IsWindowVisible()) ShowHelpTopic("qx-wemo.chm", "H_ufig_gestellte_Fragen.htm");
+            if (IsWindowVisible()) ShowEditorHelp();
             return;
         case kCmdSymbolDialog:
             ShowSymbolDialog();

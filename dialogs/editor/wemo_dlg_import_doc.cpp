@@ -53,7 +53,8 @@ void CWemoDlgImportDoc::RegisterTemplate() {
     const unsigned v = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Dokument einfügen";
-    t.clientSize = {700, 800};
+    // Low enough for a screen of 800 pixels with its title bar and the desktop's panel.
+    t.clientSize = {700, 620};
     t.controls = {
         {ControlKind::Static, 0, "Suchen in:", {8, 10, 90, 28}},
         {ControlKind::Static, IDC_FOLDER, "", {95, 10, 600, 28}, ui::WS_VISIBLE},
@@ -99,7 +100,7 @@ QXDOM_HANDLE CWemoDlgImportDoc::FindDocumentElement(QXDOM_HANDLE doc) {
 bool CWemoDlgImportDoc::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     // The preview sits below the chooser, as wide as the dialog.
-    preview_.CreateWindow(this, IDC_PREVIEW, "", {8, 250, 685, 760}, ui::WS_VISIBLE | ui::WS_TABSTOP);
+    preview_.CreateWindow(this, IDC_PREVIEW, "", {8, 250, 685, 610}, ui::WS_VISIBLE | ui::WS_TABSTOP);
     preview_.LoadDefaultText();
     preview_.SetReadOnly(true);
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_Wemo", "DlgImportDoc", this);

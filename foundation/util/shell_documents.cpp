@@ -10,12 +10,6 @@ namespace util {
 
 namespace {
 
-std::string ProgramOfVerb(const std::string& verb) {
-    const char* variable = verb == "print" ? "KELF_PRINT_PROGRAM" : "KELF_OPEN_PROGRAM";
-    if (const char* program = std::getenv(variable); program && *program) return program;
-    return verb == "print" ? "lp" : "xdg-open";
-}
-
 // The system's words for a failed start ("No such file or directory") tell the user neither which file
 // was meant nor what to do: the file, the program and what to install or set, in German.
 StartResult Gestartet(StartResult start, const std::string& program, const std::string& path, bool print,
@@ -38,8 +32,14 @@ const char* AbhilfeDesVerbs(const std::string& verb) {
 
 }  // namespace
 
+std::string DocumentProgram(const std::string& verb) {
+    const char* variable = verb == "print" ? "KELF_PRINT_PROGRAM" : "KELF_OPEN_PROGRAM";
+    if (const char* program = std::getenv(variable); program && *program) return program;
+    return verb == "print" ? "lp" : "xdg-open";
+}
+
 StartResult ShellOpenDocument(const std::string& verb, const std::string& path) {
-    const std::string program = ProgramOfVerb(verb);
+    const std::string program = DocumentProgram(verb);
     return Gestartet(
         StartProcess(std::vector<std::string>{program, path}, verb == "print" ? kShowHide : kShowNormal),
         program, path, verb == "print", AbhilfeDesVerbs(verb));

@@ -16,6 +16,8 @@ namespace util {
 
 // Opens `path` with the program of the verb ("open" or "print").
 StartResult ShellOpenDocument(const std::string& verb, const std::string& path);
+// The program of the verb: $KELF_OPEN_PROGRAM or "xdg-open", $KELF_PRINT_PROGRAM or "lp".
+std::string DocumentProgram(const std::string& verb);
 
 // The help `fileName` ("kelf.chm") at `topic` ("Bettung.htm"; empty: "Inhalt.htm"). A compiled help
 // file is shipped as the folder of its pages, "hilfe/<name without .chm>/" in the program exe folder, and

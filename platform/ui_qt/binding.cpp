@@ -245,9 +245,21 @@ public:
             e->setText(t);
             e->setCursorPosition(std::min(caret, static_cast<int>(t.size())));
         }
-        e->setReadOnly(As<ui::Edit>(w).IsReadOnly());
+        const bool nurLesen = As<ui::Edit>(w).IsReadOnly();
+        if (!gesetzt_ || e->isReadOnly() != nurLesen) {
+            gesetzt_ = true;
+            e->setReadOnly(nurLesen);
+            // A field that shows a value set elsewhere (a slider's) lies on the window's colour, as such
+            // fields do on the desktop: white invites typing that nothing takes.
+            QPalette p = QApplication::palette(e);
+            if (nurLesen) p.setColor(QPalette::Base, p.color(QPalette::Window));
+            e->setPalette(p);
+        }
         e->setAlignment((w.GetStyle() & ui::ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft);
     }
+
+private:
+    bool gesetzt_ = false;
 };
 
 class MultiLineEditBinding : public Binding {
@@ -264,6 +276,10 @@ public:
         auto* e = static_cast<QPlainTextEdit*>(widget.data());
         if (e->toPlainText().toStdString() != w.GetWindowText()) e->setPlainText(Q(w.GetWindowText()));
         e->setReadOnly(As<ui::Edit>(w).IsReadOnly());
+        // Tab stops every eight average characters, as the texts of such fields are set ("mxx\t= 1.23\t
+        // [kNm/m]"): Qt's 80 pixels push the unit of a narrow field onto a line of its own.
+        if (const qreal tab = 8.0 * e->fontMetrics().averageCharWidth(); e->tabStopDistance() != tab)
+            e->setTabStopDistance(tab);
     }
 };
 
@@ -499,6 +515,11 @@ public:
     TreeBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new TippingTree(parent)) {
         auto* t = static_cast<QTreeWidget*>(widget.data());
         t->setHeaderHidden(true);
+        // An entry wider than the tree is shown whole and the tree scrolls sideways: cut with "…", entries
+        // that differ in their last words (a quantity of the longitudinal bars and of the stirrups, one
+        // combination and the next) would read alike.
+        t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        t->header()->setStretchLastSection(false);
         ui::Window* win = &w;
         QObject::connect(t, &QTreeWidget::itemClicked, t, [this, win, &m](QTreeWidgetItem* item, int) {
             const ui::HTREEITEM h = Handle(item);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -311,7 +312,15 @@ void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     const auto [x, y] = ToDrawing(e->position());
+    const ui::Window* fokus = ui::Window::GetFocus();
     Gesture([x, y](vistra::Scene2D& s) { s.UserClick(x, y); });
+    // In a dialog's picture a pick may hand the keyboard to another control (a dimension picked reaches its
+    // value's cell): the screen's focus follows. The plan beside the chapters keeps it.
+    const auto* dialog = qobject_cast<const QDialog*>(window());
+    if (ui::Window* neu = ui::Window::GetFocus();
+        dialog != nullptr && neu != fokus && neu != nullptr && neu != window_ && ui::IsWindow(neu))
+        if (QWidget* w = mirror_.WidgetOf(neu); w != nullptr && w->isVisible())
+            w->setFocus(Qt::MouseFocusReason);
 }
 
 void GraphWidget::mouseDoubleClickEvent(QMouseEvent* e) {

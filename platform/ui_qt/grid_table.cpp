@@ -39,6 +39,13 @@ public:
         auto* box = new QComboBox(parent);
         box->addItems(index.data(kOptionsRole).toStringList());
         box->setCurrentText(index.data().toString());
+        // An entry picked in the list is the cell's value at once, as a drop list of a dialog takes it:
+        // no second click elsewhere to leave the cell.
+        auto* self = const_cast<ListDelegate*>(this);
+        QObject::connect(box, &QComboBox::activated, self, [self, box](int) {
+            emit self->commitData(box);
+            emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
+        });
         return box;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
@@ -128,8 +135,16 @@ GridTable::GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror)
             if (mirror_.Services().cellInput) mirror_.Services().cellInput(g, row, col, text);
         });
     });
-    QObject::connect(this, &QTableWidget::itemClicked, this,
-                     [this](QTableWidgetItem* item) { PressButton(item->row(), item->column()); });
+    QObject::connect(this, &QTableWidget::itemClicked, this, [this](QTableWidgetItem* item) {
+        // One click on a list cell opens its list; the entry picked there is taken (ListDelegate).
+        if (static_cast<CellInfo::Kind>(item->data(kKindRole).toInt()) == CellInfo::Kind::List &&
+            (item->flags() & Qt::ItemIsEditable) && state() != QAbstractItemView::EditingState) {
+            editItem(item);
+            if (auto* box = qobject_cast<QComboBox*>(indexWidget(indexFromItem(item)))) box->showPopup();
+            return;
+        }
+        PressButton(item->row(), item->column());
+    });
 }
 
 void GridTable::PressButton(int row, int col) {
@@ -264,6 +279,13 @@ void GridTable::SyncFrom(ui::Window& w) {
                 item->setData(Qt::BackgroundRole, QVariant());
             if (button) item->setTextAlignment(Qt::AlignCenter);
         }
+    }
+    if (const CCellID f = grid.GetFocusCell(); f.row != layerRow_ || f.col != layerCol_) {
+        layerRow_ = f.row;
+        layerCol_ = f.col;
+        if (grid.IsValid(f) && !grid.IsCellFixed(f.row, f.col) &&
+            (currentRow() != f.row || currentColumn() != f.col))
+            setCurrentCell(f.row, f.col);
     }
     SizeColumns(w);
     auto& self = static_cast<CGridCtrl&>(w);

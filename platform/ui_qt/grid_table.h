@@ -52,6 +52,9 @@ private:
     ui::Window* grid_;
     Mirror& mirror_;
     bool headerFollows_ = false;
+    // The layer's focus cell at the last sync: a cell the program moves to (a dimension picked in a
+    // picture reaches its value's row) becomes the current cell on screen.
+    int layerRow_ = -1, layerCol_ = -1;
 };
 
 }  // namespace ui_qt

@@ -123,11 +123,16 @@ std::vector<QString> UnreadableItems(const QWidget& w) {
                 out.push_back(Finding(w, item->text(), need, room));
         }
     } else if (const auto* t = qobject_cast<const QTreeWidget*>(&w)) {
+        // A tree of one column (the chapters' trees of cases, quantities and output items) can always show
+        // its entries whole by scrolling sideways: a cut one reads like its neighbours, tooltip or not.
+        const bool baum = t->isHeaderHidden() && t->columnCount() == 1;
+        // Its column as wide as its widest entry: every entry is whole, the tree scrolls sideways.
+        if (baum && t->header()->sectionResizeMode(0) == QHeaderView::ResizeToContents) return out;
         ForEachItem(*t, [&](const QTreeWidgetItem& item) {
             for (int c = 0; c < t->columnCount(); ++c) {
                 if (t->isColumnHidden(c) || item.text(c).isEmpty()) continue;
                 const int need = Need(fm, item.text(c)), room = CellRoom(*t, item, c);
-                if (need > room && item.toolTip(c) != item.text(c))
+                if (need > room && (baum || item.toolTip(c) != item.text(c)))
                     out.push_back(Finding(w, item.text(c), need, room));
             }
         });

@@ -22,7 +22,9 @@ void TipCutItems(QTreeWidget& tree);
 void TipCutItems(QComboBox& box);
 
 // The cut entries of a list box, list control, tree or drop list that can be read neither by
-// scrolling sideways nor by their tooltip, one line each for a person (none for other controls).
+// scrolling sideways nor by their tooltip, one line each for a person (none for other controls). In a
+// tree of one column without a header a tooltip does not count: such a tree can always show its
+// entries whole.
 std::vector<QString> UnreadableItems(const QWidget& w);
 
 }  // namespace ui_qt

@@ -153,23 +153,21 @@ TEST_F(NachweisKapitel, DeflectionStepsAndTheirEnabling) {
     Klick(IDC_NW_SCHRITT2);
     Klick(IDC_NW_SCHRITT2);
     EXPECT_EQ(m.NachweiseVorhanden, 10);
-    // A requirement change asks for step 1 again. Entering the chapter again shows the check that was
-    // run ticked; switching it off disables both steps.
+    // A requirement change asks for step 1 again. Entering the chapter again, with or without a check
+    // run, shows the box unticked and both steps disabled; the check run stays.
     Klick(IDC_NW_NORMAL);
     EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
     Klick(IDC_NW_SCHRITT1);
-    dlg.OnKapitelSchritt(KapitelSchritt::VerformungsnachweisAus);
-    EXPECT_EQ(dlg.Aktiv, 1);
-    EXPECT_TRUE(Frei(IDC_NW_SCHRITT1));
-    Klick(IDC_NW_AKTIV);
-    EXPECT_FALSE(Frei(IDC_NW_SCHRITT1));
-    EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
-    // Without a check run the box is unticked on entering.
-    m.NachweiseVorhanden = 0;
-    Klick(IDC_NW_AKTIV);
-    dlg.OnKapitelSchritt(KapitelSchritt::VerformungsnachweisAus);
-    EXPECT_EQ(dlg.Aktiv, 0);
-    EXPECT_FALSE(Frei(IDC_NW_SCHRITT1));
+    for (const int vorhanden : {10, 0}) {
+        m.NachweiseVorhanden = vorhanden;
+        if (dlg.Aktiv == 0) Klick(IDC_NW_AKTIV);
+        ASSERT_EQ(dlg.Aktiv, 1);
+        dlg.OnKapitelSchritt(KapitelSchritt::VerformungsnachweisAus);
+        EXPECT_EQ(dlg.Aktiv, 0);
+        EXPECT_FALSE(Frei(IDC_NW_SCHRITT1));
+        EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
+    }
+    EXPECT_EQ(m.Verformungen.GetCount(), 1u);
 }
 
 TEST_F(NachweisKapitel, RobustnessTreeAndItsFlagOnce) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -206,6 +207,32 @@ TEST_F(Dialogs, AScriptThatFailsToLoadBringsItsDialogBackAtTheError) {
     EXPECT_EQ(u, user.string());
     EXPECT_DOUBLE_EQ(QXSCRIPT_Execute(doc.session, "eins() + zwei()"), 3.0);
     QXSCRIPT_SetMacroEditor(nullptr);
+}
+
+TEST_F(Dialogs, TheUsersMacroFileDefaultsToTheUsersSettingsFolder) {
+    // A user who never chose a file of his own: the dialog offers one among his settings, never one in the
+    // program's folder that every user shares and an update replaces.
+    const fs::path einstellungen = File("einstellungen");
+    fs::create_directories(einstellungen);
+    const char* vorher = std::getenv("KELF_CONFIG_HOME");
+    const std::string gemerkt = vorher != nullptr ? vorher : "";
+    ASSERT_EQ(setenv("KELF_CONFIG_HOME", einstellungen.c_str(), 1), 0);
+    std::string c, u;
+    SubData::GetMacroFileNames(c, u);
+    EXPECT_EQ(u, (einstellungen / "VBScriptUSER.bas").string());
+    SubData doc;
+    std::string gezeigt;
+    ui::ModalRunner::instance().QueueScript("DlgVBS", [&](ui::Dialog& d) {
+        gezeigt = d.GetDlgItemText(DlgVBS::IDC_USER_FILE);
+        d.ClickCancel();
+    });
+    RunScriptDialog(doc, nullptr);
+    EXPECT_EQ(gezeigt, (einstellungen / "VBScriptUSER.bas").string());
+    EXPECT_NE(gezeigt.rfind(os::ProgramFolder().string(), 0), 0u) << gezeigt;
+    if (vorher != nullptr)
+        setenv("KELF_CONFIG_HOME", gemerkt.c_str(), 1);
+    else
+        unsetenv("KELF_CONFIG_HOME");
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ bilder=()
   dialog-darstellung-1-CKelfEinstellungen-seite-3 dialog-einwirkungskombinationen-3-LKKollektivDlg)
 [[ ,$teile, == *,fenster,* ]] && bilder+=(dialog-balken-definieren-1-CBalkenQuerdef
   dialog-durchstanz-anzeigen-1-CKelfPurnErgText dialog-balkenbemessung-1-CKelfBalkenAuswahl
-  dialog-balkenbemessung-2-CKelfDlgBalkenBemessung dialog-tabelle-1-GridDlg fenster-koordinaten-CKelfDlgCoord
+  dialog-balkenbemessung-2-CKelfDlgBalkenBemessung dialog-tabelle-1-GridDlg dialog-dokument-einfuegen-1-CWemoDlgImportDoc
+  fenster-koordinaten-CKelfDlgCoord
   fenster-sonderzeichen-DlgSymbol)
 for g in ${groesse//,/ }; do
   for name in "${bilder[@]}"; do
@@ -106,7 +107,7 @@ for g in ${groesse//,/ }; do
   [[ ,$teile, == *,kapitel,* ]] && themen+=(Vortexttabellen Steuerwerte System_und_Querschnitt Auflager Bettung
     Belastung Ergebnisse Nachweise Durchstanznachweis Ausgabe)
   [[ ,$teile, == *,fenster,* ]] && themen+=(Auflager Durchstanznachweis Ergebnisse Ergebnisse Vortexttabellen
-    System_und_Querschnitt Vortexttabellen)
+    Vortexttabellen System_und_Querschnitt Vortexttabellen)
 done
 if (( ${#themen[@]} > 0 )); then
   hilfeordner="$(cd "$(dirname "$kelf")" && pwd -P)/hilfe/kelf"

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -61,6 +63,30 @@ TEST(ItemFit, ACutEntryIsUnreadableWithoutSidewaysScrollingOrTooltip) {
     EXPECT_EQ(zeile->toolTip(0), QString::fromUtf8(kLang));
     EXPECT_TRUE(zeile->toolTip(1).isEmpty());
     EXPECT_TRUE(box.itemData(0, Qt::ToolTipRole).toString().isEmpty());
+}
+
+// A tree of one column without a header (as the adapter shows a tree control): a cut entry stays a finding
+// with its tooltip, since such a tree can show it whole by scrolling sideways.
+TEST(ItemFit, ACutEntryOfATreeIsUnreadableEvenWithItsTooltip) {
+    qttest::App();
+    QWidget fenster;
+    fenster.resize(400, 300);
+    QTreeWidget baum(&fenster);
+    baum.setObjectName(QStringLiteral("ctl4"));
+    baum.setGeometry(5, 5, 120, 100);
+    baum.setHeaderHidden(true);
+    baum.setColumnWidth(0, 100);
+    auto* eintrag = new QTreeWidgetItem(&baum);
+    eintrag->setText(0, QString::fromUtf8(kLang));
+    fenster.show();
+    ui_qt::TipCutItems(baum);
+    ASSERT_EQ(eintrag->toolTip(0), QString::fromUtf8(kLang));
+    EXPECT_EQ(Unlesbar(fenster), 1);
+    baum.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    baum.header()->setStretchLastSection(false);
+    baum.doItemsLayout();
+    QApplication::processEvents();
+    EXPECT_EQ(Unlesbar(fenster), 0);
 }
 
 // Through the adapter: a narrow list box of the layer shows its long entry with the whole text as
