@@ -250,7 +250,25 @@ std::vector<Zeile> Tabelle() {
     using B = kelf::auflager::CKelfDlgBalkenGrid;
     using Bt = kelf::bettung::CKelfDlgBettungGrid;
     return {
-        {"expositionsklassen", kTabSteuerwerte, Knopf(14207), "ExpoDlg"},
+        // The exposure classes belong to DIN 1045-1: its button shows under that code alone. The code the
+        // position had is chosen again once the dialog is closed.
+        {"expositionsklassen", kTabSteuerwerte,
+         [](CKelfDlg& dlg, CKelfVorschau* v, int kapitel) {
+             ui::Window* seite = dlg.Seite(kapitel);
+             auto* din = seite == nullptr ? nullptr : dynamic_cast<ui::Button*>(Finde(*seite, 14238));
+             if (din == nullptr) return false;
+             int vorher = 0;
+             for (const int id : {14238, 14240, 14239, 14328})
+                 if (auto* r = dynamic_cast<ui::Button*>(Finde(*seite, id));
+                     r != nullptr && r->GetCheck() != 0)
+                     vorher = id;
+             din->Click();
+             const bool offen = Knopf(14207)(dlg, v, kapitel);
+             if (auto* r = vorher == 0 ? nullptr : dynamic_cast<ui::Button*>(Finde(*seite, vorher)))
+                 r->Click();
+             return offen;
+         },
+         "ExpoDlg"},
         {"allgemeines", kTabSteuerwerte, Knopf(14208), "dlgAllg"},
         {"plattenparameter", kTabSystem, Knopf(14156), "CPlattenParameter"},
         {"auflager-auswahl", kTabAuflager, Zellen({{14057, 1, A::kAuswahl, ""}}), "CKelfAuflagerListe"},
