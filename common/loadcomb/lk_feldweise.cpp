@@ -1,8 +1,12 @@
 #include "common/loadcomb/lk_feldweise.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <unordered_set>
+#include <utility>
 
 #include "common/loadcomb/lk_data.h"
 
@@ -66,9 +70,8 @@ std::vector<std::vector<std::size_t>> TermeJeEinwirkung(const std::vector<Term>&
 }
 
 std::size_t AnzahlMuster(std::size_t n) {
-    if (n < 2) return 1;
-    if (n <= kFeldweiseAlleTeilmengenBis) return (std::size_t{1} << n) - 1;
-    return n + 3;
+    if (n >= 8 * sizeof(std::size_t)) return static_cast<std::size_t>(-1);
+    return n < 2 ? 1 : (std::size_t{1} << n) - 1;
 }
 
 std::string Liste(const std::vector<int>& zahlen) {
@@ -80,25 +83,11 @@ std::string Liste(const std::vector<int>& zahlen) {
 }  // namespace
 
 std::vector<std::vector<bool>> FeldweiseMuster(std::size_t n) {
-    std::vector<std::vector<bool>> muster;
     if (n < 2) return {std::vector<bool>(n, true)};
-    if (n <= kFeldweiseAlleTeilmengenBis) {
-        for (std::size_t maske = (std::size_t{1} << n) - 1; maske >= 1; --maske) {
-            std::vector<bool> m(n);
-            for (std::size_t i = 0; i < n; ++i) m[i] = ((maske >> (n - 1 - i)) & 1U) != 0;
-            muster.push_back(std::move(m));
-        }
-        return muster;
-    }
-    muster.emplace_back(n, true);
-    for (std::size_t rest = 0; rest < 2; ++rest) {
+    std::vector<std::vector<bool>> muster;
+    for (std::size_t maske = AnzahlMuster(n); maske >= 1; --maske) {
         std::vector<bool> m(n);
-        for (std::size_t i = 0; i < n; ++i) m[i] = i % 2 == rest;
-        muster.push_back(std::move(m));
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        std::vector<bool> m(n, false);
-        m[i] = true;
+        for (std::size_t i = 0; i < n; ++i) m[i] = ((maske >> (n - 1 - i)) & 1U) != 0;
         muster.push_back(std::move(m));
     }
     return muster;
@@ -113,12 +102,28 @@ LKFeldweiseErgebnis TeileFeldweiseAuf(const std::vector<LKKombination>& in,
     // Counted first: a refusal must not build thousands of formulas to throw away.
     for (const LKKombination& k : in) {
         zerlegt.push_back(Zerlege(k.regel));
+        if (!zerlegt.back()) {
+            e.anzahl = std::min(e.anzahl + 1, hoechstens + 1);
+            continue;
+        }
+        const std::vector<Term>& terme = *zerlegt.back();
         std::size_t varianten = 1;
-        if (zerlegt.back())
-            for (const auto& pos : TermeJeEinwirkung(*zerlegt.back(), einwirkungen))
-                varianten = std::min(varianten * AnzahlMuster(pos.size()), hoechstens + 1);
+        for (const LKFeldweiseEinwirkung& a : einwirkungen) {
+            const auto n =
+                static_cast<std::size_t>(std::count_if(terme.begin(), terme.end(), [&](const Term& t) {
+                    return std::find(a.lastfaelle.begin(), a.lastfaelle.end(), t.lf) != a.lastfaelle.end();
+                }));
+            if (n > kFeldweiseHoechstensLastfaelle) {
+                if (std::none_of(e.zuVieleLastfaelle.begin(), e.zuVieleLastfaelle.end(),
+                                 [&](const LKFeldweiseEinwirkung& z) { return z.einw == a.einw; }))
+                    e.zuVieleLastfaelle.push_back(a);
+                continue;
+            }
+            varianten = std::min(varianten * AnzahlMuster(n), hoechstens + 1);
+        }
         e.anzahl = std::min(e.anzahl + varianten, hoechstens + 1);
     }
+    if (!e.zuVieleLastfaelle.empty()) return e;
     if (e.anzahl > hoechstens) {
         e.zuViele = true;
         return e;
@@ -194,19 +199,26 @@ LKFeldweiseBilanz FeldweiseBilanz(const std::vector<LKKombination>& kombinatione
     }
     if (b.aufgeteilt.empty()) return b;
     // Each variant back to the combination it came from: every split action it holds with all its
-    // load cases, at the factor of those it holds.
+    // load cases, at the factor of those it holds. Per origin and action, which of the action's
+    // load cases each variant holds (bit i: its i-th load case).
     std::unordered_set<std::string> urspruenglich;
+    std::map<std::pair<std::string, int>, std::set<std::uint64_t>> auswahl;
     for (std::size_t i = 0; i < kombinationen.size(); ++i) {
         if (!zerlegt[i]) {
             urspruenglich.insert(std::to_string(i));
             continue;
         }
         std::vector<Term> terme = *zerlegt[i];
+        std::vector<std::pair<int, std::uint64_t>> masken;
         for (const LKFeldweiseEinwirkung& a : b.aufgeteilt) {
+            std::uint64_t maske = 0;
+            for (std::size_t j = 0; j < a.lastfaelle.size() && j < 64; ++j)
+                if (enthalten(*zerlegt[i], a.lastfaelle[j])) maske |= std::uint64_t{1} << j;
+            if (maske == 0) continue;
+            masken.emplace_back(a.einw, maske);
             const auto erster = std::find_if(terme.begin(), terme.end(), [&](const Term& t) {
                 return std::find(a.lastfaelle.begin(), a.lastfaelle.end(), t.lf) != a.lastfaelle.end();
             });
-            if (erster == terme.end()) continue;
             const std::string faktor = erster->faktor;
             for (const int lf : a.lastfaelle)
                 if (!enthalten(terme, lf)) terme.push_back({faktor, lf});
@@ -215,19 +227,28 @@ LKFeldweiseBilanz FeldweiseBilanz(const std::vector<LKKombination>& kombinatione
                          [](const Term& x, const Term& y) { return x.lf < y.lf; });
         std::vector<const Term*> zeiger;
         for (const Term& t : terme) zeiger.push_back(&t);
-        urspruenglich.insert(kombinationen[i].art + '\n' + Setze(zeiger));
+        const std::string herkunft = kombinationen[i].art + '\n' + Setze(zeiger);
+        urspruenglich.insert(herkunft);
+        for (const auto& [einw, maske] : masken) auswahl[{herkunft, einw}].insert(maske);
     }
     b.hinzugefuegt = static_cast<int>(kombinationen.size()) - static_cast<int>(urspruenglich.size());
+    for (LKFeldweiseEinwirkung& a : b.aufgeteilt) {
+        const std::size_t n = a.lastfaelle.size();
+        for (const auto& [schluessel, masken] : auswahl)
+            if (schluessel.second == a.einw && (n >= 64 || masken.size() != AnzahlMuster(n)))
+                a.jedeAuswahl = false;
+    }
     return b;
 }
 
 std::string FeldweiseBeschreibung(const LKFeldweiseEinwirkung& einwirkung) {
     const std::vector<int>& lf = einwirkung.lastfaelle;
-    std::string text = "Einwirkung " + std::to_string(einwirkung.einw) + " (Lastfälle " + Liste(lf) + "): ";
-    if (lf.size() <= kFeldweiseAlleTeilmengenBis) return text + "jede Auswahl der Lastfälle";
-    std::vector<int> ungerade, gerade;
-    for (std::size_t i = 0; i < lf.size(); ++i) (i % 2 == 0 ? ungerade : gerade).push_back(lf[i]);
-    return text + "alle zusammen, abwechselnd " + Liste(ungerade) + " und " + Liste(gerade) +
-           ", jeder Lastfall allein (mehr als " + std::to_string(kFeldweiseAlleTeilmengenBis) +
-           " Lastfälle: nicht jede Auswahl)";
+    const std::string text =
+        "Einwirkung " + std::to_string(einwirkung.einw) + " (Lastfälle " + Liste(lf) + "): ";
+    if (!einwirkung.jedeAuswahl)
+        return text +
+               "nicht jede Auswahl der Lastfälle; den Kombinationen fehlen Varianten (Kombinationen neu "
+               "bilden)";
+    return text + "jede Auswahl der Lastfälle (" + std::to_string(AnzahlMuster(lf.size())) +
+           " Varianten je Kombination)";
 }

@@ -5,11 +5,12 @@
 // case, on field 2 as another) acts on every field at once in the generator's combinations; the
 // span maxima come from loading some fields and leaving the others empty. Each generated
 // combination that holds such an action is therefore replaced by variants in which each of the
-// action's load cases acts at the factor the combination gives it or is absent:
-//  - up to four load cases: every non-empty subset (at most 15 variants), all together first, then
-//    counting down with the action's first load case as the highest digit;
-//  - beyond four (2^n would explode): all together, the two alternating patterns (1st, 3rd, …
-//    and 2nd, 4th, …), then each load case alone.
+// action's load cases acts at the factor the combination gives it or is absent: every non-empty
+// subset, all together first, then counting down with the action's first load case as the highest
+// digit. Nothing less reaches every loading: alternating and adjacent pairs miss the support next
+// to a cantilever, where the cantilever and the fields beyond the next one add to the moment.
+// Every subset doubles with each load case, so an action of more than six load cases (63 variants)
+// is refused, never split short; its fields are grouped into at most six load cases.
 // The empty subset is not formed: the generator forms the combination without the action itself.
 // Several split actions in one combination multiply their variants. Identical formulas of one type
 // are kept once (the first), as the generator keeps them.
@@ -29,6 +30,9 @@ class CLKData;
 struct LKFeldweiseEinwirkung {
     int einw = 0;
     std::vector<int> lastfaelle;
+    // Set by FeldweiseBilanz: every combination the action was split from comes in all its
+    // variants (stored combinations of an older rule may hold fewer).
+    bool jedeAuswahl = true;
 };
 
 // The generator's group of variable actions whose load cases act together (`indexGruppeHHHH`).
@@ -38,15 +42,15 @@ inline constexpr int kGruppeVeraenderlich = 1;
 // load case, `einwNichtAufteilen` not set.
 std::vector<LKFeldweiseEinwirkung> FeldweiseEinwirkungen(const CLKData& lk);
 
-// Up to this many load cases an action is split into every subset.
-inline constexpr std::size_t kFeldweiseAlleTeilmengenBis = 4;
+// Up to this many load cases an action is split (into every subset); more are refused.
+inline constexpr std::size_t kFeldweiseHoechstensLastfaelle = 6;
 
 // The most combinations one generation may give after the split. Every combination is designed at
 // every node and kept in the results; the output chapter numbers at most 7999 of them.
 inline constexpr std::size_t kHoechsteLastkombinationen = 2000;
 
 // The patterns of an action whose combination holds `n` of its load cases: per variant, which of
-// them act. One pattern (all) for n below 2.
+// them act (every non-empty subset, 2^n - 1). One pattern (all) for n below 2.
 std::vector<std::vector<bool>> FeldweiseMuster(std::size_t n);
 
 struct LKFeldweiseErgebnis {
@@ -55,19 +59,23 @@ struct LKFeldweiseErgebnis {
     // the bound when zuViele.
     std::size_t anzahl = 0;
     bool zuViele = false;
+    // The actions a combination holds with more than kFeldweiseHoechstensLastfaelle load cases:
+    // nothing is split then (kombinationen empty).
+    std::vector<LKFeldweiseEinwirkung> zuVieleLastfaelle;
 };
 
-// Splits the combinations `in` for the actions `einwirkungen`; refuses (zuViele) when more than
-// `hoechstens` combinations would result. `regelUser` of a variant is its `regel`.
+// Splits the combinations `in` for the actions `einwirkungen`; refuses an action of too many load
+// cases (zuVieleLastfaelle) and more than `hoechstens` combinations (zuViele). `regelUser` of a variant is
+// its `regel`.
 LKFeldweiseErgebnis TeileFeldweiseAuf(const std::vector<LKKombination>& in,
                                       const std::vector<LKFeldweiseEinwirkung>& einwirkungen,
                                       std::size_t hoechstens = kHoechsteLastkombinationen);
 
 // What the split did to combinations (generated now or stored long ago): of the actions
 // `kandidaten`, those some combination holds with some but not all of their load cases (combinations
-// made before the split, or with the flag set, hold all or none), and how many combinations that
-// added (the variants of one generated combination differ only in which of those load cases are
-// left out).
+// made before the split, or with the flag set, hold all or none), each with whether every subset of
+// its load cases is there, and how many combinations that added (the variants of one generated
+// combination differ only in which of those load cases are left out).
 struct LKFeldweiseBilanz {
     std::vector<LKFeldweiseEinwirkung> aufgeteilt;
     int hinzugefuegt = 0;
@@ -76,5 +84,5 @@ LKFeldweiseBilanz FeldweiseBilanz(const std::vector<LKKombination>& kombinatione
                                   const std::vector<LKFeldweiseEinwirkung>& kandidaten);
 
 // How an action is split, for the engineer (German, untranslated): "Einwirkung 2 (Lastfälle 2, 3):
-// jede Teilmenge der Lastfälle"; beyond four load cases the patterns are named.
+// jede Auswahl der Lastfälle (3 Varianten je Kombination)", or that some choices are missing.
 std::string FeldweiseBeschreibung(const LKFeldweiseEinwirkung& einwirkung);

@@ -232,6 +232,25 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
         modus == 3 ? FeldweiseEinwirkungen(*this) : std::vector<LKFeldweiseEinwirkung>{};
     if (!teilen.empty()) {
         LKFeldweiseErgebnis f = TeileFeldweiseAuf(erzeugt, teilen);
+        if (!f.zuVieleLastfaelle.empty()) {
+            std::string text;
+            for (const LKFeldweiseEinwirkung& a : f.zuVieleLastfaelle) {
+                std::string t = Translate(
+                    "Die Einwirkung %s hat %d Lastfälle; feldweise aufgeteilt (jede Auswahl der Felder) "
+                    "werden höchstens %m Lastfälle einer Einwirkung.");
+                t = ReplaceFirst(t, "%s", std::to_string(a.einw));
+                t = ReplaceFirst(t, "%d", std::to_string(a.lastfaelle.size()));
+                t = ReplaceFirst(t, "%m", std::to_string(kFeldweiseHoechstensLastfaelle));
+                text += t + "\n";
+            }
+            std::string bitte = Translate(
+                "Es wurden keine Lastkombinationen erzeugt. Bitte die Felder der Einwirkung zu höchstens %m "
+                "Lastfällen zusammenfassen oder bei ihr \"Last nicht feldweise aufteilen\" setzen (dann "
+                "wirken ihre Lastfälle stets zusammen).");
+            WarneText(text + ReplaceFirst(bitte, "%m", std::to_string(kFeldweiseHoechstensLastfaelle)));
+            GibKombinationenZurueck(session, results);
+            return false;
+        }
         if (f.zuViele) {
             std::string namen;
             for (const LKFeldweiseEinwirkung& a : teilen)

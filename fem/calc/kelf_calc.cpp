@@ -11,6 +11,7 @@
 #include "common/materials/mate_quelle.h"
 #include "fem/calc/balken_setup.h"
 #include "fem/calc/eingabe_pruefung.h"
+#include "fem/calc/rechen_hinweise.h"
 #include "fem/calc/verweise.h"
 #include "fem/driver/fem_berechnen.h"
 #include "fem/driver/fem_kontext.h"
@@ -252,6 +253,11 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         }
         if (zusammenfassung != nullptr) {
             zusammenfassung->bemessung = postproc::ZusammenfassungsZeilen(bemessung);
+            // What the design rests on beyond the input: the loadings of the fields, and steel that
+            // follows the mesh.
+            for (std::vector<std::string> z :
+                 {FeldweiseHinweise(eingabe, position.LKDaten()), EinzelknotenHinweise(eingabe)})
+                zusammenfassung->bemessung.insert(zusammenfassung->bemessung.end(), z.begin(), z.end());
             zusammenfassung->fehlerKnoten = bemessung.AnzahlFehlerKnoten();
             const FemZeiten z = geloest ? kontext->Zeiten : FemZeiten{};
             zusammenfassung->zeitAufbau = z.Aufbau;

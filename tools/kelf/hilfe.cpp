@@ -95,9 +95,10 @@ die Erzeugung scheitert, bleibt die Datei unverändert.
 
 Feldweise Aufteilung: eine veränderliche Einwirkung mit mehreren Lastfällen (etwa der Nutzlast
 je Feld), bei der "Last nicht feldweise aufteilen" (einwNichtAufteilen) nicht gesetzt ist, wirkt
-in jeder Kombination, die sie enthält, in Varianten: bis zu vier Lastfällen jede Auswahl ihrer
-Lastfälle (höchstens 15), bei mehr Lastfällen alle zusammen, die zwei abwechselnden Muster und
-jeder Lastfall allein. Die Zusammenfassung nennt die aufgeteilten Einwirkungen und wie viele
+in jeder Kombination, die sie enthält, in Varianten: jede Auswahl ihrer Lastfälle (bei sechs
+Lastfällen 63). Eine Einwirkung mit mehr als sechs Lastfällen wird abgelehnt (Ausgang 1, Datei
+unverändert): ihre Felder zu höchstens sechs Lastfällen zusammenfassen oder "Last nicht feldweise
+aufteilen" setzen. Die Zusammenfassung nennt die aufgeteilten Einwirkungen und wie viele
 Kombinationen die Aufteilung hinzugefügt hat; mehr als 2000 Kombinationen werden abgelehnt.
 
 Ausgänge: 0 erzeugt und gespeichert, 1 fehlgeschlagen, 2 falscher Aufruf.

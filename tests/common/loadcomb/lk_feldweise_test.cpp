@@ -5,6 +5,9 @@
 
 #include "common/loadcomb/lk_feldweise.h"
 
+#include <algorithm>
+#include <set>
+
 #include "tests/common/loadcomb/lk_fixture.h"
 
 namespace {
@@ -37,7 +40,7 @@ std::string Muster(const std::vector<bool>& m) {
     return s;
 }
 
-TEST(FeldweiseMusterTest, SubsetsUpToFourThenAlternatingAndSingle) {
+TEST(FeldweiseMusterTest, EverySubsetAllFirstThenCountingDown) {
     struct Fall {
         std::size_t n;
         std::vector<std::string> muster;
@@ -47,16 +50,20 @@ TEST(FeldweiseMusterTest, SubsetsUpToFourThenAlternatingAndSingle) {
         {1, {"1"}},
         {2, {"11", "10", "01"}},
         {3, {"111", "110", "101", "100", "011", "010", "001"}},
-        // Beyond four cases: all, the two alternating patterns, each alone (n + 3, not 2^n - 1).
-        {5, {"11111", "10101", "01010", "10000", "01000", "00100", "00010", "00001"}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> ist;
         for (const auto& m : FeldweiseMuster(f.n)) ist.push_back(Muster(m));
         EXPECT_EQ(ist, f.muster) << f.n;
     }
-    EXPECT_EQ(FeldweiseMuster(4).size(), 15u);  // every non-empty subset
-    EXPECT_EQ(FeldweiseMuster(8).size(), 11u);
+    // Six load cases: 2^6 - 1 distinct patterns, among them the support next to a cantilever
+    // (fields 1, 3 and 6), which neither alternating nor adjacent pairs give.
+    std::set<std::string> sechs;
+    for (const auto& m : FeldweiseMuster(6)) sechs.insert(Muster(m));
+    EXPECT_EQ(sechs.size(), 63u);
+    EXPECT_EQ(FeldweiseMuster(6).size(), 63u);
+    EXPECT_TRUE(sechs.count("101001"));
+    EXPECT_FALSE(sechs.count("000000"));
 }
 
 TEST_F(LKFeldweise, EachFieldAloneAndTogetherUnlessTheFlagIsSet) {
@@ -141,6 +148,57 @@ TEST_F(LKFeldweise, TooManyCombinationsAreRefused) {
     EXPECT_FALSE(lk.CalcKombinationen(0));
     EXPECT_TRUE(Said(lk, "Die feldweise Aufteilung der Einwirkungen 2, 3, 4 ergäbe mehr als 2000"));
     EXPECT_EQ(lk.results.size(), vorher);
+}
+
+// Six fields (load cases 2 … 7) give every choice; a seventh field is refused with the action named,
+// and the combinations formed before stay as they were.
+TEST_F(LKFeldweise, SixFieldsEveryChoiceSevenRefused) {
+    CLKData lk = ZweiFelder();
+    lk.lastfaelle = {{1, 1}};
+    for (int lf = 2; lf <= 7; ++lf) lk.lastfaelle.push_back({lf, 2});
+    ASSERT_TRUE(lk.CalcKombinationen(0));
+    EXPECT_EQ(lk.results.size(), 1u + 63u);
+    const LKFeldweiseBilanz b = FeldweiseBilanz(lk.results, FeldweiseEinwirkungen(lk));
+    ASSERT_EQ(b.aufgeteilt.size(), 1u);
+    EXPECT_EQ(b.hinzugefuegt, 62);
+    EXPECT_EQ(FeldweiseBeschreibung(b.aufgeteilt[0]),
+              "Einwirkung 2 (Lastfälle 2, 3, 4, 5, 6, 7): jede Auswahl der Lastfälle (63 Varianten je "
+              "Kombination)");
+    const std::vector<std::string> vorher = Formeln(lk);
+    EXPECT_NE(std::find(vorher.begin(), vorher.end(), "1,35*(1)+1,50*(2)+1,50*(4)+1,50*(7)"), vorher.end());
+
+    lk.lastfaelle.push_back({8, 2});
+    EXPECT_FALSE(lk.CalcKombinationen(0));
+    EXPECT_TRUE(Said(lk, "Die Einwirkung 2 hat 7 Lastfälle"));
+    EXPECT_TRUE(Said(lk, "Bitte die Felder der Einwirkung zu höchstens 6 Lastfällen zusammenfassen"));
+    EXPECT_EQ(Formeln(lk), vorher);
+    // With the flag its seven load cases act together: one combination more than G alone.
+    lk.einwirkungen[1].einwNichtAufteilen = true;
+    ASSERT_TRUE(lk.CalcKombinationen(0));
+    EXPECT_EQ(Formeln(lk),
+              (std::vector<std::string>{
+                  "1,35*(1)", "1,35*(1)+1,50*(2)+1,50*(3)+1,50*(4)+1,50*(5)+1,50*(6)+1,50*(7)+1,50*(8)"}));
+}
+
+// Combinations stored under an older rule (five fields: all, alternating, each alone) are not
+// taken for every choice: the description says that variants are missing.
+TEST(FeldweiseBilanzTest, StoredCombinationsWithoutEveryChoiceAreSaidSo) {
+    const LKFeldweiseEinwirkung a{2, {2, 3, 4, 5, 6}};
+    std::vector<LKKombination> alt = {{"Ed", "1,35*(1)", "", ""},
+                                      {"Ed", "1,35*(1)+1,50*(2)+1,50*(3)+1,50*(4)+1,50*(5)+1,50*(6)", "", ""},
+                                      {"Ed", "1,35*(1)+1,50*(2)+1,50*(4)+1,50*(6)", "", ""},
+                                      {"Ed", "1,35*(1)+1,50*(3)+1,50*(5)", "", ""}};
+    for (int lf = 2; lf <= 6; ++lf)
+        alt.push_back({"Ed", "1,35*(1)+1,50*(" + std::to_string(lf) + ")", "", ""});
+    const LKFeldweiseBilanz b = FeldweiseBilanz(alt, {a});
+    ASSERT_EQ(b.aufgeteilt.size(), 1u);
+    EXPECT_FALSE(b.aufgeteilt[0].jedeAuswahl);
+    EXPECT_NE(FeldweiseBeschreibung(b.aufgeteilt[0]).find("nicht jede Auswahl der Lastfälle"),
+              std::string::npos);
+
+    const LKFeldweiseErgebnis neu = TeileFeldweiseAuf({alt[0], alt[1]}, {a});
+    ASSERT_EQ(neu.kombinationen.size(), 32u);
+    EXPECT_TRUE(FeldweiseBilanz(neu.kombinationen, {a}).aufgeteilt.at(0).jedeAuswahl);
 }
 
 TEST(FeldweiseAufteilungTest, FormulasOfAnotherFormStayAsTheyAre) {
