@@ -32,8 +32,7 @@ bool AufStrecke(double x, double y, const CKelfPunkt& a, const CKelfPunkt& b) {
     return std::hypot(x - ax - t * dx, y - ay - t * dy) <= 1e-3;
 }
 
-// A point on a rigid line support or on a beam: a force there goes into them, not into one node
-// of the plate.
+// A point on a rigid support or on a beam: a force there goes into them, not into the plate.
 bool Getragen(const CKelfEingabe& model, const CKelfPunkt& p) {
     const double x = p.X.GetValue(), y = p.Y.GetValue();
     const auto auf = [&](const std::string& liste) {
@@ -45,8 +44,13 @@ bool Getragen(const CKelfEingabe& model, const CKelfPunkt& p) {
         }
         return false;
     };
-    for (const CKelfAuflager& a : model.Auflager)
-        if (a.AuflagerTyp == CKelfAuflager::kLinienlager && a.vz == -1.0 && auf(a.Liste)) return true;
+    for (const CKelfAuflager& a : model.Auflager) {
+        if (a.vz != -1.0) continue;
+        if (a.AuflagerTyp == CKelfAuflager::kLinienlager && auf(a.Liste)) return true;
+        if (a.AuflagerTyp == CKelfAuflager::kPunktlager)
+            for (const int nr : CKelfEingabe::ParseListe(a.Liste))
+                if (nr == p.PunktNummer) return true;
+    }
     for (const CKelfBalken& b : model.Balken)
         if (auf(b.Liste)) return true;
     return false;

@@ -5,8 +5,8 @@
 //    every choice of the action's load cases (combinations of an older rule may not).
 //  - Forces on single nodes: under a point load and over a point support the moments grow without
 //    bound as the mesh is refined, so the steel there follows the mesh size, not the structure.
-//    A point load or a rigid point support on a plate is named; a point load on a rigid line
-//    support or a beam goes into them and is not.
+//    A point load or a rigid point support on a plate is named; a point load on a rigid support
+//    or a beam goes into them and is not.
 
 #include <string>
 #include <vector>

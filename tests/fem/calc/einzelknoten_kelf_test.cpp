@@ -109,11 +109,13 @@ const std::string kEigen =
     R"(<LastDaten LastNummer="1" LastFallnummer="1" LastTyp="4" Pza="25" Liste="1,2,3,4,5"/>)";
 
 TEST_F(Einzelknoten, PointLoadsAndPointSupportsOnThePlateAreNamed) {
-    // A point load at the centre and one on the wall (carried by it), a point support in plate 1.
+    // A point load at the centre, one on the wall and one on the point support in plate 1 (both
+    // carried by what they stand on).
     const std::string aus = Rechne(
         Platte(0.5,
                kEigen + kPunktlast +
-                   R"(<LastDaten LastNummer="3" LastFallnummer="1" LastTyp="1" Pza="50" Liste="2"/>)",
+                   R"(<LastDaten LastNummer="3" LastFallnummer="1" LastTyp="1" Pza="50" Liste="2"/>)"
+                   R"(<LastDaten LastNummer="4" LastFallnummer="1" LastTyp="1" Pza="50" Liste="14"/>)",
                R"(<AuflagerDaten AuflagerNummer="2" AuflagerTyp="1" vz="-1" rx="0" ry="0" Liste="14"/>)"));
     EXPECT_NE(
         aus.find("Einzellast 2 (Lastfall 1, 400.0 kN) auf Punkt 13 (x 3.00, y 3.00 m): die Bewehrung dort "
@@ -124,6 +126,7 @@ TEST_F(Einzelknoten, PointLoadsAndPointSupportsOnThePlateAreNamed) {
               std::string::npos)
         << aus;
     EXPECT_EQ(aus.find("Einzellast 3"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("Einzellast 4"), std::string::npos) << aus;
 
     // The column load over its footprint: nothing to say.
     const std::string flaeche = Rechne(Platte(0.5, kEigen + kFlaeche));

@@ -149,7 +149,13 @@ TEST_F(CalcDokument, LoadCaseCountReadBackMatchesTheResults) {
     KelfCalcZusammenfassung z;
     EXPECT_EQ(KelfCalc(doc, {}, &z), KelfCalcStatus::Fertig);
     EXPECT_EQ(z.fehlerKnoten, 0);
-    ASSERT_EQ(z.bemessung.size(), 6u);
+    // The point support under the point load is named (its steel follows the mesh), the load on it
+    // is not.
+    ASSERT_EQ(z.bemessung.size(), 7u);
+    EXPECT_EQ(z.bemessung[6].rfind(
+                  "Punktlager 2 auf Punkt 7 (x 3.00, y 1.00 m): die Bewehrung dort hängt vom Netz ab", 0),
+              0u)
+        << z.bemessung[6];
     EXPECT_EQ(z.bemessung[0], "Nicht bemessene Knoten: 0");
     EXPECT_EQ(z.bemessung[1].rfind("As,erf,max unten u = ", 0), 0u) << z.bemessung[1];
     CKelfData gelesen;
