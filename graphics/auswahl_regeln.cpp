@@ -45,6 +45,12 @@ bool In(int wert, std::initializer_list<int> liste) {
 bool Waehlbar(int objektTyp, int auswahlmodus) {
     if (objektTyp == kObjektSchnittlinie) return false;
     if (objektTyp == kObjektMasskette) return auswahlmodus == 0 || auswahlmodus == 17;
+    // The support, averaging-form and load inputs collect points, lines and plates: a support's or a
+    // load's symbol under the click would swallow it (an arrow on a plate's centre took the click meant
+    // for the plate), so the click reaches what lies beneath.
+    if ((auswahlmodus == 20 || auswahlmodus == 21 || auswahlmodus == 30) &&
+        (objektTyp == kObjektAuflager || objektTyp == kObjektLast))
+        return false;
     // The multi-selection for deleting (16) picks objects of every kind it can delete.
     if (auswahlmodus < 10 || auswahlmodus > 19 || auswahlmodus == 16) return true;
     return auswahlmodus == LoeschFilter(objektTyp);

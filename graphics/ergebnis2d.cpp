@@ -18,6 +18,7 @@
 #include "model/kelf_geometrie.h"
 #include "model/results/ergebnis_feld.h"
 #include "platform/vistra/graph2d.h"
+#include "platform/vistra/text_metrics.h"
 
 namespace kelf::grafik {
 
@@ -126,7 +127,32 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
         g.SetStatusText(bericht.text, 9, 15);
     }
     const double f = Anzeigefaktor(a.ErgebnisTyp);
-    const int groesse = Schriftgroesse(d.SchriftGroesseErgebnis, k.SchriftFaktor);
+    // Each value stands in its own cell, as large as the cell holds it: a value sized in points in a
+    // small cell was moved by the labels' placing up to two cells away (some outside the plate), where
+    // it read as its neighbour's. Sized in metres, the values grow and shrink with their cells and are
+    // never moved. One height for every cell, so that the raster reads as a table.
+    const auto text = [&](const std::vector<double>& werte, int zelle) {
+        return Zahl(werte[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen);
+    };
+    constexpr double kMass = 100.0;  // pixels the texts are measured at; their size is proportional
+    double breite = 0.0, zeile = 0.0, breite2 = 0.0;
+    for (int zelle = 0; zelle < gitter.Zellen(); ++zelle) {
+        if (!raster.Gezeigt(zelle)) continue;
+        const vistra::TextSize t = vistra::MeasureText(text(erste, zelle), kMass);
+        breite = std::max(breite, t.width / kMass);
+        zeile = std::max(zeile, t.height / kMass);
+        if (!zweite.empty())
+            breite2 = std::max(breite2, vistra::MeasureText(text(zweite, zelle), kMass).width / kMass);
+    }
+    const double innen = 1.0 - 2.0 * kRasterRand;  // the share of a cell inside its margins
+    // One value: across the cell, at most 0.6 of its height high. Two: the first along the cell's foot
+    // (a third of its height), the second standing in the middle above it (half the width).
+    const double hoechstens = zweite.empty() ? 0.6 : 0.3;
+    double hoehe = breite > 0.0 && zeile > 0.0
+                       ? std::min(innen * gitter.dx / breite, hoechstens * gitter.dy / zeile)
+                       : 0.0;
+    if (!zweite.empty() && breite2 > 0.0)
+        hoehe = std::min({hoehe, (innen - hoechstens - 0.04) * gitter.dy / breite2, 0.4 * gitter.dx / zeile});
     for (int i = 0; i < gitter.nx; ++i)
         for (int j = 0; j < gitter.ny; ++j) {
             const int zelle = i * gitter.ny + j;
@@ -137,15 +163,16 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
             g.DrawLine(x1, y0, x1, y1);
             g.DrawLine(x1, y1, x0, y1);
             g.DrawLine(x0, y1, x0, y0);
-            const double cx = 0.5 * (x0 + x1), cy = 0.5 * (y0 + y1);
-            // The value starts inside its cell's left edge, so that it crosses none of the cell's lines
-            // wherever the cell is wide enough to hold it, and the labels' placing leaves it there;
-            // anchored at the middle it reached over the right edge and was moved onto a leader.
-            g.DrawText(x0 + kRasterRand * gitter.dx, y0 + (zweite.empty() ? 0.3 : kRasterRand) * gitter.dy, 0,
-                       groesse, Zahl(erste[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen));
-            if (!zweite.empty())
-                g.DrawText(cx, cy, -90, groesse,
-                           Zahl(zweite[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen));
+            if (!(hoehe > 0.0)) continue;
+            const double cx = 0.5 * (x0 + x1), cy = 0.5 * (y0 + y1), l = zeile * hoehe;
+            if (zweite.empty()) {
+                g.DrawScaledText(x0 + kRasterRand * gitter.dx, cy - 0.5 * l, 0, hoehe, text(erste, zelle));
+                continue;
+            }
+            g.DrawScaledText(x0 + kRasterRand * gitter.dx, y0 + kRasterRand * gitter.dy, 0, hoehe,
+                             text(erste, zelle));
+            // Turned to read downwards from the cell's top, its letters' tops toward +x.
+            g.DrawScaledText(cx - 0.5 * l, y1 - kRasterRand * gitter.dy, -90, hoehe, text(zweite, zelle));
         }
 }
 

@@ -3,8 +3,12 @@
 // with its label beside the arrow's tail. Reference points: the point
 // (point loads), the line's midpoint (line loads), the region's centroid (area
 // and volume loads), the midpoint of each segment (geometric line loads).
-// Temperature loads get their pick bracket but no arrow.
+// Temperature loads get their pick bracket but no arrow. Each load has arrows of
+// its own: a further load on a place already loaded stands beside the first.
+#include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "graphics/auswahl_regeln.h"
@@ -19,9 +23,19 @@ namespace kelf::grafik {
 
 namespace {
 
-struct Bezug {
+struct Pt {
     double x = 0.0, y = 0.0;
 };
+
+struct Bezug {
+    double x = 0.0, y = 0.0;
+    double ux = 1.0, uy = 0.0;  // along the loaded line, where a second arrow on the place stands aside
+};
+
+// Where a load's arrows stand: a key per reference point, to the tenth of a millimetre.
+std::pair<long long, long long> Ort(const Bezug& b) {
+    return {std::llround(b.x * 1e4), std::llround(b.y * 1e4)};
+}
 
 std::optional<Bezug> PunktBezug(const CKelfData& m, int nr) {
     const CKelfPunkt* p = m.GetPunkt(nr);
@@ -43,6 +57,7 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
             warnung("Last Pz" + std::to_string(l.LastNummer) + ": " + art + " " + std::to_string(nr) +
                     " existiert nicht; die Last wird dort nicht gezeichnet.");
     };
+    std::map<std::pair<long long, long long>, int> schonDa;
     for (const CKelfLast& l : model.Lasten) {
         if (a.DargestellterLastfall != 0 && a.DargestellterLastfall != l.LastFallnummer) continue;
         if (waehlbar) g.SetPickId(ObjektId(l.LastNummer, kObjektLast), 3);
@@ -64,9 +79,13 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                         melde(l, "Linie", nr);
                         continue;
                     }
-                    bezuege.push_back(
-                        {(li->StartPunkt.Get()->X.GetValue() + li->EndPunkt.Get()->X.GetValue()) / 2,
-                         (li->StartPunkt.Get()->Y.GetValue() + li->EndPunkt.Get()->Y.GetValue()) / 2});
+                    const double xa = li->StartPunkt.Get()->X.GetValue(),
+                                 ya = li->StartPunkt.Get()->Y.GetValue();
+                    const double xe = li->EndPunkt.Get()->X.GetValue(), ye = li->EndPunkt.Get()->Y.GetValue();
+                    const double laenge = std::hypot(xe - xa, ye - ya);
+                    Bezug b{(xa + xe) / 2, (ya + ye) / 2};
+                    if (laenge > 0.0) b.ux = (xe - xa) / laenge, b.uy = (ye - ya) / laenge;
+                    bezuege.push_back(b);
                 }
                 break;
             case CKelfLast::kFlaechenlast:
@@ -88,7 +107,10 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                         melde(l, "Punkt", p ? liste[i] : liste[i - 1]);
                         continue;
                     }
-                    bezuege.push_back({(p->x + q->x) / 2, (p->y + q->y) / 2});
+                    Bezug b{(p->x + q->x) / 2, (p->y + q->y) / 2};
+                    if (const double laenge = std::hypot(q->x - p->x, q->y - p->y); laenge > 0.0)
+                        b.ux = (q->x - p->x) / laenge, b.uy = (q->y - p->y) / laenge;
+                    bezuege.push_back(b);
                 }
                 break;
             default:
@@ -96,22 +118,33 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
         }
         const bool punktartig = l.LastTyp == CKelfLast::kPunktlast || l.LastTyp == CKelfLast::kGeomPunktlast;
         for (const Bezug& b : bezuege) {
-            // The tip on the loaded point: a load drawn off its point (staggered below it by load case)
-            // reads as a load on another point or beside the slab. Loads of several cases on one point
-            // share the arrow; their labels are kept apart by the picture's label layout.
-            const double schaft = b.y + n;
+            // One arrow per load: the self weight and an area load on one plate, or two loads on one
+            // line, drawn over each other read as one load. A further load on the place stands beside
+            // the first (along its line); on a point it leans, its tip still on the loaded point (a load
+            // drawn off its point reads as a load on another point or beside the slab).
+            const int k = schonDa[Ort(b)]++;
+            Pt spitze{b.x, b.y}, ende{b.x, b.y + n};
+            if (k > 0 && punktartig) {
+                ende.x += 0.6 * n * k;
+            } else if (k > 0) {
+                const double s = 0.8 * n * k;
+                spitze = {b.x + s * b.ux, b.y + s * b.uy};
+                ende = {spitze.x, spitze.y + n};
+            }
             if (pfeile && d.SymbolLast != 0) {
+                const double lang = std::hypot(spitze.x - ende.x, spitze.y - ende.y);
+                const double rx = (ende.x - spitze.x) / lang, ry = (ende.y - spitze.y) / lang;  // back up
                 g.SetPen(d.ColorSymbolLast, 0, 0, true);
-                g.DrawLine(b.x, schaft, b.x, b.y);
-                g.DrawLine(b.x - n / 2, b.y + n / 2, b.x, b.y);
-                g.DrawLine(b.x + n / 2, b.y + n / 2, b.x, b.y);
+                g.DrawLine(ende.x, ende.y, spitze.x, spitze.y);
+                g.DrawLine(spitze.x + n / 2 * (rx - ry), spitze.y + n / 2 * (ry + rx), spitze.x, spitze.y);
+                g.DrawLine(spitze.x + n / 2 * (rx + ry), spitze.y + n / 2 * (ry - rx), spitze.x, spitze.y);
             }
             if (texte && d.SchriftLast != 0) {
                 g.SetPen(d.ColorSchriftLast, 0, 0, true);
                 // An area's or a line's value anchored on its arrow: a label centred over the arrow is
                 // one of the places the layout tries first, and in a narrow plate it is the one that
                 // keeps inside it.
-                g.DrawText(b.x + (punktartig ? d.SchriftGroessePunkt / 30.0 : 0.0), schaft, 0,
+                g.DrawText(ende.x + (punktartig ? d.SchriftGroessePunkt / 30.0 : 0.0), ende.y, 0,
                            Schriftgroesse(d.SchriftGroesseLast, a.SchriftFaktor),
                            LastText(d.TypSchriftLast, l, l.Pza.GetValue(), l.Pze.GetValue()));
             }

@@ -65,7 +65,10 @@ constexpr StartBefehl kStarts[] = {
 }  // namespace
 
 void CKelfPunktEingabe::Filter(int filter, const char* hinweis, bool zoom) {
+    const bool anders = m_model.EditModus != filter;
     m_model.EditModus = filter;
+    // Drawn again, so that only what the filter picks carries pick ids.
+    if (anders) m_model.Redraw2D(0);
     if (zoom && m_graph != nullptr) m_graph->EnableZoom(true);
     ZeigeStatus(EingabeText(hinweis));
     if (m_graph != nullptr) m_graph->Refresh();

@@ -167,7 +167,11 @@ void CKelfPunktEingabe::Starte(int modus, bool loch) {
     }
     Beginne(modus, art.snapZiele, art.dialog);
     m_polygon.lochEingabe = loch && modus == kModusPolygon;
+    const int filterVorher = m_model.EditModus;
     if (art.filter >= 0) m_model.EditModus = art.filter;
+    // The drawing gives pick ids by the filter: drawn under the one before, a load's arrow on a plate
+    // took the load tool's click meant for the plate.
+    if (m_model.EditModus != filterVorher) m_model.Redraw2D(0);
     if (art.hinweis != nullptr) ZeigeStatus(EingabeText(art.hinweis));
     if (modus == kModusRechteck && m_graph != nullptr) m_graph->SetPen(0x808080, 0, 0, false);
     // The chapters' own picks leave the tool bar as it is.

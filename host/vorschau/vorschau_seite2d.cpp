@@ -10,6 +10,7 @@
 #include "graphics/eingabe/eingabe_text.h"
 #include "graphics/eingabe/eingabe_werkzeuge.h"
 #include "graphics/ergebnis_ablesung.h"
+#include "graphics/modell_grenzen.h"
 #include "graphics/vorschau_anbindung.h"
 #include "host/vorschau/legenden_breite.h"
 #include "model/kelf_data.h"
@@ -68,6 +69,9 @@ CKelfPreviewDlg2D::CKelfPreviewDlg2D(vistra::Scene2D& grafik, vistra::Scene2D& l
           return true;
       }) {
     DefiniereVorlage();
+    // The loads' values and the points' names are placed first, as in the report's pictures: placed
+    // after every line's and plate's name, a crowded plan left out every load's value.
+    m_anbindung.ansicht.OrtsTexteZuerst = true;
     m_anbindung.vorZeichnen2D = [this] { VorZeichnen(); };
     m_anbindung.nachZeichnen2D = [this] { NachZeichnen(); };
 }
@@ -320,7 +324,31 @@ void CKelfPreviewDlg2D::VorZeichnen() {
     a.Fangradius = Fangradius;
 }
 
+void CKelfPreviewDlg2D::HaltePlan() {
+    if (m_model == nullptr) return;
+    // Fitted afresh, the plan changed its scale whenever the labels drawn changed (a tool started, a
+    // chapter shown): the next click then landed elsewhere than the engineer aimed. It refits when the
+    // slab's extent or the drawing area changes; the user's zoom stands over it as before.
+    const grafik::ModellGrenzen g = grafik::CalcExtents(*m_model, false);
+    if (g.leer || !(g.ModellDiagonale > 0.0) || m_grafik.WindowSet()) {
+        m_plan.reset();
+        return;
+    }
+    const vistra::Box punkte{g.XMin, g.YMin, g.XMax, g.YMax};
+    const auto gleich = [](const vistra::Box& a, const vistra::Box& b) {
+        return a.xmin == b.xmin && a.ymin == b.ymin && a.xmax == b.xmax && a.ymax == b.ymax;
+    };
+    const int breite = m_grafik.ClientWidth(), hoehe = m_grafik.ClientHeight();
+    if (m_plan && gleich(m_plan->punkte, punkte) && m_plan->breite == breite && m_plan->hoehe == hoehe) {
+        const vistra::Box& f = m_plan->fenster;
+        m_grafik.SetViewWindow(f.xmin, f.ymin, f.xmax, f.ymax);
+        return;
+    }
+    m_plan = Plan{m_grafik.ViewWindow(), punkte, breite, hoehe};
+}
+
 void CKelfPreviewDlg2D::NachZeichnen() {
+    HaltePlan();
     if (m_eingabe == nullptr || !m_eingabe->Laeuft()) return;
     m_eingabe->ZeichneEingabeNeu();
     m_grafik.SetInputMode(1);

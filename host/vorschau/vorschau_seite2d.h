@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "host/vorschau/einstellungen_aufruf.h"
 #include "model/kelf_anbindung.h"
+#include "platform/vistra/geometry.h"
 
 namespace vistra {
 class Scene2D;
@@ -160,6 +162,8 @@ private:
     // Around a drawing of the model.
     void VorZeichnen();
     void NachZeichnen();
+    // The plan keeps its scale and place over every drawing of the same slab in the same area.
+    void HaltePlan();
     void SchliesseKoordinaten();
 
     vistra::Scene2D& m_grafik;
@@ -173,6 +177,12 @@ private:
     int m_werkzeugZustand = 0;  // while there is no machine
     std::string m_koordinaten;
     grafik::CadExportErgebnis m_export;
+    struct Plan {
+        vistra::Box fenster;        // the window the plan was fitted to
+        vistra::Box punkte;         // the extents of the slab's points it was fitted for
+        int breite = 0, hoehe = 0;  // the drawing area
+    };
+    std::optional<Plan> m_plan;
 };
 
 }  // namespace kelf::vorschau

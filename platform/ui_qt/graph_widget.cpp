@@ -79,8 +79,11 @@ std::string GraphWidget::Signature() const {
         ui::IsWindow(window_) && services.shown ? static_cast<int>(services.shown(*window_)) : 0;
     if (const vistra::Scene3D* s3 = Scene3D()) {
         const vistra::Camera& c = s3->CurrentCamera();
-        return "3D/" + std::to_string(s3->Shown().faces.size()) + "/" + std::to_string(c.azimuth) + "/" +
-               std::to_string(c.elevation) + "/" + std::to_string(c.zoom);
+        // A new frame of as many faces (another deflection factor, a load's changed value) is another
+        // picture.
+        return "3D/" + std::to_string(s3->CommitCount()) + "/" + std::to_string(s3->Shown().faces.size()) +
+               "/" + std::to_string(c.azimuth) + "/" + std::to_string(c.elevation) + "/" +
+               std::to_string(c.zoom);
     }
     if (shown == static_cast<int>(HostServices::Shown::Neither)) return "-";
     const QRect a = DrawingArea();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/vistra/text_box.h"
 
@@ -57,10 +58,78 @@ bool WithinSweep(double a, double from, double to) {
     return norm(a - from) <= norm(to - from);
 }
 
+bool Crosses(Pt a, Pt b, Pt c, Pt d) {
+    const auto side = [](Pt p, Pt q, Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 0.0) != (d2 > 0.0)) && ((d3 > 0.0) != (d4 > 0.0)) && d1 != 0.0 && d2 != 0.0 && d3 != 0.0 &&
+           d4 != 0.0;
+}
+
+double SegmentGap(Pt a, Pt b, Pt c, Pt d) {
+    if (Crosses(a, b, c, d)) return 0.0;
+    return std::min({DistanceToSegment(a, c, d), DistanceToSegment(b, c, d), DistanceToSegment(c, a, b),
+                     DistanceToSegment(d, a, b)});
+}
+
+// The gap between a chain of pixels (closed: its last point joined to the first) and the box.
+double ChainGap(const std::vector<Pt>& chain, bool closed, const std::vector<Pt>& quad) {
+    double gap = std::numeric_limits<double>::infinity();
+    if (chain.empty()) return gap;
+    if (Inside(chain.front(), {quad})) return 0.0;
+    if (chain.size() == 1) {
+        for (std::size_t k = 0; k < 4; ++k)
+            gap = std::min(gap, DistanceToSegment(chain[0], quad[k], quad[(k + 1) % 4]));
+        return gap;
+    }
+    const std::size_t n = closed ? chain.size() : chain.size() - 1;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < 4; ++k)
+            gap = std::min(gap,
+                           SegmentGap(chain[i], chain[(i + 1) % chain.size()], quad[k], quad[(k + 1) % 4]));
+    return gap;
+}
+
 }  // namespace
 
+double PixelGap(const Object2D& o, const std::array<Pt, 4>& box, const ViewTransform& view) {
+    const std::vector<Pt> quad(box.begin(), box.end());
+    switch (o.kind) {
+        case ObjectKind::Line:
+        case ObjectKind::Polyline:
+        case ObjectKind::Arrow:
+            return ChainGap(ToPixels(o.Points(), view), false, quad);
+        case ObjectKind::Dimension: {
+            const DimensionLine line = MeasureDimension(o);
+            return ChainGap(ToPixels({o.Points()[0], line.a, line.b, o.Points()[1]}, view), false, quad);
+        }
+        case ObjectKind::Polygon: {
+            // A label inside a plate stands on the plate.
+            std::vector<std::vector<Pt>> px;
+            for (const auto& c : o.contours) px.push_back(ToPixels(c, view));
+            if (Inside(quad[0], px)) return 0.0;
+            double gap = std::numeric_limits<double>::infinity();
+            for (const auto& c : px) gap = std::min(gap, ChainGap(c, true, quad));
+            return gap;
+        }
+        case ObjectKind::Circle:
+        case ObjectKind::Arc: {
+            const Pt c = view.ToPixel(o.Points()[0]);
+            const double r =
+                (o.kind == ObjectKind::Circle ? o.radius : Distance(o.Points()[0], o.Points()[1])) *
+                view.Scale();
+            return std::max(0.0, ChainGap({c}, false, quad) - r);
+        }
+        case ObjectKind::Text:
+        case ObjectKind::Field:
+            break;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
 Hit Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
-    const Pen& pen = o.ShownPen();
+    // A filled figure stays one while it is shown highlighted in outline: the second click on a
+    // selected plate lands on the plate.
+    const bool fills = o.pen.Fills() || o.ShownPen().Fills();
     const auto edge = [](bool on) { return on ? Hit::Edge : Hit::None; };
     switch (o.kind) {
         case ObjectKind::Line:
@@ -78,13 +147,13 @@ Hit Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
             for (const auto& c : o.contours) px.push_back(ToPixels(c, view));
             for (const auto& c : px)
                 if (NearChain(pixel, c, true, tol)) return Hit::Edge;
-            return pen.Fills() && Inside(pixel, px) ? Hit::Area : Hit::None;
+            return fills && Inside(pixel, px) ? Hit::Area : Hit::None;
         }
         case ObjectKind::Circle: {
             const double r = o.radius * view.Scale();
             const double d = Distance(pixel, view.ToPixel(o.Points()[0]));
             if (std::abs(d - r) <= tol) return Hit::Edge;
-            return pen.Fills() && d <= r ? Hit::Area : Hit::None;
+            return fills && d <= r ? Hit::Area : Hit::None;
         }
         case ObjectKind::Arc: {
             const Pt c = o.Points()[0], s = o.Points()[1], e = o.Points()[2];
@@ -94,7 +163,7 @@ Hit Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
             if (std::abs(d - r) <= tol &&
                 (full || WithinSweep(AngleOf(c, view.ToDrawing(pixel)), AngleOf(c, s), AngleOf(c, e))))
                 return Hit::Edge;
-            return full && pen.Fills() && d <= r ? Hit::Area : Hit::None;
+            return full && fills && d <= r ? Hit::Area : Hit::None;
         }
         case ObjectKind::Text: {
             // A label, leader included, covers the drawing but is none of it: only an area.

@@ -429,23 +429,42 @@ std::int32_t Scene2D::PickAt(double x, double y) const {
     const LabelLayout layout = LayOutLabels(*this, clientWidth_, clientHeight_);
     const ViewTransform& view = layout.view;
     const Pt pixel = view.ToPixel({x, y});
-    // A label covers the drawing but is none of it: a line, an outline or a dot under the cursor wins over
-    // any label drawn above it, so a click on a line picks the line where a point's label lies on it.
-    // Otherwise the topmost object wins.
-    std::int32_t label = 0;
+    const auto versatz = [&](std::size_t i) { return i < layout.offsets.size() ? layout.offsets[i] : Pt{}; };
+    // By the geometry: a line, an outline or a dot within the tolerance of the click wins (the topmost of
+    // them), then the figure the click lies in. A label covers the drawing but is none of it: it picks its
+    // object only off every figure, and only where it stands within the tolerance of that object, so that
+    // a click on a plate never lands on a name moved there from an edge or a point metres away.
+    std::int32_t flaeche = 0;
+    std::vector<std::size_t> beschriftungen;
     for (std::size_t i = objects_.size(); i-- > 0;) {
         const Object2D& o = objects_[i];
-        const Pt v = i < layout.offsets.size() ? layout.offsets[i] : Pt{};
+        const Pt v = versatz(i);
         if (LeftOut(v) || !Pickable(o) || !LayerShown(o.layer)) continue;
         const Hit hit = Hits(o, {pixel.x - v.x, pixel.y - v.y}, view, kPickTolerance);
         if (hit == Hit::None) continue;
-        if (o.kind == ObjectKind::Text) {
-            if (label == 0) label = o.pickId;
-            continue;
-        }
-        return hit == Hit::Edge || label == 0 ? o.pickId : label;
+        if (o.kind == ObjectKind::Text)
+            beschriftungen.push_back(i);
+        else if (hit == Hit::Edge)
+            return o.pickId;
+        else if (flaeche == 0)
+            flaeche = o.pickId;
     }
-    return label;
+    if (flaeche != 0) return flaeche;
+    for (const std::size_t i : beschriftungen) {
+        const Object2D& text = objects_[i];
+        std::array<Pt, 4> box = TextBox(text, view);
+        for (Pt& p : box) p = {p.x + versatz(i).x, p.y + versatz(i).y};
+        // An object drawn as its text alone is picked on it.
+        bool gezeichnet = false;
+        for (const Object2D& o : objects_) {
+            if (o.pickId != text.pickId || o.kind == ObjectKind::Text || !Pickable(o) || !LayerShown(o.layer))
+                continue;
+            if (PixelGap(o, box, view) <= kPickTolerance) return text.pickId;
+            gezeichnet = true;
+        }
+        if (!gezeichnet) return text.pickId;
+    }
+    return 0;
 }
 
 void Scene2D::UserClick(double x, double y) {

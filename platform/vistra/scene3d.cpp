@@ -65,6 +65,7 @@ void Scene3D::CommitFrame() {
     shown_ = std::move(drawing_);
     drawing_ = {};
     committed_ = true;
+    ++commits_;
 }
 
 void Scene3D::DrawPolyline(std::span<const float> xyz) {

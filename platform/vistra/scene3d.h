@@ -73,6 +73,8 @@ public:
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
     int SkippedCount() const { return skipped_; }
+    // Frames committed so far: a screen repaints when it changed, whatever the frame holds.
+    int CommitCount() const { return commits_; }
 
 private:
     bool Point(std::span<const float> xyz, V3& out);
@@ -97,6 +99,7 @@ private:
     int clientWidth_ = 800;
     int clientHeight_ = 600;
     int skipped_ = 0;
+    int commits_ = 0;
     std::map<std::int32_t, std::vector<V3>> sections_;
     // The stored view block is kept as it came until the user changes the view.
     ViewBlock stored_{};

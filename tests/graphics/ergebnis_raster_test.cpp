@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "graphics/ergebnis2d.h"
 #include "platform/ui/progress_front.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/graphics/ergebnis_fixture.h"
 #include "tests/graphics/platte_fixture.h"
@@ -173,3 +177,32 @@ TEST(ErgebnisRaster, GenerationReportsToTheProgressServiceOnlyWhenItRuns) {
 }
 
 }  // namespace
+
+// Each value stands inside its own cell, in a picture where a value sized in points is wider than its cell:
+// mxx = x on nodes every 0.5 m under 0.25 m cells, so that each cell holds one node, at its left or its
+// right edge, whose x is the value the cell shows.
+TEST(ErgebnisRaster, EachValueStandsInsideItsCell) {
+    RasterBild b(4.0, 2.0, 8, 4);
+    b.m.Raster_x = b.m.Raster_y = 0.25;
+    b.m.Nachkommastellen = 2;
+    vistra::Scene2D g;
+    b.Zeichne(g);
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, 400.0, 220.0);
+    int werte = 0;
+    for (const vistra::PlacedText& t : vistra::PlacedTexts(g, layout)) {
+        const vistra::Object2D& o = g.Objects()[t.object];
+        if (o.pen.colour != 0xC04040) continue;
+        ++werte;
+        vistra::Box box;
+        for (const vistra::Pt p : t.corners) box.Add(layout.view.ToDrawing(p));
+        const double i = std::floor((box.xmin + box.xmax) / 2 / 0.25),
+                     j = std::floor((box.ymin + box.ymax) / 2 / 0.25);
+        const double x0 = 0.25 * i, x1 = x0 + 0.25, y0 = 0.25 * j, y1 = y0 + 0.25;
+        EXPECT_TRUE(box.xmin >= x0 && box.xmax <= x1 && box.ymin >= y0 && box.ymax <= y1)
+            << o.text.text << " reaches out of its cell";
+        const double v = std::stod(o.text.text);
+        EXPECT_TRUE(std::abs(v - x0) < 1e-9 || std::abs(v - x1) < 1e-9)
+            << o.text.text << " stands in the cell from x = " << x0 << " to " << x1;
+    }
+    EXPECT_EQ(werte, 16 * 8);
+}

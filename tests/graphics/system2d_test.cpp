@@ -99,7 +99,8 @@ TEST(System2D, PickBracketsPerFilter) {
         {14, {kObjektAuflager}},
         {15, {kObjektLast}},
         {17, {kObjektMasskette}},
-        {20, {kObjektPunkt, kObjektLinie, kObjektRegion, kObjektAuflager, kObjektLast}},
+        {20, {kObjektPunkt, kObjektLinie, kObjektRegion}},
+        {30, {kObjektPunkt, kObjektLinie, kObjektRegion}},
     };
     for (const Fall& f : faelle) {
         Ansicht2D a;

@@ -66,6 +66,9 @@ TEST(Scene2DPick, TopmostObjectWinsAndOutlinesAreHitOnlyNearTheirEdge) {
     EXPECT_EQ(s.PickAt(2, 2), 20);
     EXPECT_EQ(s.PickAt(9, 8), 22);
     EXPECT_EQ(s.PickAt(8, 8), 20);  // inside the outlined circle: the plate below
+    // Selected, the plate is shown in outline: a click inside still lands on it.
+    s.HighlightObject(20, 0x0000FF, 0, 3);
+    EXPECT_EQ(s.PickAt(2, 2), 20);
 }
 
 // Two labels on one anchor: the second is drawn moved clear of the first, and a click picks each where
@@ -91,8 +94,8 @@ TEST(Scene2DPick, ALabelIsPickedWhereTheLayoutDrawsIt) {
     EXPECT_EQ(s.PickAt(zweite.x, zweite.y), 32);
 }
 
-// A point's label drawn over a line (on it or within the pick tolerance): a click on the line picks the line,
-// one on the label beside it the point; over a plate's area the label stays on top.
+// A point's label drawn over a line (on it or within the pick tolerance): a click on the line picks the line;
+// over a plate's area the click picks the plate it lies in, not the label.
 TEST(Scene2DPick, ALineUnderAnotherObjectsLabelIsPickedByTheLine) {
     Scene2D s;
     s.SetViewWindow(-1, -1, 9, 7);
@@ -120,8 +123,40 @@ TEST(Scene2DPick, ALineUnderAnotherObjectsLabelIsPickedByTheLine) {
         << "the label is not over the line";
     ASSERT_GT(std::abs(mitte.y - 3.0) * layout.view.Scale(), 5.0) << "the label's middle lies on the line";
     EXPECT_EQ(s.PickAt(aufDerLinie.x, aufDerLinie.y), 41);
-    EXPECT_EQ(s.PickAt(mitte.x, mitte.y), 42);
+    EXPECT_EQ(s.PickAt(mitte.x, mitte.y), 40);
     EXPECT_EQ(s.PickAt(1, 1), 40);
+}
+
+// Off every figure a label picks its object where it stands next to it (within the pick tolerance of its
+// drawing), and nothing where it stands away from it: a point's name 4 m from the point is no pick of it.
+TEST(Scene2DPick, ALabelPicksItsObjectOnlyWhereItStandsNextToIt) {
+    Scene2D s;
+    s.SetViewWindow(-1, -1, 19, 7);
+    s.SetPen(0xFF, 0, 0, false);
+    s.SetPickId(50, 3);
+    s.DrawRectangle(0, 0, 8, 6);
+    s.SetPen(0, 0, 3, false);
+    s.SetPickId(51, 3);
+    s.DrawCircle(10, 3, 0.0);
+    s.DrawText(10, 3, 0, 10, "P1");  // at its point
+    s.SetPickId(52, 3);
+    s.DrawCircle(10, 1, 0.0);
+    s.DrawText(14, 1, 0, 10, "P2");  // 4 m from its point
+    s.SetPickId(53, 3);
+    s.DrawLine(8, 5, 8, 6);
+    s.DrawText(4, 4, 0, 10, "L53");  // over the plate, far from its line
+    s.SetPickId(0, 0);
+    const vistra::LabelLayout layout = vistra::LayOutLabels(s, s.ClientWidth(), s.ClientHeight());
+    std::vector<vistra::Pt> mitten;
+    for (const vistra::PlacedText& t : vistra::PlacedTexts(s, layout))
+        mitten.push_back(layout.view.ToDrawing(
+            {0.5 * (t.corners[0].x + t.corners[2].x), 0.5 * (t.corners[0].y + t.corners[2].y)}));
+    ASSERT_EQ(mitten.size(), 3u);
+    ASSERT_GT(std::hypot(mitten[0].x - 10.0, mitten[0].y - 3.0) * layout.view.Scale(), 5.0) << "on the dot";
+    EXPECT_EQ(s.PickAt(mitten[0].x, mitten[0].y), 51);
+    EXPECT_EQ(s.PickAt(mitten[1].x, mitten[1].y), 0);
+    EXPECT_EQ(s.PickAt(mitten[2].x, mitten[2].y), 50);
+    EXPECT_EQ(s.PickAt(10, 1), 52);
 }
 
 TEST(Scene2DPick, HoleOfAPolygonIsNotPartOfIt) {

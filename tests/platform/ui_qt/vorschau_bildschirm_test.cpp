@@ -1,0 +1,222 @@
+// The preview's plan and its 3D view worked with the mouse on the virtual screen: what a click picks, the
+// second click on a selected plate, the plan that stays put when a tool starts, the loads' values in the
+// plan and the 3D view that follows each change.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chapters/belastung/kelf_dlg_lasten.h"
+#include "chapters/belastung/kelf_dlg_lasten_grid.h"
+#include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
+#include "dialogs/kapitel_register.h"
+#include "model/kelf_data.h"
+#include "model/kelf_objekt_id.h"
+#include "platform/ui_qt/graph_widget.h"
+#include "platform/vistra/label_layout.h"
+#include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
+#include "tests/platform/ui_qt/am_bildschirm.h"
+#include "tests/platform/ui_qt/reiter_klick.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using qttest::AmBildschirm;
+using qttest::Klicke;
+using qttest::WennDialogOffen;
+
+// Counts the paints of a widget: a view that does not repaint after a change shows the old picture.
+class Maler : public QObject {
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class Vorschau : public AmBildschirm {
+protected:
+    // An 8 × 6 m plate with a 1 × 1 m hole from (5, 2) to (6, 3), its points, lines and plates labelled.
+    fs::path Platte() {
+        const fs::path pos = ordner_.path() / "platte.qxx";
+        CKelfData leer;
+        EXPECT_TRUE(kelftest::SchreibePosition(leer, pos));
+        EXPECT_EQ(Input(pos,
+                        "tab 2\npreview command 44001\npreview click 0 0\npreview click 8 0\n"
+                        "preview click 8 6\npreview click 0 6\ndialog CPlattenParameter\nok\nend\n"
+                        "preview click 0 0\npreview command 44010\npreview click 5 2\npreview click 6 2\n"
+                        "preview click 6 3\npreview click 5 3\npreview click 5 2\nok\n"),
+                  0);
+        CKelfData m;
+        EXPECT_TRUE(kelftest::LiesPosition(m, pos));
+        m.Darstellung.SchriftPunkt = m.Darstellung.SchriftLinie = m.Darstellung.SchriftPlatte = 1;
+        m.Darstellung.TypSchriftLinie = 1;
+        EXPECT_TRUE(kelftest::SchreibePosition(m, pos));
+        return pos;
+    }
+    int PlattenId() {
+        for (const CKelfRegion& r : dlg_->Model().Regionen)
+            if (!r.IstLoch()) return kelf::ObjektId(r.RegionsNummer, kelf::kObjektRegion);
+        return 0;
+    }
+    QWidget* Zelle(QTableWidget* t, int zeile, int spalte) {
+        t->scrollToItem(t->item(zeile, spalte));
+        return t->viewport();
+    }
+};
+
+// The load tool on a 0.5 m grid of clicks over the plate (each at least 0.25 m from the hole): each click
+// picks the plate, none an edge whose label lies near, none the hole.
+TEST_F(Vorschau, EveryClickInsideThePlatePicksThePlateForTheLoadTool) {
+    Oeffne(Platte());
+    Reiter(kTabSystem);
+    const int platte = PlattenId();
+    ASSERT_NE(platte, 0);
+    int klicks = 0;
+    for (int i = 1; i < 16; ++i)
+        for (int j = 1; j < 12; ++j) {
+            const double x = 0.5 * i, y = 0.5 * j;
+            const double dx = std::max({5.0 - x, x - 6.0, 0.0}), dy = std::max({2.0 - y, y - 3.0, 0.0});
+            if (std::hypot(dx, dy) < 0.25) continue;
+            Klicke(Werkzeug(44014));
+            KlickeInsBild(x, y);
+            EXPECT_EQ(dlg_->Model().GrafikSelektion, (std::vector<std::int32_t>{platte}))
+                << "click at " << x << " " << y;
+            TasteImBild(Qt::Key_Escape);
+            ++klicks;
+        }
+    EXPECT_EQ(klicks, 156);
+    EXPECT_TRUE(dlg_->Model().Lasten.IsEmpty());
+}
+
+// "Plattenparameter ändern": the first click selects the plate, the second opens its parameters.
+TEST_F(Vorschau, TheSecondClickOnASelectedPlateOpensItsParameters) {
+    Oeffne(Platte());
+    Reiter(kTabSystem);
+    Klicke(Werkzeug(44021));
+    int geoeffnet = 0;
+    WennDialogOffen([&geoeffnet](QDialog& d) {
+        ++geoeffnet;
+        d.reject();
+    });
+    KlickeInsBild(2, 4);
+    QTest::qWait(300);  // a dialog opened by the first click would have been answered by now
+    EXPECT_EQ(geoeffnet, 0) << "the first click opened the parameters";
+    ASSERT_EQ(dlg_->Model().PickId, PlattenId());
+    bool dicke = false;
+    WennDialogOffen([&dicke](QDialog& d) {
+        auto* feld = d.findChild<QLineEdit*>("ctl14014");
+        dicke = feld != nullptr;
+        d.reject();
+    });
+    KlickeInsBild(2, 4);
+    EXPECT_TRUE(dicke) << "the second click did not open the plate's parameters";
+}
+
+// The plan keeps its scale and place when a tool starts, so that the next click lands where it aims: the
+// hole drawn by clicks has its corners where they were clicked.
+TEST_F(Vorschau, ThePlanKeepsItsScaleAndPlaceWhenAToolStarts) {
+    Oeffne(Platte());
+    Reiter(kTabBelastung);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    const QPoint a = g->PixelOf(0, 0), b = g->PixelOf(8, 6);
+    Klicke(Werkzeug(44010));
+    ASSERT_EQ(dlg_->AktiverTab(), kTabSystem);
+    EXPECT_EQ(g->PixelOf(0, 0), a);
+    EXPECT_EQ(g->PixelOf(8, 6), b);
+    // Clicked, not typed: each click lands on the raster point it aims at.
+    for (const auto& [x, y] : {std::pair{1.0, 1.0}, {2.0, 1.0}, {2.0, 2.0}, {1.0, 2.0}, {1.0, 1.0}})
+        KlickeInsBild(x, y);
+    CKelfData& m = dlg_->Model();
+    ASSERT_EQ(m.Regionen.GetCount(), 3u) << Meldungen();
+    for (const auto& [x, y] : {std::pair{1.0, 1.0}, {2.0, 1.0}, {2.0, 2.0}, {1.0, 2.0}})
+        EXPECT_GT(m.FindPunkt(x, y), 0) << x << " " << y;
+}
+
+// The plan shows the loads' values: the self weight (load case 1) and an area load (load case 2) on one
+// plate each with its own arrow and its value placed in the picture.
+TEST_F(Vorschau, ThePlanLabelsEveryLoadWithAnArrowOfItsOwn) {
+    Oeffne(Platte());
+    Reiter(kTabSystem);
+    Klicke(Werkzeug(44014));
+    KlickeInsBild(2, 4);
+    TasteImBild(Qt::Key_Return);
+    ASSERT_EQ(dlg_->Model().Lasten.GetCount(), 2u) << Meldungen();
+    Reiter(kTabBelastung);
+    ui_qt::GraphWidget* g = Grafik();
+    QApplication::processEvents();
+    g->repaint();
+    std::set<std::string> werte;
+    for (const auto& l : g->PaintedLabels())
+        if (l.text.find("Pz") != std::string::npos) werte.insert(l.text);
+    EXPECT_EQ(werte.size(), 2u) << "load values shown: " << werte.size();
+    // Arrows: the shafts drawn in the loads' colour under their pick ids, one place each.
+    const vistra::Scene2D& s = *g->Scene();
+    std::set<std::pair<long, long>> schaefte;
+    for (const vistra::Object2D& o : s.Objects())
+        if (o.kind == vistra::ObjectKind::Line && kelf::ObjektTyp(o.pickId) == kelf::kObjektLast &&
+            o.pickId > 0)
+            schaefte.insert({std::lround(o.Points()[0].x * 1000), std::lround(o.Points()[0].y * 1000)});
+    EXPECT_GE(schaefte.size(), 2u) << "the two loads share one arrow";
+}
+
+// 3D follows the input: the deflection factor set back redraws at once, and so does a load's new value.
+TEST_F(Vorschau, TheThreeDViewRepaintsOnEveryChange) {
+    Oeffne(Kopie("faktor.qxx"));
+    Reiter(kTabBelastung);
+    ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(vorschau_->Tabs()), 1));
+    screen_->SyncAll();
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g->Scene3D(), nullptr);
+    QApplication::processEvents();
+    Maler maler;
+    g->installEventFilter(&maler);
+    // A load's value typed into the loads grid.
+    auto* kapitel = dynamic_cast<CKelfDlgLasten*>(dlg_->Seite(kTabBelastung));
+    ASSERT_NE(kapitel, nullptr);
+    CKelfDlgLastenGrid& grid = kapitel->LastenGrid();
+    auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&grid));
+    ASSERT_NE(tabelle, nullptr);
+    int zeile = -1;
+    for (int r = 1; r < tabelle->rowCount() && zeile < 0; ++r)
+        if (tabelle->item(r, CKelfDlgLastenGrid::kArt) != nullptr &&
+            tabelle->item(r, CKelfDlgLastenGrid::kArt)->text().contains("Fl"))
+            zeile = r;
+    ASSERT_GT(zeile, 0) << "no area load in the grid";
+    const QRect zelle = tabelle->visualRect(tabelle->model()->index(zeile, CKelfDlgLastenGrid::kPza));
+    // As the window system delivers a double click: a click, then the second press as a double click.
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
+    QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
+    QApplication::processEvents();
+    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(feld != nullptr && tabelle->isAncestorOf(feld)) << "the cell did not open for typing";
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, "9");
+    QTest::keyClick(feld, Qt::Key_Return);
+    screen_->SyncAll();
+    QApplication::processEvents();
+    const bool neu = std::any_of(dlg_->Model().Lasten.begin(), dlg_->Model().Lasten.end(),
+                                 [](const CKelfLast& l) { return l.Pza.GetValue() == 9.0; });
+    ASSERT_TRUE(neu) << Meldungen();
+    EXPECT_GT(maler.n, 0) << "the 3D view still shows the old value";
+    g->removeEventFilter(&maler);
+}
+
+}  // namespace
