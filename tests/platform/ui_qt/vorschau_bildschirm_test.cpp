@@ -40,14 +40,29 @@ using qttest::AmBildschirm;
 using qttest::Klicke;
 using qttest::WennDialogOffen;
 
-// Counts the paints of a widget: a view that does not repaint after a change shows the old picture.
+// The 3D labels of each paint of the preview: a view that does not repaint after a change shows the old
+// picture, whatever its scene holds.
 class Maler : public QObject {
 public:
-    int n = 0;
+    explicit Maler(ui_qt::GraphWidget& g) : g_(g) {}
+    std::vector<std::vector<std::string>> gemalt;
     bool eventFilter(QObject*, QEvent* e) override {
-        n += e->type() == QEvent::Paint;
+        if (e->type() != QEvent::Paint || g_.Scene3D() == nullptr) return false;
+        std::vector<std::string> texte;
+        for (const auto& l : g_.Scene3D()->Shown().labels) texte.push_back(l.text);
+        gemalt.push_back(texte);
         return false;
     }
+    // Whether a paint showed a label holding the text.
+    bool Zeigte(const std::string& teil) const {
+        for (const auto& texte : gemalt)
+            for (const std::string& t : texte)
+                if (t.find(teil) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    ui_qt::GraphWidget& g_;
 };
 
 class Vorschau : public AmBildschirm {
@@ -186,7 +201,7 @@ TEST_F(Vorschau, TheThreeDViewRepaintsOnEveryChange) {
     ui_qt::GraphWidget* g = Grafik();
     ASSERT_NE(g->Scene3D(), nullptr);
     QApplication::processEvents();
-    Maler maler;
+    Maler maler(*g);
     g->installEventFilter(&maler);
     // A load's value typed into the loads grid.
     auto* kapitel = dynamic_cast<CKelfDlgLasten*>(dlg_->Seite(kTabBelastung));
@@ -215,7 +230,8 @@ TEST_F(Vorschau, TheThreeDViewRepaintsOnEveryChange) {
     const bool neu = std::any_of(dlg_->Model().Lasten.begin(), dlg_->Model().Lasten.end(),
                                  [](const CKelfLast& l) { return l.Pza.GetValue() == 9.0; });
     ASSERT_TRUE(neu) << Meldungen();
-    EXPECT_GT(maler.n, 0) << "the 3D view still shows the old value";
+    EXPECT_TRUE(maler.Zeigte("=9.00"))
+        << "the 3D view still shows the old value (" << maler.gemalt.size() << " paints)";
     g->removeEventFilter(&maler);
 }
 
