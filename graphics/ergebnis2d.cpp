@@ -145,9 +145,9 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
             breite2 = std::max(breite2, vistra::MeasureText(text(zweite, zelle), kMass).width / kMass);
     }
     const double innen = 1.0 - 2.0 * kRasterRand;  // the share of a cell inside its margins
-    // One value: across the cell, at most 0.6 of its height high. Two: the first along the cell's foot
+    // One value: across the cell, at most 0.4 of its height high. Two: the first along the cell's foot
     // (a third of its height), the second standing in the middle above it (half the width).
-    const double hoechstens = zweite.empty() ? 0.6 : 0.3;
+    const double hoechstens = zweite.empty() ? 0.4 : 0.3;
     double hoehe = breite > 0.0 && zeile > 0.0
                        ? std::min(innen * gitter.dx / breite, hoechstens * gitter.dy / zeile)
                        : 0.0;

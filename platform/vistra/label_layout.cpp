@@ -369,6 +369,11 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     // The axis cross in the lower left corner is drawn over everything: a label there would be
     // crossed out ("5.31" under the Y arrow).
     if (const Box achsen = AxisCrossBox(scene, view); !achsen.Empty()) belegt.Setze(achsen);
+    // Texts that stay where drawn (sized in drawing units, as a raster's values in their cells, or
+    // leader texts) take their places first: a label moved onto one would hide both.
+    for (const Object2D& o : objekte)
+        if (o.kind == ObjectKind::Text && !Beweglich(o) && scene.LayerShown(o.layer) && !o.text.text.empty())
+            if (const Box b = Huelle(TextBox(o, view, fontScale), {}); !b.Empty()) belegt.Setze(b);
     const auto zuPlatzieren = [&](const Object2D& o) {
         return Beweglich(o) && scene.LayerShown(o.layer) && !o.text.text.empty();
     };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,59 @@ TEST_F(VorschauKlick, EveryClickInsideThePlateGivesAnAreaLoadOnThePlate) {
                 << "click at " << teil[k];
         }
     }
+}
+
+// "Plattenparameter ändern" (44021): the first click selects the plate, the second opens its parameters
+// (here: a thickness of 30 cm typed in them).
+TEST_F(VorschauKlick, TheSecondClickOnASelectedPlateOpensItsParameters) {
+    const fs::path pos = Platte();
+    ASSERT_EQ(Input(pos,
+                    "tab 2\npreview command 44021\npreview click 2 4\n"
+                    "dialog CPlattenParameter\nset 14014 30\nok\nend\npreview click 2 4\nok\n"),
+              0)
+        << kelftest::Bytes(ordner_.path() / "input.txt");
+    CKelfData m;
+    ASSERT_TRUE(kelftest::LiesPosition(m, pos));
+    for (const CKelfRegion& r : m.Regionen) {
+        if (!r.IstLoch()) {
+            EXPECT_EQ(r.RegionDicke, 30.0f);
+        }
+    }
+}
+
+// The plan handed to the CAD program as the preview draws it, after the load tool gave the plate an area
+// load (with it the self weight, load case 1): each load has an arrow and a value of its own.
+TEST_F(VorschauKlick, EachLoadOnAPlateHasAnArrowAndAValueOfItsOwn) {
+    const fs::path pos = Platte();
+    const fs::path kopie = ordner_.path() / "plan.xml", programm = ordner_.path() / "cad.sh";
+    std::ofstream(programm) << "#!/bin/sh\ncp \"$2\" '" << kopie.string() << "'\n";
+    fs::permissions(programm, fs::perms::owner_all);
+    const settings::CRegSettings& einstellungen = settings::theRegSettings();
+    einstellungen.WriteString("QX-KELF\\Einstellungen", "CADProgramm", programm.string());
+    const int rc = Input(pos,
+                         "tab 2\npreview command 44014\npreview click 2 4\npreview key Enter\n"
+                         "tab 5\npreview menu 10\nok\n");
+    einstellungen.WriteString("QX-KELF\\Einstellungen", "CADProgramm", "");
+    ASSERT_EQ(rc, 0) << kelftest::Bytes(ordner_.path() / "input.txt");
+    const std::string xml = kelftest::Bytes(kopie);
+    // The loads' values: "Pz…" texts, each at an anchor of its own.
+    static const std::regex wert(
+        R"re(<p x="([^"]+)" y="([^"]+)" />\s*</contour>\s*<text [^>]*>(Pz[^<]*)</text>)re");
+    std::set<std::pair<std::string, std::string>> orte;
+    std::set<std::string> texte;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), wert); it != std::sregex_iterator(); ++it) {
+        orte.insert({(*it)[1], (*it)[2]});
+        texte.insert((*it)[3]);
+    }
+    EXPECT_EQ(texte.size(), 2u) << xml.substr(0, 2000);
+    EXPECT_EQ(orte.size(), 2u) << "the two loads' values stand on one arrow";
+    // Their arrows: the tips of the lines drawn under the loads' pick ids (number × 9 + 4), one each.
+    static const std::regex schaft(
+        R"re(<object kind="line" pickId="(\d+)"[^>]*>\s*<contour>\s*<p [^>]*/>\s*<p x="([^"]+)" y="([^"]+)" />)re");
+    std::set<std::pair<std::string, std::string>> schaefte;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), schaft); it != std::sregex_iterator(); ++it)
+        if (std::stoi((*it)[1]) % 9 == 4) schaefte.insert({(*it)[2], (*it)[3]});
+    EXPECT_EQ(schaefte.size(), 2u) << "the two loads share one arrow";
 }
 
 // The results chapter's raster, handed to the CAD program as the preview draws it: every value is sized
