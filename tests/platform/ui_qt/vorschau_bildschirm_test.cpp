@@ -126,12 +126,15 @@ TEST_F(Vorschau, TheSecondClickOnASelectedPlateOpensItsParameters) {
     Reiter(kTabSystem);
     Klicke(Werkzeug(44021));
     int geoeffnet = 0;
-    WennDialogOffen([&geoeffnet](QDialog& d) {
-        ++geoeffnet;
-        d.reject();
-    });
+    // Looked for during 8 × 25 ms only, so that this watch has ended before the second click.
+    WennDialogOffen(
+        [&geoeffnet](QDialog& d) {
+            ++geoeffnet;
+            d.reject();
+        },
+        8);
     KlickeInsBild(2, 4);
-    QTest::qWait(300);  // a dialog opened by the first click would have been answered by now
+    QTest::qWait(600);
     EXPECT_EQ(geoeffnet, 0) << "the first click opened the parameters";
     ASSERT_EQ(dlg_->Model().PickId, PlattenId());
     bool dicke = false;
