@@ -1,5 +1,6 @@
 #include "host/bildschirm_probe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -347,6 +348,19 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                     kapitel(kTabAusgabe);
                     screen.SyncAll();
                     CKelfDlgBase* seite = dlg.Seite(kTabAusgabe);
+                    // Without a selection the report prints the preset "optimal": the chapter shows it
+                    // chosen.
+                    const QWidget* seitenWidget = frame.View().WidgetOf(seite);
+                    const auto* optimal =
+                        seitenWidget == nullptr
+                            ? nullptr
+                            : seitenWidget->findChild<QAbstractButton*>(
+                                  QStringLiteral("ctl%1").arg(kelf::ausgabe::IDC_AUSGABE_OPTIMAL));
+                    if (optimal == nullptr || !optimal->isChecked())
+                        befunde.push_back(
+                            QStringLiteral("%1: Ausgabe ohne Auswahl: \"optimal\" ist nicht gewählt, "
+                                           "obwohl der Bericht diese Vorlage druckt")
+                                .arg(groesse));
                     auto* baum =
                         seite == nullptr
                             ? nullptr

@@ -26,6 +26,7 @@ private:
     void BildVorbereiten(CKelfData& model, int kapitel, int nummer, bool kollektiv, bool dreiD) override;
     void VorschauTab(int index) override;
     void Tipp(const std::string& datei) override;
+    bool ZeigtVorlageOhneAuswahl() const override { return true; }
 
     // The main dialog that holds the page, found through the window parents; null when none.
     IKelfHauptdialog* Hauptdialog() const;

@@ -51,6 +51,10 @@ public:
     virtual util::StartResult Anzeigen(const std::string& datei);
     // The viewer Anzeigen starts.
     virtual std::string Betrachter() const;
+    // Whether the chapter shows a position without a selection with the preset the report prints for
+    // it ("optimal"), read into the position as the report reads it. The input dialog does; a page
+    // without a report around it keeps an empty selection empty.
+    virtual bool ZeigtVorlageOhneAuswahl() const { return false; }
 };
 
 // The defaults alone.

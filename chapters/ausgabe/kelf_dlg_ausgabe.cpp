@@ -20,6 +20,7 @@ namespace kelf::ausgabe {
 namespace {
 
 constexpr const char* kPresets[] = {"Minimal.KELF.vor", "Optimal.KELF.vor", "Maximal.KELF.vor"};
+constexpr int kUmfangOptimal = 1;
 
 // Offsets of the global options "Alles", "Extremum", "2D-Grafik", "3D-Grafik".
 constexpr std::int32_t kGlobalTeil[] = {TeilTabelleAlles, TeilTabelleExtremum, TeilGrafik2D, TeilGrafik3D};
@@ -201,7 +202,14 @@ void CKelfDlgAusgabe::Rebuild() {
         ueberlaufGemeldet_ = true;
         ui::MessageBox(UeberlaufText(schema.Ueberlauf()), "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
     }
+    // A position without a selection is printed with the preset "optimal" (the report says so): the
+    // chapter shows that preset chosen and its entries ticked.
+    const bool ohneAuswahl =
+        Umfang < 0 && model_->AusgabeCodes.empty() && umgebung_->ZeigtVorlageOhneAuswahl();
+    if (ohneAuswahl) Umfang = kUmfangOptimal;
     SetChecksFromListe();
+    // Without the preset's file nothing was ticked, and nothing is shown chosen.
+    if (ohneAuswahl && model_->AusgabeCodes.empty()) Umfang = -1;
     if (Umfang < 0) Umfang = GezeigterUmfang();
     tree_.SelectItem(0);
 }

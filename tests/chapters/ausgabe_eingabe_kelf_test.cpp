@@ -147,8 +147,8 @@ TEST_F(AusgabeKapitelKelf, OutputDocumentIsTheReportOfTheSelection) {
 // The selection is kept under the results: a calculation from the dialog (entering the results chapter
 // after a change of the input) must not lose it, or the next report would be empty.
 TEST_F(AusgabeKapitelKelf, TheSelectionOutlivesACalculationFromTheDialog) {
-    ASSERT_EQ(Input("tab 9\ncheck 14233 Modelldaten\\Punkte\ntab 1\npress 14331\ntab 6\nok\n"), 0)
-        << ausgabe_;
+    // The position has no selection: the chapter shows the preset the report prints, with the points.
+    ASSERT_EQ(Input("tab 9\ntab 1\npress 14331\ntab 6\nok\n"), 0) << ausgabe_;
     CKelfData d;
     ASSERT_TRUE(kelftest::LiesPosition(d, pos_));
     EXPECT_EQ(d.Drillweich, 1);
@@ -180,6 +180,8 @@ TEST_F(AusgabeKapitelKelf, PictureViewSelectionGoesWithThePicture) {
             "end\n"
             "dialog CKelfEinstellungen\npress 14207\nok\nend\n"
             "answer ok\n"
+            // The preset "minimal", without the result pictures, before the picture is ticked.
+            "press 14230\n"
             "check 14233 Ergebnisdaten\\Schnittgrößen/Verformung\\Moment mxx\\2D-Grafik für markierte LF/LK\n"
             "ok\n"),
         0)
@@ -249,17 +251,18 @@ TEST_F(AusgabeKapitelKelf, TemplateDialogsWorkInTheTemplateFolderAndAskBeforeRep
 // the 3D view, then the 2D item of myy the 2D view.
 TEST_F(AusgabeKapitelKelf, PictureItemsShowTheirPreviewTabAndTheTip) {
     const std::string ergebnis = "check 14233 Ergebnisdaten\\Schnittgrößen/Verformung\\";
-    ASSERT_EQ(Input("tab 9\n"
+    // The preset "minimal" first: it has no result pictures to untick.
+    ASSERT_EQ(Input("tab 9\npress 14230\n"
                     "dialog CKelfEinstellungen\nok\nend\n" +
-                        ergebnis + "Moment mxx\\3D-Grafik für markierte LF/LK\n" +  // line 5
+                        ergebnis + "Moment mxx\\3D-Grafik für markierte LF/LK\n" +  // line 6
                         "dialog CKelfEinstellungen\nok\nend\n" + ergebnis +
-                        "Moment myy\\2D-Grafik für markierte LF/LK\n" +  // line 9
+                        "Moment myy\\2D-Grafik für markierte LF/LK\n" +  // line 10
                         "ok\n",
                     {}, true),
               0)
         << ausgabe_;
-    const std::size_t drei = ausgabe_.find("Zeile 5: die Vorschau zeigt Tab 1 (3D - Ansicht)");
-    const std::size_t zwei = ausgabe_.find("Zeile 9: die Vorschau zeigt Tab 0 (2D - Ansicht)");
+    const std::size_t drei = ausgabe_.find("Zeile 6: die Vorschau zeigt Tab 1 (3D - Ansicht)");
+    const std::size_t zwei = ausgabe_.find("Zeile 10: die Vorschau zeigt Tab 0 (2D - Ansicht)");
     ASSERT_NE(drei, std::string::npos) << ausgabe_;
     ASSERT_NE(zwei, std::string::npos) << ausgabe_;
     EXPECT_EQ(Anzahl(ausgabe_, "kelf: Tipp \\..\\rtftip\\kelf_Einstellungen.rtf"), 2u) << ausgabe_;

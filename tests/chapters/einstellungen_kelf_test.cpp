@@ -77,7 +77,8 @@ TEST_F(EinstellungenKelf, NewMeshSizeOnAResultChapterLeavesForTheSystemChapter) 
         const char* kapitel;
         std::string oeffnen;
     };
-    const Weg wege[] = {{"6", "preview command 44030\n"}, {"9", "check 14233 " + bild + "\n"}};
+    // On the output chapter the preset "minimal" first: it has no result pictures to untick.
+    const Weg wege[] = {{"6", "preview command 44030\n"}, {"9", "press 14230\ncheck 14233 " + bild + "\n"}};
     // The chapter, the answer to the question after the sheet's OK, the sheet, then `danach`.
     // Each on the calculated position as made (a checked picture item is cleared by the next check).
     const auto skript = [this](const Weg& w, const std::string& antwort, const std::string& danach) {

@@ -24,6 +24,7 @@
 
 #include "chapters/auflager/balken_querdef.h"
 #include "chapters/auflager/kelf_dlg_auflager.h"
+#include "chapters/ausgabe/ausgabe_vorlage.h"
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
 #include "chapters/steuerwerte/kelf_dlg_parameter.h"
@@ -164,6 +165,40 @@ TEST_F(KapitelZustand, AClickedCodeShowsItsPictureAndAnnexList) {
     EXPECT_FALSE(Control(kTabSteuerwerte, P::IDC_ANHANG)->isEnabled());
     EXPECT_FALSE(Sichtbar(kTabSteuerwerte, P::IDC_EXPOSITIONSKLASSEN));
     EXPECT_EQ(dlg_->Model().Norm, 1);
+}
+
+// A position without an output selection is printed with the preset "optimal" (`kelf report` says so): the
+// output chapter shows that preset chosen and exactly its entries ticked, and OK stores that selection.
+TEST_F(KapitelZustand, TheOutputChapterShowsThePresetAPositionWithoutSelectionIsPrintedWith) {
+    const fs::path pos = ordner_.path() / "ohne_auswahl.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "platform" / "ui_qt" / "data" / "mit_einwirkungen.qxx", pos);
+    Oeffne(pos);
+    ASSERT_TRUE(dlg_->Model().AusgabeCodes.empty());
+    Reiter(kTabAusgabe);
+    auto* optimal = Control<QAbstractButton>(kTabAusgabe, kelf::ausgabe::IDC_AUSGABE_OPTIMAL);
+    ASSERT_NE(optimal, nullptr);
+    EXPECT_TRUE(optimal->isChecked());
+    // What the report takes for the position: the preset read into a copy of the model, over the same tree.
+    auto* seite = dynamic_cast<kelf::ausgabe::CKelfDlgAusgabe*>(dlg_->Seite(kTabAusgabe));
+    ASSERT_NE(seite, nullptr);
+    CKelfData bericht;
+    ASSERT_EQ(kelf::ausgabe::VorlageOptimal(bericht, seite->BaumCodes()), "optimal");
+    std::vector<std::int32_t> gezeigt;
+    for (const std::int32_t code : seite->BaumCodes())
+        if (const ui::HTREEITEM item = seite->Item(code); item != 0 && seite->Baum().GetCheck(item))
+            gezeigt.push_back(code);
+    std::vector<std::int32_t> erwartet = bericht.AusgabeCodes;
+    std::sort(erwartet.begin(), erwartet.end());
+    erwartet.erase(std::unique(erwartet.begin(), erwartet.end()), erwartet.end());
+    EXPECT_FALSE(erwartet.empty());
+    EXPECT_EQ(gezeigt, erwartet);
+    Speichere();
+    CKelfData gespeichert;
+    ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos));
+    std::vector<std::int32_t> codes = gespeichert.AusgabeCodes;
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    EXPECT_EQ(codes, erwartet);
 }
 
 // Ticking "Belastung › 2D-Grafik" opens the display settings over the load picture the report prints: the
