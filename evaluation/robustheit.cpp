@@ -13,6 +13,7 @@ namespace kelf::nachweise {
 double RobustheitsBewehrung(int modellNorm, double fctm, double fyk, double hCm, double dCm) {
     switch (modellNorm) {
         case 0:
+        case 10:  // the German annex takes it from the cracking moment, as DIN 1045-1 does
             return fctm * hCm * hCm * (1.0 / 60000.0) * 10000.0 / (fyk * dCm * 0.009);
         case 2:
             return hCm * hCm * fctm / (1.0 + hCm / 600.0) / 600.0;

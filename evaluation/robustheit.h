@@ -6,9 +6,10 @@
 // cover (cm), fctm (N/mm²) from the concrete grade's material values of the
 // design code (so grades above C50/60 get their own, lower values), fyk
 // (N/mm²) the plate's steel:
-//   DIN 1045-1 (model code 0):  fctm·h²/6 / (fyk·0.9·d), in cm²/m:
+//   DIN 1045-1 (model code 0) and EC2 with the German annex (10), from the
+//   cracking moment:            fctm·h²/6 / (fyk·0.9·d), in cm²/m:
 //                               fctm·h²·(1/60000)·10000 / (fyk·d·0.009)
-//   EC2 and its annexes (1, 10, 11, 12): max(0.26·fctm/fyk, 0.0013)·d·100
+//   EC2 and its other annexes (1, 11, 12): max(0.26·fctm/fyk, 0.0013)·d·100
 //   SIA 262 (2):                h²·fctm / (1 + h/600) / 600
 // A plate whose grade gives no fctm, or whose d or fyk is not positive, is not
 // computed: the run fails and names it; the entries are left as they were.

@@ -3,14 +3,18 @@
 
 #include "report/bemessungsgrundlagen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/loadcomb/lk_data.h"
 #include "common/loadcomb/lk_feldweise.h"
 #include "common/materials/expositions_klassen.h"
 #include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
+#include "model/deckung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "report/rtf_ausgabe.h"
@@ -131,6 +135,50 @@ std::string OhneKombinationenText() {
         "Position hat keine Lastkombinationen.");
 }
 
+std::string NichtBemesseneKnotenText(const CKelfData& m) {
+    if (!m.HatErgebnisse()) return {};
+    const CErgebnisFeld& feld = m.Ergebnis;
+    constexpr double kKennung = 1000.0;
+    std::vector<int> biegung, schub;
+    const int knoten = std::min<int>(static_cast<int>(m.FEKnoten.size()), feld.GetNodeCount());
+    const int komponenten = feld.GetComponentCount();
+    for (int j = 0; j < knoten; ++j) {
+        bool b = false, s = false;
+        for (int slot = 0; slot < feld.GetSlotCount(); ++slot) {
+            for (int c = 17; c <= 20 && c < komponenten; ++c) b = b || feld.Get(j, slot, c) == kKennung;
+            for (int c = 21; c <= 24 && c < komponenten; ++c) s = s || feld.Get(j, slot, c) == kKennung;
+        }
+        if (b) biegung.push_back(j);
+        if (s) schub.push_back(j);
+    }
+    if (biegung.empty() && schub.empty()) return {};
+    // "Biegung 2 (Knoten 3, 7)": the count and at most twenty nodes.
+    const auto art = [](std::string& t, const std::string& name, const std::vector<int>& k) {
+        t.append(" ")
+            .append(name)
+            .append(" ")
+            .append(std::to_string(k.size()))
+            .append(" (")
+            .append(Tr("Knoten"));
+        for (std::size_t i = 0; i < k.size() && i < 20; ++i)
+            t.append(i == 0 ? " " : ", ").append(std::to_string(k[i]));
+        if (k.size() > 20) t.append(", ...");
+    };
+    std::string text = Tr("Nicht bemessene Knoten (sie tragen zur Kennung 1000.00 cm²/m als Bewehrung):");
+    if (!biegung.empty()) {
+        art(text, Tr("Biegung"), biegung);
+        text.append(schub.empty() ? ")." : ");");
+    }
+    if (!schub.empty()) {
+        art(text, Tr("Querkraft"), schub);
+        text.append("; ")
+            .append(Tr("vEd > vRd,max oder innerer Hebelarm < 0: Plattendicke oder Beton erhöhen, "
+                       "Last verteilen"))
+            .append(").");
+    }
+    return text;
+}
+
 std::vector<std::string> BemessungsHinweise(const CKelfData& m, const doc::UngueltigeFaelle& ungueltig) {
     std::vector<std::string> zeilen;
     if (m.AnzahlKollektive() <= 1) {
@@ -139,10 +187,15 @@ std::vector<std::string> BemessungsHinweise(const CKelfData& m, const doc::Ungue
                          Tr("Jeder Lastfall ist für sich bemessen; die Teilsicherheits- und "
                             "Kombinationsbeiwerte oben gehen nicht ein."));
     } else {
-        const char* bildung = m.Bildungsart == 0   ? "vereinfacht"
-                              : m.Bildungsart == 1 ? "nach Gruppen"
-                                                   : "exakt";
-        zeilen.push_back(Tr("Bildung der Kombinationen") + ": " + Tr(bildung) + ".");
+        // Every combination is solved and designed on its own, whatever rule the position stores:
+        // the stored rule is printed only where it says otherwise, and that it is not applied.
+        std::string bildung = Tr("Bildung der Kombinationen") + ": " + Tr("exakt") + " (" +
+                              Tr("jede Lastkombination für sich berechnet und bemessen") + ").";
+        if (m.Bildungsart == 0 || m.Bildungsart == 1)
+            bildung.append(" ").append(
+                Tr(m.Bildungsart == 0 ? "Die gespeicherte Einstellung „vereinfacht“ wird nicht angewandt."
+                                      : "Die gespeicherte Einstellung „nach Gruppen“ wird nicht angewandt."));
+        zeilen.push_back(bildung);
         // The combinations tell which actions were split field by field: combinations made before
         // the split, or with the flag set, hold each action with all its load cases or none.
         std::vector<LKKombination> gebildet;
@@ -158,6 +211,7 @@ std::vector<std::string> BemessungsHinweise(const CKelfData& m, const doc::Ungue
         }
     }
     if (std::string text = UngueltigeFaelleText(ungueltig); !text.empty()) zeilen.push_back(std::move(text));
+    if (std::string text = NichtBemesseneKnotenText(m); !text.empty()) zeilen.push_back(std::move(text));
     return zeilen;
 }
 
@@ -245,6 +299,15 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
         m_rtf.ZelleRoh(t);
     m_rtf.Kopf(false);
     const std::string klassen = Expositionsklassen(m);
+    const CMateQuelle quelle(db);
+    const kelf::nachweise::DeckungsPruefung deckung =
+        kelf::nachweise::PruefeDeckung(m, &m.Verlegebereiche, &quelle);
+    const auto unterschritten = [&deckung](int platte, bool oben, char richtung) {
+        return std::any_of(deckung.befunde.begin(), deckung.befunde.end(),
+                           [&](const kelf::nachweise::DeckungsBefund& b) {
+                               return b.platte == platte && b.oben == oben && b.richtung == richtung;
+                           });
+    };
     for (const CKelfRegion& r : m.Regionen) {
         if (r.IstLoch()) continue;
         m_rtf.ZelleInt(r.RegionsNummer);
@@ -253,7 +316,17 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
         m_rtf.BenutzerZelle(Name(staehle, r.RegionStahlID));
         m_rtf.ZelleZahl(r.Material.GammaC);
         m_rtf.ZelleZahl(r.Material.GammaS);
-        for (const float d : {r.RegionCux, r.RegionCuy, r.RegionCox, r.RegionCoy}) m_rtf.ZelleZahl(d);
+        const std::array<std::tuple<float, bool, char>, 4> lagen{{{r.RegionCux, false, 'u'},
+                                                                  {r.RegionCuy, false, 'v'},
+                                                                  {r.RegionCox, true, 'u'},
+                                                                  {r.RegionCoy, true, 'v'}}};
+        for (const auto& [d, oben, richtung] : lagen) {
+            // A distance below what the cover asks for is marked where it stands.
+            if (unterschritten(r.RegionsNummer, oben, richtung))
+                m_rtf.BenutzerZelle(Fest(d, 2) + " *");
+            else
+                m_rtf.ZelleZahl(d);
+        }
         m_rtf.BenutzerZelle(klassen.empty() ? "-" : klassen);
     }
     m_rtf.TabellenEnde();
@@ -261,11 +334,23 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
                  "d1u, d1v: Abstand der Stabachsen der unteren Bewehrung (Richtung u, v) von der Unterseite, "
                  "d2u, d2v: der oberen Bewehrung von der Oberseite; mit ihnen ist bemessen.");
     if (!klassen.empty()) {
-        const double cnom = m.ExpositionsKlassen.CalcBetondeckung(0.0);
-        m_rtf.Absatz(0, Tr("Betondeckung nach den Expositionsklassen") + " " + klassen +
-                            ": c{\\sub nom} = " + Fest(cnom, 0) + " mm " +
-                            Tr("(bis zur Oberfläche der Stäbe; die Achsabstände enthalten dazu den halben "
-                               "Stabdurchmesser)."));
+        const double cnom = deckung.cnomMm;
+        std::string satz = Tr("Betondeckung nach den Expositionsklassen") + " " + klassen +
+                           ": c{\\sub nom} = " + Fest(cnom, 0) + " mm " +
+                           Tr("(bis zur Oberfläche der Stäbe)") + ".";
+        if (deckung.befunde.empty())
+            satz.append(" ").append(
+                Tr("Die Achsabstände enthalten dazu den halben Stabdurchmesser (die innere "
+                   "Lage einer Seite auch den Stab der äußeren)."));
+        m_rtf.Absatz(0, satz);
+        if (!deckung.befunde.empty()) {
+            m_rtf.BenutzerAbsatz(
+                0, Tr("Warnung: Die mit * markierten Achsabstände sind kleiner als c{\\sub nom} + halber "
+                      "Stabdurchmesser (die innere Lage einer Seite zusätzlich + Stab der äußeren Lage); "
+                      "bemessen ist mit ihnen:"));
+            for (const kelf::nachweise::DeckungsBefund& b : deckung.befunde)
+                m_rtf.BenutzerAbsatz(0, kelf::nachweise::BefundText(b, cnom));
+        }
     } else {
         m_rtf.Absatz(0, "Expositionsklassen: keine angegeben.");
     }

@@ -30,6 +30,10 @@ std::vector<std::string> BemessungsHinweise(const CKelfData& model, const doc::U
 // The line that names the invalid cases ("Ungültig und ohne Ergebnisse: ..."); "" when there are none.
 std::string UngueltigeFaelleText(const doc::UngueltigeFaelle& ungueltig);
 
+// The nodes the design marked as not designed (1000.00 cm²/m in a bending or shear component of
+// any case), by kind; "" when there are none. The first page warns with it as well.
+std::string NichtBemesseneKnotenText(const CKelfData& model);
+
 // The line of a design without combinations; the first page warns with it as well.
 std::string OhneKombinationenText();
 

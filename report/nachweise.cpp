@@ -466,10 +466,10 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
     // printed formula evaluated with the printed values gives the printed result.
     switch (k.model->Norm) {
         case 0:
+        case 10:
             r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctm} * b * h²)/(6 * 0.9 * d * f{\\sub yk}), b = 100 cm");
             break;
         case 1:
-        case 10:
         case 11:
         case 12:
             r.Absatz(0,

@@ -157,6 +157,10 @@ bool Crtf_Ausgabe::CreateRTF() {
             m_ungueltigeFaelle = true;
         }
 
+    // A node the design could not design carries a mark, not reinforcement: said before any table.
+    if (m_grundOhneErgebnisse.empty())
+        if (const std::string text = NichtBemesseneKnotenText(m); !text.empty()) Hinweis(text);
+
     m_codes = SortiereCodes(m.AusgabeCodes);
     const bool ergebnisse = m.HatErgebnisse();
     // The design basis closes the model data, whichever of its chapters are selected.

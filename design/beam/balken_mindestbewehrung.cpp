@@ -22,6 +22,7 @@ int BalkenMindestbewehrung(const MaterialQuelle& quelle, int norm, int beton, in
     const double z = 0.9 * dCm;
     switch (norm) {
         case NORM_DIN1045_1:
+        case NORM_EC2_NA_DE:  // the German annex takes the cracking moment, as DIN 1045-1 does
             asCm2 = fctm * bCm * hCm * hCm / (6.0 * fs * z);
             break;
         case NORM_SIA262: {

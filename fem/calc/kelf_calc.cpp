@@ -17,6 +17,7 @@
 #include "fem/driver/fem_kontext.h"
 #include "fem/postproc/nachlauf_schritte.h"
 #include "foundation/controls/progress_dlg.h"
+#include "model/deckung.h"
 #include "model/document/rechen_position.h"
 #include "model/document/ungueltige_faelle.h"
 #include "model/results/ergebnis_feld.h"
@@ -258,6 +259,15 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             for (std::vector<std::string> z :
                  {FeldweiseHinweise(eingabe, position.LKDaten()), EinzelknotenHinweise(eingabe)})
                 zusammenfassung->bemessung.insert(zusammenfassung->bemessung.end(), z.begin(), z.end());
+            // The design takes the axis distances as entered; where they leave less than the cover
+            // the exposure classes ask for, the engineer is told which and by how much.
+            const auto deckung =
+                kelf::nachweise::PruefeDeckung(eingabe, &ergebnisse.Verlegebereiche, &material);
+            if (!deckung.befunde.empty())
+                zusammenfassung->bemessung.push_back(
+                    "Warnung: Achsabstände unter cnom der Expositionsklassen + halbem Stabdurchmesser:");
+            for (const auto& b : deckung.befunde)
+                zusammenfassung->bemessung.push_back("  " + kelf::nachweise::BefundText(b, deckung.cnomMm));
             zusammenfassung->fehlerKnoten = bemessung.AnzahlFehlerKnoten();
             const FemZeiten z = geloest ? kontext->Zeiten : FemZeiten{};
             zusammenfassung->zeitAufbau = z.Aufbau;

@@ -88,6 +88,9 @@ private:
         std::unique_ptr<design::CFLAECHENBEMESSUNG> platte = std::make_unique<design::CFLAECHENBEMESSUNG>();
         std::vector<double> pool = std::vector<double>(kArbeitsfeld + 1, 0.0);
         std::vector<int> fehler;
+        // The same nodes by the call that failed: bending, or shear (vEd > vRd,max, z < 0 or the
+        // shear design refused). A node without a plate or without finite forces is in both.
+        std::vector<int> biegeFehler, schubFehler;
         bool ueberlast = false, hebelarm = false;
         std::vector<Entwurf> biegungen, schuebe;  // the designs of the node in work
     };
@@ -156,7 +159,7 @@ private:
     std::vector<Kombination> kombinationen_;
     std::vector<char> lastfallUngueltig_;
     bool bettung_ = false;  // the bedding has results whose extremes the combinations build
-    std::set<int> fehler_;
+    std::set<int> fehler_, biegeFehler_, schubFehler_;
     bool ueberlast_ = false, hebelarm_ = false;
 };
 
@@ -295,6 +298,8 @@ void Bemessung::BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& f
         if (r == nullptr) {
             // No plate, no design: the node shows the mark rather than no reinforcement.
             a.fehler.push_back(j);
+            a.biegeFehler.push_back(j);
+            a.schubFehler.push_back(j);
             for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c) z(slot, c) = kKennungBewehrung;
             continue;
         }
@@ -337,6 +342,8 @@ void Bemessung::BemesseKnoten(Arbeiter& a, const Zeile& z, int j, int i, const C
     for (const int c : {rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kVres, rk::kVed}) {
         if (std::isfinite(z(i, c))) continue;
         a.fehler.push_back(j);
+        a.biegeFehler.push_back(j);
+        a.schubFehler.push_back(j);
         for (int k = rk::kAsBottomU; k <= rk::kAsStirrupsV; ++k) z(i, k) = kKennungBewehrung;
         return;
     }
@@ -354,6 +361,7 @@ void Bemessung::BemesseKnoten(Arbeiter& a, const Zeile& z, int j, int i, const C
     }
     if (status != design::FLAEBEM_OK) {
         a.fehler.push_back(j);
+        a.biegeFehler.push_back(j);
         for (std::size_t p = 0; p < 4; ++p) e[p] = kKennungBewehrung;
     }
     z(i, rk::kAsBottomU) = e[0];
@@ -393,17 +401,20 @@ void Bemessung::BemesseKnoten(Arbeiter& a, const Zeile& z, int j, int i, const C
     auto kennung = [&e] {
         for (const std::size_t p : {1, 2, 8, 9}) e[p] = kKennungBewehrung;
     };
+    // A marked node has no shear design: it is counted as not designed, as a failed call is.
+    bool schubFehler = status != design::FLAEBEM_OK;
     if (e[7] > e[6]) {
-        kennung();
         a.ueberlast = true;
+        schubFehler = true;
     }
     if (e[6] < 0.0) {
-        kennung();
         a.hebelarm = true;
+        schubFehler = true;
     }
-    if (status != design::FLAEBEM_OK) {
+    if (schubFehler) {
         kennung();
         a.fehler.push_back(j);
+        a.schubFehler.push_back(j);
     }
 
     z(i, rk::kAsShearBarsU) = e[2];
@@ -504,6 +515,8 @@ void Bemessung::Grundbewehrung() {
 
 void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBemessen) const {
     z.FehlerKnoten.assign(fehler_.begin(), fehler_.end());
+    z.BiegungFehlerKnoten.assign(biegeFehler_.begin(), biegeFehler_.end());
+    z.SchubFehlerKnoten.assign(schubFehler_.begin(), schubFehler_.end());
     z.Status = fehler_.empty() ? BemessungStatus::Fertig : BemessungStatus::MitFehlern;
     z.SchubUeberlastung = ueberlast_;
     z.NegativerHebelarm = hebelarm_;
@@ -644,6 +657,8 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     quelle_ = nullptr;
     for (const Arbeiter& a : arbeiter_) {
         fehler_.insert(a.fehler.begin(), a.fehler.end());
+        biegeFehler_.insert(a.biegeFehler.begin(), a.biegeFehler.end());
+        schubFehler_.insert(a.schubFehler.begin(), a.schubFehler.end());
         ueberlast_ = ueberlast_ || a.ueberlast;
         hebelarm_ = hebelarm_ || a.hebelarm;
     }
@@ -709,11 +724,23 @@ std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& 
         default:
             break;
     }
-    std::string fehler = "Nicht bemessene Knoten: " + std::to_string(z.AnzahlFehlerKnoten());
-    for (std::size_t i = 0; i < z.FehlerKnoten.size() && i < 10; ++i)
-        fehler += (i == 0 ? " (" : ", ") + std::to_string(z.FehlerKnoten[i]);
-    if (!z.FehlerKnoten.empty()) fehler += z.FehlerKnoten.size() > 10 ? ", ...)" : ")";
-    zeilen.push_back(fehler);
+    const auto liste = [](const std::vector<int>& knoten) {
+        std::string t;
+        for (std::size_t i = 0; i < knoten.size() && i < 10; ++i)
+            t += (i == 0 ? " (" : ", ") + std::to_string(knoten[i]);
+        if (!knoten.empty()) t += knoten.size() > 10 ? ", ...)" : ")";
+        return t;
+    };
+    zeilen.push_back("Nicht bemessene Knoten: " + std::to_string(z.AnzahlFehlerKnoten()) +
+                     liste(z.FehlerKnoten));
+    // By kind, so that a shear failure at a column is not read as a bending one.
+    if (!z.FehlerKnoten.empty()) {
+        zeilen.push_back("  Biegung: " + std::to_string(z.BiegungFehlerKnoten.size()) +
+                         liste(z.BiegungFehlerKnoten));
+        zeilen.push_back("  Schub: " + std::to_string(z.SchubFehlerKnoten.size()) +
+                         liste(z.SchubFehlerKnoten) + (z.SchubUeberlastung ? ", vEd > vRd,max" : "") +
+                         (z.NegativerHebelarm ? ", z < 0" : ""));
+    }
     static const char* lagen[4] = {"unten u", "unten v", "oben u", "oben v"};
     for (std::size_t l = 0; l < 4; ++l) {
         std::string zeile = std::string("As,erf,max ") + lagen[l] + " = " + Zahl(z.AsMax[l]) + " cm²/m";

@@ -51,8 +51,11 @@ enum class BemessungStatus {
 
 struct BemessungZusammenfassung {
     BemessungStatus Status = BemessungStatus::KeineErgebnisse;
-    // Nodes (0-based) with at least one failed design call or without a plate, ascending.
+    // Nodes (0-based) with at least one failed design call or without a plate, ascending; a node
+    // marked for vEd > vRd,max or z < 0 counts, for its shear is not designed.
     std::vector<int> FehlerKnoten;
+    // The same by kind: a failed bending call, a failed or marked shear design.
+    std::vector<int> BiegungFehlerKnoten, SchubFehlerKnoten;
     // Largest required bending reinforcement over all nodes, bottom u, bottom v, top u, top v
     // (cm²/m), taken from the combination extremum case when a combination was designed, else from
     // the designed load cases and the load-case extremum case; marked values (1000.0) included.

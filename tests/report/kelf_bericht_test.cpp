@@ -436,6 +436,20 @@ TEST_F(KelfBericht, RobustnessReinforcementPrintsTheFormulaItComputes) {
              return fctm * 100.0 * h * h / (6.0 * 0.9 * d * fyk);
          },
          2.9 * 100.0 * 24.0 * 24.0 / (6.0 * 0.9 * 21.0 * 500.0)},  // 2.95
+        // The German annex to EN 1992-1-1, NDP 9.2.1.1 (1): from the cracking moment as DIN 1045-1,
+        // not the recommended max(0.26·fctm/fyk, 0.0013)·b·d (3.17 here, 7 % more; at 16 cm with
+        // d = 12 cm 1.81 against 2.29, 21 % less).
+        {10, "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm",
+         [](double h, double d, double fctm, double fyk) {
+             return fctm * 100.0 * h * h / (6.0 * 0.9 * d * fyk);
+         },
+         2.9 * 100.0 * 24.0 * 24.0 / (6.0 * 0.9 * 21.0 * 500.0)},  // 2.95
+        // EN 1992-1-1 with its recommended values, Eq. (9.1N): 0.26 · 2.9 / 500 · 100 · 21 = 3.17.
+        {1, "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d), bt = 100 cm",
+         [](double, double d, double fctm, double fyk) {
+             return std::max(0.26 * fctm / fyk, 0.0013) * 100.0 * d;
+         },
+         0.26 * 2.9 / 500.0 * 100.0 * 21.0},  // 3.17
         {2, "as,min=h² * fctm/(1 + h/600)/600 (h in cm, fctm in N/mm², as,min in cm²/m)",
          [](double h, double, double fctm, double) { return h * h * fctm / (1.0 + h / 600.0) / 600.0; },
          24.0 * 24.0 * 2.9 / (1.0 + 24.0 / 600.0) / 600.0},  // 2.68

@@ -51,13 +51,18 @@ TEST_F(Mindestbewehrung, PerCodeAgainstItsFormulaByHand) {
     // EN 1992-1-1, 9.2.1.1 (1), Eq. (9.1N): max(0.26 fctm / fyk, 0.0013) b d.
     //   C30/37: 0.26 · 2.9 / 500 = 0.001508 → 0.001508 · 30 · 46.2 = 2.0901 cm²
     //   C12/15: 0.26 · 1.6 / 500 = 0.000832 < 0.0013 → 0.0013 · 30 · 46.2 = 1.8018 cm²
-    for (const int norm : {NORM_EC2, NORM_EC2_NA_DE, NORM_EC2_NA_F, NORM_EC2_NA_GB}) {
+    for (const int norm : {NORM_EC2, NORM_EC2_NA_F, NORM_EC2_NA_GB}) {
         EXPECT_NEAR(As(norm, "C30/37"), 0.26 * 2.9 / 500.0 * 30.0 * 46.2, 1e-4) << norm;
         EXPECT_NEAR(As(norm, "C12/15"), 0.0013 * 30.0 * 46.2, 1e-4) << norm;
     }
     // DIN 1045-1, 13.1.1 (1): Mcr = fctm b h² / 6 on z = 0.9 d at fyk:
     //   2.9 · 30 · 2500 / (6 · 500 · 0.9 · 46.2) = 217500 / 124740 = 1.7436 cm²
     EXPECT_NEAR(As(NORM_DIN1045_1, "C30/37"), 217500.0 / 124740.0, 1e-4);
+    // The German annex to EN 1992-1-1, NDP 9.2.1.1 (1), takes the same cracking moment: 1.7436 cm²
+    // for C30/37; C12/15: 1.6 · 30 · 2500 / (6 · 500 · 0.9 · 46.2) = 0.9620 cm², below the 0.0013
+    // of the recommended value, which the annex does not keep.
+    EXPECT_NEAR(As(NORM_EC2_NA_DE, "C30/37"), 217500.0 / 124740.0, 1e-4);
+    EXPECT_NEAR(As(NORM_EC2_NA_DE, "C12/15"), 120000.0 / 124740.0, 1e-4);
     // SIA 262, 4.4.2.3: fctd = kt fctm, kt = 1 / (1 + 0.5 · 0.5 / 3) = 0.923077, at fsd = 434.78:
     //   0.923077 · 2.9 · 30 · 2500 / (6 · 434.783 · 0.9 · 46.2) = 1.8509 cm²
     EXPECT_NEAR(As(NORM_SIA262, "C30/37"), 0.923077 * 2.9 * 30.0 * 2500.0 / (6.0 * 434.783 * 0.9 * 46.2),

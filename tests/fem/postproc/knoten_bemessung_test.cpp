@@ -465,8 +465,16 @@ TEST_F(Knotenbemessung, ParallelGleichSeriellUndMaterialEinmalGelesen) {
         BemessungLinear(parallel, parallel.m_lkData, parallel, parallel, material, nullptr, 4);
 
     EXPECT_EQ(seriell.Status, BemessungStatus::MitFehlern);
-    EXPECT_EQ(seriell.FehlerKnoten, (std::vector<int>{0}));
+    // Node 0 has no plate: neither its bending nor its shear is designed. The nodes whose vEd was
+    // raised eightfold (every seventh) pass vRd,max: their shear is not designed, their bending is.
+    EXPECT_EQ(seriell.BiegungFehlerKnoten, (std::vector<int>{0}));
+    ASSERT_GT(seriell.SchubFehlerKnoten.size(), 1u);
+    EXPECT_EQ(seriell.SchubFehlerKnoten.front(), 0);
+    for (const int k : seriell.SchubFehlerKnoten) EXPECT_EQ(k % 7, 0) << k;
+    EXPECT_EQ(seriell.FehlerKnoten, seriell.SchubFehlerKnoten);
     EXPECT_TRUE(seriell.SchubUeberlastung);
+    EXPECT_EQ(mehrere.BiegungFehlerKnoten, seriell.BiegungFehlerKnoten);
+    EXPECT_EQ(mehrere.SchubFehlerKnoten, seriell.SchubFehlerKnoten);
     EXPECT_EQ(mehrere.FehlerKnoten, seriell.FehlerKnoten);
     EXPECT_EQ(mehrere.AsMax, seriell.AsMax);
     EXPECT_EQ(mehrere.AsMaxKnoten, seriell.AsMaxKnoten);

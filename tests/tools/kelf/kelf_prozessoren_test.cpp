@@ -93,7 +93,9 @@ TEST_F(Prozessoren, CalcSavesTheSameResultsOnAnyNumberOfProcessors) {
         const fs::path kopie = pos.parent_path() / name;
         fs::copy_file(pos, kopie, fs::copy_options::overwrite_existing);
         vorne.insert(vorne.end(), {kelf, "calc", kopie.string()});
-        EXPECT_EQ(HoechstensFaeden(vorne).second, 0) << name;
+        // At 7 cm the shear at the column's node passes vRd,max (a point support concentrates it
+        // the more, the finer the mesh): those nodes are counted as not designed, exit 4.
+        EXPECT_EQ(HoechstensFaeden(vorne).second, 4) << name;
         std::ifstream in(kopie, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };

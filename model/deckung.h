@@ -1,0 +1,52 @@
+#pragma once
+// The axis distances of the plates' reinforcement against the nominal cover of the stated
+// exposure classes: the cover goes to the surface of the bars, so the axis of the outer layer of a
+// face lies at least cnom + ø/2 from the face, and the axis of the inner layer, which crosses the
+// outer one, at least cnom + ø(outer) + ø/2. The outer layer of a face is the one with the smaller
+// axis distance; of two equal ones the layer in v counts as the inner one, for crossing layers
+// cannot share a level.
+//
+// ø is the bar laid in a laying area on the plate (the largest one of that layer where several
+// areas lie on it), otherwise 10 mm. Without exposure classes there is no cnom and nothing to
+// compare. Lengths in cm, cnom in mm.
+
+#include <string>
+#include <vector>
+
+class CKelfEingabe;
+struct CKelfVerlegebereich;
+template <class T>
+class CKelfList;
+
+namespace design {
+class MaterialQuelle;
+}
+
+namespace kelf::nachweise {
+
+struct DeckungsBefund {
+    int platte = 0;
+    bool oben = false;  // top face, else bottom
+    char richtung = 'u';
+    bool innen = false;         // the inner layer of its face
+    double achsabstand = 0.0;   // as stored
+    double mindestens = 0.0;    // the least one the cover asks for
+    double stabMm = 0.0;        // ø of the layer
+    double aussenStabMm = 0.0;  // ø of the outer layer it crosses (inner layer only)
+};
+
+struct DeckungsPruefung {
+    bool mitKlassen = false;  // exposure classes are stated: cnom applies
+    double cnomMm = 0.0;
+    std::vector<DeckungsBefund> befunde;  // every layer below its least axis distance
+};
+
+// `bereiche` (the laying areas) and `material` give the laid bars' diameters; without them 10 mm
+// is taken everywhere.
+DeckungsPruefung PruefeDeckung(const CKelfEingabe& eingabe, const CKelfList<CKelfVerlegebereich>* bereiche,
+                               const design::MaterialQuelle* material);
+
+// "Platte 1, unten u: Achsabstand 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2"
+std::string BefundText(const DeckungsBefund& befund, double cnomMm);
+
+}  // namespace kelf::nachweise

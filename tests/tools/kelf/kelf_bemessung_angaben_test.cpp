@@ -1,0 +1,111 @@
+// What the design rests on and where it falls short, as `kelf calc` and `kelf report` tell it on
+// the bundled example: axis distances below the cover of the stated exposure classes, and nodes
+// whose shear cannot be designed (vEd > vRd,max) counted as not designed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/report/rtf_lesen.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BemessungAngaben : public kelftest::BeispielKopie {
+protected:
+    kelftest::KelfLauf Befehl(const std::string& befehl, const fs::path& pos) {
+        return kelftest::KelfBefehl(bin_, befehl, pos, ordner_.path());
+    }
+    std::string Bericht(const fs::path& pos) {
+        fs::path rtf = pos;
+        rtf.replace_extension(".rtf");
+        return bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
+    }
+};
+
+// The example (20 cm, axis distances 3.0 cm on all four layers) with exposure class XC3: DIN 1045-1
+// Table 4 gives cmin = 20 mm and Δc = 15 mm, cnom = 35 mm. Without laid bars ø = 10 mm:
+//   outer layer of a face: 35 + 10/2 = 40 mm = 4.00 cm > 3.00 cm
+//   inner layer (v, crossing the outer one): 35 + 10 + 10/2 = 50 mm = 5.00 cm > 3.00 cm
+// Every layer is short; the calculation says so and the report marks the distances and no longer
+// claims that they hold the half bar.
+TEST_F(BemessungAngaben, AxisDistancesBelowTheCoverOfTheExposureClassAreWarned) {
+    const fs::path pos = Kopie("xc3.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.ExpositionsKlassen.XC = 3;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const kelftest::KelfLauf calc = Befehl("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("Warnung: Achsabstände unter cnom der Expositionsklassen"), std::string::npos)
+        << calc.ausgabe;
+    for (const char* zeile : {"Platte 1, unten u: Achsabstand 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2",
+                              "Platte 1, unten v: Achsabstand 3.00 cm < 5.00 cm = cnom 35 mm + ø 10 mm der "
+                              "äußeren Lage + ø 10 mm / 2",
+                              "Platte 1, oben u: Achsabstand 3.00 cm < 4.00 cm",
+                              "Platte 1, oben v: Achsabstand 3.00 cm < 5.00 cm"})
+        EXPECT_NE(calc.ausgabe.find(zeile), std::string::npos) << zeile << "\n" << calc.ausgabe;
+
+    const kelftest::KelfLauf bericht = Befehl("report", pos);
+    EXPECT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
+    const std::string text = Bericht(pos);
+    bericht_test::ErwarteInFolge(text, {"Bemessungsgrundlagen", "d1u", "3.00 * | 3.00 * | 3.00 * | 3.00 *",
+                                        "cnom = 35 mm", "Warnung: Die mit * markierten Achsabstände",
+                                        "Platte 1, unten u: Achsabstand 3.00 cm < 4.00 cm"});
+    EXPECT_EQ(text.find("enthalten dazu den halben"), std::string::npos) << text;
+
+    // The same distances of 5.0 cm bottom v / top v and 4.0 cm u hold the cover: nothing to warn.
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        CKelfRegion& r = *d.Regionen.GetHead();
+        r.RegionCux = r.RegionCox = 4.0f;
+        r.RegionCuy = r.RegionCoy = 5.0f;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const kelftest::KelfLauf genug = Befehl("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(genug), 0) << genug.ausgabe;
+    EXPECT_EQ(genug.ausgabe.find("Achsabstände unter cnom"), std::string::npos) << genug.ausgabe;
+}
+
+// The example's permanent load raised from 10 to 300 kN/m² (load 1, column 4 of the loads grid):
+// the column takes well over 1000 kN, and vEd at its nodes passes vRd,max of the 20 cm slab
+// (0.5·ν·fcd·z = 0.5 · 0.528 · 17.0 · 0.9 · 0.17 m = 687 kN/m for C30/37). Those nodes have no shear
+// design: they are counted as not designed, by kind, and the calculation ends with 4; the report
+// names them.
+TEST_F(BemessungAngaben, ShearBeyondVRdMaxCountsAsNotDesigned) {
+    const fs::path pos = Kopie("schub.qxx");
+    ASSERT_EQ(Input(pos, "tab 5\ncell 14070 1 4 300\nok\n"), 0);
+    const kelftest::KelfLauf calc = Befehl("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 4) << calc.ausgabe;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(calc.ausgabe, m, std::regex("Nicht bemessene Knoten: (\\d+)")))
+        << calc.ausgabe;
+    EXPECT_GT(std::stoi(m[1]), 0) << calc.ausgabe;
+    const int gesamt = std::stoi(m[1]);
+    ASSERT_TRUE(
+        std::regex_search(calc.ausgabe, m, std::regex("Schub: (\\d+) (\\([0-9, .]+\\)), vEd > vRd,max")))
+        << calc.ausgabe;
+    const int schub = std::stoi(m[1]);
+    const std::string knoten = m[2];
+    EXPECT_GT(schub, 0) << calc.ausgabe;
+    EXPECT_LE(schub, gesamt) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("Biegung: "), std::string::npos) << calc.ausgabe;
+
+    const kelftest::KelfLauf bericht = Befehl("report", pos);
+    EXPECT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
+    const std::string text = Bericht(pos);
+    // The same nodes as the summary's, on the first page and in the design basis.
+    const std::string satz = "Querkraft " + std::to_string(schub) + " (Knoten " +
+                             knoten.substr(1, knoten.size() - 2) + "; vEd > vRd,max";
+    bericht_test::ErwarteInFolge(
+        text, {"Nicht bemessene Knoten (sie tragen zur Kennung 1000.00 cm²/m als Bewehrung)", satz,
+               "Modelldaten", "Bemessungsgrundlagen", satz});
+}
+
+}  // namespace
