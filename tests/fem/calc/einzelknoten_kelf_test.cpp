@@ -76,11 +76,13 @@ protected:
 
     // Calculates the position; the summary, and the bottom steel in x of load case 1 at the node
     // nearest the centre (cm²/m).
-    std::string Rechne(const std::string& text, double* asMitte = nullptr) {
+    // `exitCode`: 4 where a point load on a node lets vEd pass vRd,max there, so that the shear of
+    // those nodes is not designed.
+    std::string Rechne(const std::string& text, double* asMitte = nullptr, int exitCode = 0) {
         const fs::path pos = ordner_ / "platte.qxx";
         std::ofstream(pos, std::ios::binary) << text;
         const kelftest::KelfLauf c = kelftest::KelfCalc(bin_, pos, ordner_);
-        EXPECT_EQ(kelftest::ExitCode(c), 0) << c.ausgabe;
+        EXPECT_EQ(kelftest::ExitCode(c), exitCode) << c.ausgabe;
         if (asMitte != nullptr) {
             CKelfData d;
             EXPECT_TRUE(kelftest::LiesPosition(d, pos));
@@ -116,7 +118,8 @@ TEST_F(Einzelknoten, PointLoadsAndPointSupportsOnThePlateAreNamed) {
                kEigen + kPunktlast +
                    R"(<LastDaten LastNummer="3" LastFallnummer="1" LastTyp="1" Pza="50" Liste="2"/>)"
                    R"(<LastDaten LastNummer="4" LastFallnummer="1" LastTyp="1" Pza="50" Liste="14"/>)",
-               R"(<AuflagerDaten AuflagerNummer="2" AuflagerTyp="1" vz="-1" rx="0" ry="0" Liste="14"/>)"));
+               R"(<AuflagerDaten AuflagerNummer="2" AuflagerTyp="1" vz="-1" rx="0" ry="0" Liste="14"/>)"),
+        nullptr, 4);
     EXPECT_NE(
         aus.find("Einzellast 2 (Lastfall 1, 400.0 kN) auf Punkt 13 (x 3.00, y 3.00 m): die Bewehrung dort "
                  "hängt vom Netz ab"),
