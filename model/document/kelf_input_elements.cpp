@@ -314,8 +314,11 @@ void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version, const Me
             r.Winkel_xu = 0.0;
             r.Winkel_xv = 90.0;
         } else {
-            r.Winkel_xu = QXDOM_GetDouble(e, "Winkel_xu");
-            r.Winkel_xv = QXDOM_GetDouble(e, "Winkel_xv");
+            // A direction left out is the documented default, not 0: two directions of 0 would lay
+            // both layers along x and leave every node of the plate undesigned.
+            r.Winkel_xu = QXDOM_HasAttr(e, "Winkel_xu") ? QXDOM_GetDouble(e, "Winkel_xu") : 0.0;
+            r.Winkel_xv =
+                QXDOM_HasAttr(e, "Winkel_xv") ? QXDOM_GetDouble(e, "Winkel_xv") : r.Winkel_xu + 90.0;
         }
         RegionsMaterialFelder(FeldLeser(QXDOM_FindFirstChild(e, "Material"), melde), r.Material);
         int anzahl = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -106,6 +107,44 @@ TEST_F(BemessungAngaben, ShearBeyondVRdMaxCountsAsNotDesigned) {
     bericht_test::ErwarteInFolge(
         text, {"Nicht bemessene Knoten (sie tragen zur Kennung 1000.00 cm²/m als Bewehrung)", satz,
                "Modelldaten", "Bemessungsgrundlagen", satz});
+}
+
+// A plate written by hand without the reinforcement directions takes the documented 0° and 90°:
+// with both at 0 the layers would lie along x and no node could be designed. A 5 × 5 m plate,
+// 20 cm, C30/37, on walls, 5 kN/m²: mxx,max = 0.0442 · 5 · 25 = 5.5 kNm/m (Navier, ν = 0.2), as
+// bottom about 5.5 / (0.9 · 0.17 · 43.5) = 0.8 cm²/m in both directions.
+TEST_F(BemessungAngaben, DirectionsLeftOutAreTheDefaultOnes) {
+    const fs::path pos = ordner_.path() / "ohne_winkel.qxx";
+    std::ofstream(pos) << R"(<root progname="KELF" modulename="" version="13.64"><info/><input>
+<system Norm="1" Netzgroesse="0.5"><PunktDaten>
+<Punkt PunktNummer="1" XKoord="0" YKoord="0"/><Punkt PunktNummer="2" XKoord="5" YKoord="0"/>
+<Punkt PunktNummer="3" XKoord="5" YKoord="5"/><Punkt PunktNummer="4" XKoord="0" YKoord="5"/></PunktDaten>
+<LinienDaten><Linie LinienNummer="1" StartPunkt="1" EndPunkt="2" Region1="1"/>
+<Linie LinienNummer="2" StartPunkt="2" EndPunkt="3" Region1="1"/>
+<Linie LinienNummer="3" StartPunkt="3" EndPunkt="4" Region1="1"/>
+<Linie LinienNummer="4" StartPunkt="4" EndPunkt="1" Region1="1"/></LinienDaten>
+<RegionsDaten><Region RegionsNummer="1" RegionGeschlossen="1" RegionDicke="20" RegionBetonID="3"
+ RegionStahlID="1" RegionCox="3" RegionCoy="3" RegionCux="3" RegionCuy="3"><Material nue="0.2"/>
+<RegionsLinien><LinienNr RegLinienNummer="1"/><LinienNr RegLinienNummer="2"/><LinienNr RegLinienNummer="3"/>
+<LinienNr RegLinienNummer="4"/></RegionsLinien></Region></RegionsDaten></system>
+<Auflager><AuflagerDaten AuflagerNummer="1" AuflagerTyp="2" vz="-1" rx="0" ry="0" Liste="1,2,3,4"/></Auflager>
+<Belastung><LastDaten LastNummer="1" LastFallnummer="1" LastTyp="3" Pza="5" Liste="1"/></Belastung>
+</input></root>
+)";
+    const kelftest::KelfLauf calc = Befehl("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("Nicht bemessene Knoten: 0"), std::string::npos) << calc.ausgabe;
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    EXPECT_EQ(d.Regionen.GetHead()->Winkel_xu, 0.0);
+    EXPECT_EQ(d.Regionen.GetHead()->Winkel_xv, 90.0);
+    std::smatch m;
+    for (const char* lage : {"unten u", "unten v"}) {
+        ASSERT_TRUE(std::regex_search(calc.ausgabe, m,
+                                      std::regex(std::string("As,erf,max ") + lage + " = ([0-9.]+) cm²/m")))
+            << calc.ausgabe;
+        EXPECT_NEAR(std::stod(m[1]), 0.8, 0.25) << lage;
+    }
 }
 
 }  // namespace
