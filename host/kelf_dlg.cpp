@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -336,6 +337,45 @@ void CKelfDlg::FokusAbgeben() {
         }
 }
 
+void CKelfDlg::KombinationenNachNormwechsel() {
+    using Stand = kelf::KombinationsAbgleich::Stand;
+    const kelf::KombinationsAbgleich a = kelf::GleicheKombinationenAb(m_model);
+    const std::string regel = kelf::KombinationsRegelText(a.regelJetzt);
+    std::ostringstream text;
+    if (a.stand == Stand::VonHand) {
+        text << Uebersetze(
+                    "Die Norm der Platte wurde geändert. Die Lastkombinationen werden von Hand geändert "
+                    "(\"Lastkollektive manuell ändern\") und folgen ihr nicht von selbst: bitte ihre "
+                    "Beiwerte prüfen")
+             << " (" << Uebersetze("Kombinationen nach") << ' ' << regel << ").";
+        ui::MessageBox(text.str(), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        return;
+    }
+    if (a.stand != Stand::Veraltet && a.stand != Stand::BettungFehlt) return;
+    std::vector<CKelfKollektiv> eigene;
+    for (const int k : a.eigene) eigene.push_back(m_model.Kollektive[static_cast<std::size_t>(k)]);
+    const int vorher = m_model.AnzahlKollektive() - 1 - static_cast<int>(eigene.size());
+    const kelf::KombinationenBildung b = kelf::BildeKombinationen(m_model, eigene);
+    if (!b.gebildet) {
+        text << kelf::VeralteteKombinationenText(a, Uebersetze("Kapitel Belastung"));
+        if (!b.grund.empty()) text << "\n\n" << b.grund;
+        ui::MessageBox(text.str(), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        return;
+    }
+    SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
+    const int gebildet = m_model.AnzahlKollektive() - 1 - static_cast<int>(eigene.size());
+    text << Uebersetze("Die Norm der Platte wurde geändert: die Lastkombinationen wurden nach") << ' '
+         << regel << ' ' << Uebersetze("neu gebildet") << " (" << gebildet << ' ' << Uebersetze("statt")
+         << ' ' << vorher << ").";
+    if (!eigene.empty()) {
+        text << '\n' << Uebersetze("Von Hand geschriebene Lastkombinationen bleiben und sind zu prüfen:");
+        for (std::size_t i = 0; i < eigene.size(); ++i)
+            text << "\nLK " << gebildet + 1 + static_cast<int>(i) << " (" << Uebersetze("bisher") << " LK "
+                 << a.eigene[i] << "): " << eigene[i].Formel;
+    }
+    ui::MessageBox(text.str(), "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
+}
+
 void CKelfDlg::OnTabChanged() {
     FokusAbgeben();
     const int t = AktiverTab();
@@ -371,6 +411,11 @@ void CKelfDlg::OnTabChanged() {
             break;
     }
     if (m_tipAnzeige) m_tipAnzeige(TipDatei(t));
+    // The code is the control-values chapter's, stored into the model by the switch above.
+    if (t != kTabSteuerwerte && m_model.Norm != m_kombinationsNorm) {
+        m_kombinationsNorm = m_model.Norm;
+        KombinationenNachNormwechsel();
+    }
 
     if (t <= kTabBelastung) VorschauEingabe(t);
     if (t == kTabErgebnisse) {
@@ -438,6 +483,7 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     // Results of another input are not shown: the chapters see the position as not calculated.
     kelf::doc::VerwirfVeralteteErgebnisse(m_model, doc);
     m_dokument = doc;
+    m_kombinationsNorm = m_model.Norm;
     for (const int tab : {kTabVortext, kTabSystem, kTabAuflager, kTabBelastung, kTabBettung, kTabDurchstanzen,
                           kTabErgebnisse, kTabNachweise, kTabSteuerwerte})
         Load(tab);

@@ -19,7 +19,12 @@ enum LKCheckSwitch : std::size_t {
 namespace kelf {
 
 std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code) {
-    const CKelfLKSchalter s = eingabe.BerechneLKSchalter(code);
+    return UpdateLKData(eingabe, lk, code, eingabe.BettungsKombination != 0);
+}
+
+std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code,
+                                            bool bettungsKombination) {
+    const CKelfLKSchalter s = eingabe.BerechneLKSchalter(code, bettungsKombination);
     if (!lk.SetNorm(code)) return std::nullopt;
     lk.mitAlternativLasten = s.mitAlternativLasten;
     if (s.nachweisMitGammaInfAus) lk.nachweisMitGammaInf = false;

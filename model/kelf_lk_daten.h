@@ -15,5 +15,8 @@ namespace kelf {
 // applies them to `lk`; returns them. None, with `lk` as it was, when `lk` cannot change to the
 // code (it reported the actions that have no counterpart there).
 std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code);
+// The same with the bedding's combination kinds on or off whatever the input's flag says.
+std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code,
+                                            bool bettungsKombination);
 
 }  // namespace kelf

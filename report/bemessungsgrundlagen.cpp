@@ -17,6 +17,7 @@
 #include "model/deckung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
+#include "model/kombinationen_bilden.h"
 #include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
@@ -107,6 +108,32 @@ std::string KombinationsNormText(int lknorm) {
             return "EN 1990 mit nationalem Anhang Frankreich";
         default:
             return "";
+    }
+}
+
+std::string KombinationsRegelSatz(const CKelfData& m) {
+    const auto regel = [](int code) {
+        return KombinationsNormText(code).empty() ? std::string("-") : Tr(KombinationsNormText(code));
+    };
+    // The rule the stored combinations were formed by, found by forming them again; the factors
+    // below are those of the slab's code.
+    const KombinationsAbgleich a = GleicheKombinationenAb(m);
+    switch (a.stand) {
+        case KombinationsAbgleich::Stand::Veraltet:
+        case KombinationsAbgleich::Stand::BettungFehlt: {
+            std::string text = a.regel >= 0 && a.regel != a.regelJetzt
+                                   ? Tr("Kombinationen nach") + " " + regel(a.regel)
+                                   : Tr("Kombinationen nach keiner Regel der Norm der Platte gebildet");
+            if (a.stand == KombinationsAbgleich::Stand::BettungFehlt)
+                text =
+                    Tr("Kombinationen nach") + " " + regel(a.regelJetzt) + " " + Tr("ohne die der Bettung");
+            return text + " (" + Tr("die Norm der Platte verlangt") + " " + regel(a.regelJetzt) + "; " +
+                   Tr("die Lastkombinationen sind neu zu bilden") + ")";
+        }
+        case KombinationsAbgleich::Stand::VonHand:
+            return Tr("Kombinationen von Hand geschrieben, Beiwerte nach") + " " + regel(m.m_lkData.lknorm);
+        default:
+            return Tr("Kombinationen nach") + " " + regel(m.m_lkData.lknorm);
     }
 }
 
@@ -220,12 +247,8 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     const CLKData& lk = m.m_lkData;
     m_rtf.Absatz(-3, "Bemessungsgrundlagen");
     const std::string norm = NormText(m.Norm);
-    m_rtf.BenutzerAbsatz(
-        0, Tr("Bemessung nach") + " " + (norm.empty() ? Tr("unbekannter Norm") : Tr(norm)) + ", " +
-               Tr("Kombinationen nach") + " " +
-               (KombinationsNormText(lk.lknorm).empty() ? std::string("-")
-                                                        : Tr(KombinationsNormText(lk.lknorm))) +
-               ".");
+    m_rtf.BenutzerAbsatz(0, Tr("Bemessung nach") + " " + (norm.empty() ? Tr("unbekannter Norm") : Tr(norm)) +
+                                ", " + KombinationsRegelSatz(m) + ".");
 
     // The partial factors the combinations were formed with, and those of the plates' materials.
     m_rtf.Absatz(-4, "Teilsicherheitsbeiwerte");

@@ -40,4 +40,8 @@ std::string OhneKombinationenText();
 // The text of the combinations' code ("EN 1990", "DIN 1055-100", ...); "" for an unknown one.
 std::string KombinationsNormText(int lknorm);
 
+// "Kombinationen nach …" of the design basis: the rule the stored combinations were formed by, and
+// when that is not the rule of the slab's code, which it asks and that they are to be formed anew.
+std::string KombinationsRegelSatz(const CKelfData& model);
+
 }  // namespace kelf::bericht

@@ -11,6 +11,7 @@
 
 #include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
+#include "model/kombinationen_bilden.h"
 #include "report/ergebnis_auswahl.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/extremalwerte.h"
@@ -156,6 +157,10 @@ private:
                 tabellen.push_back(TabellenArt::Extremum);
             for (const TabellenArt t : tabellen) {
                 r_.BenutzerAbsatz(-3, FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte));
+                if (OhneBettungsKombinationen(lastfaelle, n)) {
+                    KeineBettungsKombinationen();
+                    continue;
+                }
                 if (t == TabellenArt::Knotenwerte) {
                     KnotenKopf(form);
                     KnotenTabelle(slot, form);
@@ -165,6 +170,19 @@ private:
                 }
             }
         }
+    }
+
+    // The extremum over the combinations takes only the bedding's kinds: without any, its slot
+    // holds no value, and a table of it would print zeros.
+    bool OhneBettungsKombinationen(bool lastfaelle, int n) const {
+        return !lastfaelle && n == 0 && !HatBettungsKombinationen(m_);
+    }
+
+    void KeineBettungsKombinationen() {
+        r_.BenutzerAbsatz(0, Tr(kKeineBettungsKombinationen) + " (" +
+                                 Tr("GZ 2 oder STR,GEO 1: das Extremum der Bodenpressung über die "
+                                    "Lastkollektive nimmt nur sie") +
+                                 ")");
     }
 
     void KnotenKopf(int form) {
@@ -340,6 +358,13 @@ private:
         const ErgebnisAuswahl::Gruppe& g = auswahl_.gruppen[0];
         for (const int n : lastfaelle ? g.lastfaelle : g.kollektive) {
             if (!lastfaelle && !BettungsKollektiv(m_, n)) continue;
+            if (OhneBettungsKombinationen(lastfaelle, n)) {
+                if (g.bild2D || g.bild3D) {
+                    r_.BenutzerAbsatz(-3, Tr("Bodenpressung") + " " + Tr("Lastkollektive Extremum"));
+                    KeineBettungsKombinationen();
+                }
+                continue;
+            }
             if (g.bild2D) k_.bild(KapBodenspannung / 10000, n, lastfaelle ? 1 : 0, false);
             if (g.bild3D) k_.bild(KapBodenspannung / 10000, n, lastfaelle ? 1 : 0, true);
         }
@@ -356,6 +381,10 @@ private:
             if (std::find(g.schnitte.begin(), g.schnitte.end(), s) == g.schnitte.end()) continue;
             for (const int n : faelle) {
                 r_.BenutzerAbsatz(-3, SchnittTitel(lastfaelle, linie.Nummer, n) + Tr("Bodenspannung"));
+                if (OhneBettungsKombinationen(lastfaelle, n)) {
+                    KeineBettungsKombinationen();
+                    continue;
+                }
                 const int slot = Slot(lastfaelle, n);
                 k_.schnittwerte(slot, s, kSchnittBodenspannung);
                 // At an extremum slot the minimum has a table of its own.

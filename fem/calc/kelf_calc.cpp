@@ -149,6 +149,29 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             Melde(meldungen, std::move(text), Schwere::Fehler);
             return KelfCalcStatus::EingabeAbgewiesen;
         }
+        // Combinations formed by another rule than the slab's code asks now (the code was switched
+        // after they were formed) would design with that rule's factors: refused, the document as
+        // it was read.
+        const kelf::KombinationsAbgleich abgleich = position.KombinationenAbgleichen();
+        if (abgleich.stand == kelf::KombinationsAbgleich::Stand::Veraltet) {
+            Melde(meldungen,
+                  kelf::VeralteteKombinationenText(abgleich,
+                                                   Tr("kelf combinations; im Eingabedialog das Kapitel "
+                                                      "Belastung")),
+                  Schwere::Fehler);
+            return KelfCalcStatus::EingabeAbgewiesen;
+        }
+        // A bedded slab is designed and its soil checked on the bedding's combination kinds; the
+        // input dialog forms them before it calculates, and so does every other path.
+        if (abgleich.stand == kelf::KombinationsAbgleich::Stand::BettungFehlt) {
+            const int vorher = eingabe.AnzahlKollektive();
+            if (position.BettungsKombinationenBilden(abgleich))
+                Melde(meldungen,
+                      Tr("Die Lastkombinationen der Bettung fehlten; sie wurden gebildet:") + " " +
+                          std::to_string(eingabe.AnzahlKollektive() - 1) + " " +
+                          Tr("Lastkombinationen statt") + " " + std::to_string(vorher - 1) + ".",
+                      Schwere::Warnung);
+        }
         for (std::string& t : TeilweiseAusserhalb(eingabe)) Melde(meldungen, std::move(t), Schwere::Warnung);
         std::vector<std::string> nachweise = GespeicherteNachweise(ergebnisse);
         position.ErgebnisseEntfernen();

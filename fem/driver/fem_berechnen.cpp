@@ -244,7 +244,11 @@ private:
     // Names the nodes whose DOFs have no stiffness although they are neither restrained nor split
     // off (the solver leaves such DOFs out silently); once per run, before the first factorisation.
     void MeldeOhneSteifigkeit();
-    enum class Ungueltig { NurZugfedern, Instabil, NichtKonvergiert };
+    enum class Ungueltig { NurZugfedern, Instabil, NichtKonvergiert, OhneAndruck };
+    // A load case that only bends the slab (a temperature load, no force) on a slab that rests on
+    // tension-free bedding alone: nothing presses it onto the soil, so it has no position of its
+    // own (the free curl floats), and the passes end wherever rounding leaves them.
+    bool OhneAndruck(int fall);
     void MeldeUngueltig(int j, Ungueltig grund);
     // Finds the switchable supports (equations whose support entry follows the activity alone, as
     // a spring that acts or not) and whether the support passes may run condensed onto them.
@@ -1310,6 +1314,12 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
                      "wird in Bemessung und Umhüllenden nicht berücksichtigt!"
                    : "Zugfedernausschluss im Lastkollektiv %d nicht konvergiert. Das Lastkollektiv ist "
                      "ungültig und wird in Bemessung und Umhüllenden nicht berücksichtigt!";
+    else if (grund == Ungueltig::OhneAndruck)
+        text =
+            "Lastfall %d: eine Temperaturlast allein hat auf zugfreier Bettung keine eindeutige Lage "
+            "(nichts drückt die Platte an den Boden). Sie braucht die ständige Last und gehört in eine "
+            "Bettungskombination mit ihr; allein ist der Lastfall ungültig und wird in Bemessung und "
+            "Umhüllenden nicht berücksichtigt!";
     else if (grund == Ungueltig::NurZugfedern)
         text =
             lastfall
@@ -1330,6 +1340,25 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
     (lastfall ? k_.Ungueltig.Lastfaelle : k_.Ungueltig.Kollektive).push_back(nummer);
 }
 
+bool Lauf::OhneAndruck(int fall) {
+    if (eingabe_.Bettung.BettungsID < 2 || !eingabe_.Auflager.IsEmpty()) return false;
+    std::vector<double> F;
+    bool temperatur = false;
+    // The load vector's own messages come when the case is solved.
+    const std::size_t gemeldet = k_.Meldungen.size();
+    const int code = Lastvektor(fall, p_.V, F, temperatur);
+    k_.Meldungen.resize(gemeldet);
+    if (code == kKeineLast || !temperatur) return false;
+    double summe = 0.0, betrag = 0.0;
+    for (int k = 0; k < nn_; ++k) {
+        const auto i = static_cast<std::size_t>(3 * DofKnoten(k));
+        if (i >= F.size()) continue;
+        summe += F[i];
+        betrag += std::abs(F[i]);
+    }
+    return std::abs(summe) <= 1e-9 * (betrag + 1.0);
+}
+
 int Lauf::Iterativ() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
     loeser_->MatrixOhneLagerMerken();
@@ -1341,7 +1370,7 @@ int Lauf::Iterativ() {
     // same states), and no factor has to be kept for a case that comes later. Each case follows
     // the states it follows alone and gets the same numbers; its messages and results come in case
     // order at the end, as if the cases had been solved one after the other.
-    enum class Stand { Laeuft, Konvergiert, NurZugfedern, Instabil, Kreis, Grenze, OhneNetz };
+    enum class Stand { Laeuft, Konvergiert, NurZugfedern, Instabil, Kreis, Grenze, OhneNetz, OhneAndruck };
     struct Fall {
         int j = 0;
         Stand stand = Stand::Laeuft;
@@ -1366,6 +1395,8 @@ int Lauf::Iterativ() {
         f.j = j;
         if (VorabUngueltig(j))
             f.stand = Stand::OhneNetz;
+        else if (j < lf_ && OhneAndruck(j + 1))
+            f.stand = Stand::OhneAndruck;
         else
             f.u.assign(static_cast<std::size_t>(neq_), 1.0);
         faelle.push_back(std::move(f));
@@ -1561,6 +1592,9 @@ int Lauf::Iterativ() {
         switch (f.stand) {
             case Stand::NurZugfedern:
                 MeldeUngueltig(j, Ungueltig::NurZugfedern);
+                break;
+            case Stand::OhneAndruck:
+                MeldeUngueltig(j, Ungueltig::OhneAndruck);
                 break;
             case Stand::Instabil:
                 MeldeMechanismus(j, f.dof);

@@ -35,6 +35,18 @@ void RechenPosition::FingerabdruckSetzen() {
         modell_->ClearInputFingerprint();
 }
 
+KombinationsAbgleich RechenPosition::KombinationenAbgleichen() const {
+    return GleicheKombinationenAb(*modell_);
+}
+
+bool RechenPosition::BettungsKombinationenBilden(const KombinationsAbgleich& abgleich) {
+    std::vector<CKelfKollektiv> eigene;
+    for (const int k : abgleich.eigene)
+        if (k > 0 && static_cast<std::size_t>(k) < modell_->Kollektive.size())
+            eigene.push_back(modell_->Kollektive[static_cast<std::size_t>(k)]);
+    return BildeKombinationen(*modell_, eigene).gebildet;
+}
+
 const CKelfEingabe& RechenPosition::Eingabe() const {
     return *modell_;
 }

@@ -16,6 +16,7 @@
 #include "model/kelf_eingabe.h"
 #include "model/kelf_ergebnisse.h"
 #include "model/kelf_netz.h"
+#include "model/kombinationen_bilden.h"
 #include "platform/qxdom/qxdom.h"
 
 class CKelfData;
@@ -43,6 +44,13 @@ public:
     // The results belong to this input: with results the input's fingerprint is kept, so that a
     // later change of the input shows; without, it is cleared.
     void FingerabdruckSetzen();
+
+    // How the stored combinations stand against what the generator forms for the input now.
+    KombinationsAbgleich KombinationenAbgleichen() const;
+    // A bedded slab whose combinations lack the bedding's kinds gets them, as the input dialog
+    // forms them before it calculates such a slab; the combinations the engineer wrote
+    // (`abgleich.eigene`) stay behind the formed ones. False when the generator refused.
+    bool BettungsKombinationenBilden(const KombinationsAbgleich& abgleich);
 
     // The input is only read: a calculation makes the mesh and the results anew from it.
     const CKelfEingabe& Eingabe() const;

@@ -18,6 +18,7 @@
 #include "graphics/system2d.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
+#include "model/kombinationen_bilden.h"
 #include "model/results/ergebnis_feld.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/scene2d.h"
@@ -206,6 +207,16 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
             err << "kelf draw: " << datei
                 << " hat keine Lastkollektive, also kein Extremum über die Lastkollektive (--extremum cases "
                    "zeigt das über die Lastfälle)\n";
+            return kFehler;
+        }
+        // The soil pressure's extremum over the combinations takes only the bedding's kinds: over
+        // none of them there is nothing to draw, and a picture of zeros would read as no pressure.
+        if (berechnet && extremum == "combinations" && komponente == "soil" &&
+            !HatBettungsKombinationen(model)) {
+            err << "kelf draw: " << datei << ": " << kKeineBettungsKombinationen
+                << " (GZ 2 oder STR,GEO 1), also kein Extremum der Bodenpressung über die Lastkollektive; "
+                   "kelf "
+                   "combinations bildet sie, --combination N zeigt ein einzelnes\n";
             return kFehler;
         }
         if (berechnet && !fall.empty() && (*Ganzzahl(fall) < 1 || *Ganzzahl(fall) > e.GetLoadCaseCount())) {

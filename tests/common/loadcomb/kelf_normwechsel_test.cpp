@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
@@ -220,6 +222,73 @@ TEST_F(Normwechsel, DocumentedSettingsKeepEveryCategory) {
         EXPECT_EQ(k2, f.schnee);
         EXPECT_EQ(k3, f.wind);
     }
+}
+
+// The ultimate combinations of a position (type 1), sorted.
+std::vector<std::string> Tragsicherheit(const fs::path& pos) {
+    ui::ScopedScriptedMessages boxen;
+    CKelfData d;
+    std::vector<std::string> v;
+    if (!kelftest::LiesPosition(d, pos)) return v;
+    for (const CKelfKollektiv& k : d.Kollektive)
+        if (k.Typ == 1) v.push_back(k.Formel);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The example (EN 1992-1-1; G load case 1, Q category A load case 2) switched to SIA 262 and saved
+// at once keeps the combinations EN 1990 formed (favourable G 1.00). They are not designed with:
+// "kelf calc" refuses them, names the command that forms them and leaves the file byte for byte.
+// SIA 260 by hand (table 1): γG 1.35 unfavourable, 0.80 favourable, γQ 1.50, so the ultimate
+// combinations are 1.35·G, 0.80·G, 1.35·G + 1.50·Q and 0.80·G + 1.50·Q.
+TEST_F(Normwechsel, CombinationsOfTheOldCodeAreRefusedUntilFormedAnew) {
+    const fs::path pos = Kopie("sia.qxx");
+    ASSERT_EQ(Input(pos, "tab 1\npress 14239\nok\n"), 0) << Lies(ordner_.path() / "input.txt");
+    const std::vector<std::string> en{"1,00*(1)", "1,00*(1)+1,50*(2)", "1,35*(1)", "1,35*(1)+1,50*(2)"};
+    ASSERT_EQ(Tragsicherheit(pos), en);
+    const std::string vorher = Lies(pos);
+
+    const kelftest::KelfLauf calc = Kelf("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 1) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("kelf combinations"), std::string::npos) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("nach EN 1990 gebildet"), std::string::npos) << calc.ausgabe;
+    EXPECT_EQ(Lies(pos), vorher);
+
+    const kelftest::KelfLauf kombi = Kelf("combinations", pos);
+    ASSERT_EQ(kelftest::ExitCode(kombi), 0) << kombi.ausgabe;
+    const std::vector<std::string> sia{"0,80*(1)", "0,80*(1)+1,50*(2)", "1,35*(1)", "1,35*(1)+1,50*(2)"};
+    EXPECT_EQ(Tragsicherheit(pos), sia);
+    const kelftest::KelfLauf neu = Kelf("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(neu), 0) << neu.ausgabe;
+}
+
+// On screen the switch takes effect when the chapter is left: the combinations are formed by
+// SIA 260 and the screen says so; one the engineer wrote himself stays, behind them, and is named.
+TEST_F(Normwechsel, LeavingTheChapterFormsThemAnewAndKeepsTheEngineersOwn) {
+    const fs::path pos = Kopie("sia-dialog.qxx");
+    {
+        ui::ScopedScriptedMessages boxen;
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.Kollektive.push_back({"1,10*(1)+1,20*(2)", "Ed", 1});
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    ASSERT_EQ(kelftest::KelfInput(bin_, pos, "tab 1\npress 14239\ntab 5\nok\n", ordner_.path(), {}, true), 0);
+    const std::string meldung = Lies(ordner_.path() / "input.txt");
+    EXPECT_NE(meldung.find("die Lastkombinationen wurden nach SIA 260:2003 neu gebildet"), std::string::npos)
+        << meldung;
+    EXPECT_NE(meldung.find("1,10*(1)+1,20*(2)"), std::string::npos) << meldung;
+
+    ui::ScopedScriptedMessages boxen;
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    ASSERT_GE(d.Kollektive.size(), 2u);
+    EXPECT_EQ(d.Kollektive.back().Formel, "1,10*(1)+1,20*(2)");
+    const std::vector<std::string> sia{"0,80*(1)", "0,80*(1)+1,50*(2)", "1,10*(1)+1,20*(2)", "1,35*(1)",
+                                       "1,35*(1)+1,50*(2)"};
+    EXPECT_EQ(Tragsicherheit(pos), sia);
+    const kelftest::KelfLauf calc = Kelf("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
 }
 
 }  // namespace
