@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "chapters/vortext/dlg_import_val.h"
+#include "common/materials/mate_handler.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/kelf_vorschau.h"
 #include "foundation/util/shell_documents.h"
 #include "model/bettung_lastkollektive.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
+#include "model/document/platten_material.h"
 #include "model/document/zu_lange_listen.h"
 #include "model/kombinationen_bilden.h"
 #include "platform/qxdom/qxdom.h"
@@ -344,9 +346,8 @@ void CKelfDlg::KombinationenNachNormwechsel() {
     std::ostringstream text;
     if (a.stand == Stand::VonHand) {
         text << Uebersetze(
-                    "Die Norm der Platte wurde geändert. Die Lastkombinationen werden von Hand geändert "
-                    "(\"Lastkollektive manuell ändern\") und folgen ihr nicht von selbst: bitte ihre "
-                    "Beiwerte prüfen")
+                    "Die Norm der Platte wurde geändert. Die Lastkombinationen sind von Hand geschrieben "
+                    "und folgen ihr nicht von selbst: bitte ihre Beiwerte prüfen")
              << " (" << Uebersetze("Kombinationen nach") << ' ' << regel << ").";
         ui::MessageBox(text.str(), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         return;
@@ -414,6 +415,14 @@ void CKelfDlg::OnTabChanged() {
     // The code is the control-values chapter's, stored into the model by the switch above.
     if (t != kTabSteuerwerte && m_model.Norm != m_kombinationsNorm) {
         m_kombinationsNorm = m_model.Norm;
+        // The plates' copies of their grades' values are those of the new code's lists, as reading
+        // the position gives them and the calculation writes them: results calculated now belong to
+        // the input the dialog hands back, and the punching chapter and `kelf punch` see the same.
+        if (const std::vector<std::string> unbekannt =
+                kelf::AktualisierePlattenMaterial(m_model, theMateHandler());
+            !unbekannt.empty())
+            ui::MessageBox(kelf::UnbekannteGuetenText(unbekannt), "", ui::MsgButtons::Ok,
+                           ui::MsgIcon::Warning);
         KombinationenNachNormwechsel();
     }
 

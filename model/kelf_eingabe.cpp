@@ -14,7 +14,7 @@ constexpr double kGleicherPunkt = 0.0001;
 
 }  // namespace
 
-CKelfLKSchalter CKelfEingabe::BerechneLKSchalter(int code, bool bettungsKombination) const {
+CKelfLKSchalter CKelfEingabe::BerechneLKSchalter(int code) const {
     CKelfLKSchalter s;
     s.Norm = code;
     s.mitAlternativLasten = true;
@@ -24,13 +24,13 @@ CKelfLKSchalter CKelfEingabe::BerechneLKSchalter(int code, bool bettungsKombinat
     s.staendig = staendig != 0;
     s.haeufig = haeufig != 0;
     s.nichthaeufig = nichthaeufig != 0;
-    s.selten = selten != 0 || (code == 3 && bettungsKombination);
+    s.selten = selten != 0 || (code == 3 && BettungsKombination != 0);
     if (Bettung.m_id_GZ2 == 0) {
-        s.BettungGZ2 = code != 3 && bettungsKombination;
+        s.BettungGZ2 = code != 3 && BettungsKombination != 0;
         s.BettungSTRGEO = false;
     } else {
         s.BettungGZ2 = false;
-        s.BettungSTRGEO = bettungsKombination;
+        s.BettungSTRGEO = BettungsKombination != 0;
     }
     s.Modus = 3;
     return s;

@@ -70,11 +70,7 @@ public:
     static int LKCodeAusNorm(int norm);
     // The switches for a code from the action flags, old-document flag and
     // bedding, without touching the load-combination settings.
-    CKelfLKSchalter BerechneLKSchalter(int code) const {
-        return BerechneLKSchalter(code, BettungsKombination != 0);
-    }
-    // The same with the bedding's combination kinds switched on or off whatever the flag says.
-    CKelfLKSchalter BerechneLKSchalter(int code, bool bettungsKombination) const;
+    CKelfLKSchalter BerechneLKSchalter(int code) const;
 
     static std::vector<int> ParseListe(std::string_view text);
     static kelf::KollektivFaktoren ParseKollektivFormel(std::string_view formel);

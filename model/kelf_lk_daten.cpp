@@ -24,7 +24,12 @@ std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData
 
 std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code,
                                             bool bettungsKombination) {
-    const CKelfLKSchalter s = eingabe.BerechneLKSchalter(code, bettungsKombination);
+    CKelfLKSchalter s = eingabe.BerechneLKSchalter(code);
+    // The bedding's kinds as asked, whatever the input's flag says (CKelfEingabe::BerechneLKSchalter
+    // takes them from the flag): the characteristic combination stands for "GZ 2" under EN 1990.
+    s.selten = eingabe.selten != 0 || (code == 3 && bettungsKombination);
+    s.BettungGZ2 = eingabe.Bettung.m_id_GZ2 == 0 && code != 3 && bettungsKombination;
+    s.BettungSTRGEO = eingabe.Bettung.m_id_GZ2 != 0 && bettungsKombination;
     if (!lk.SetNorm(code)) return std::nullopt;
     lk.mitAlternativLasten = s.mitAlternativLasten;
     if (s.nachweisMitGammaInfAus) lk.nachweisMitGammaInf = false;

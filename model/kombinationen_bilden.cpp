@@ -172,6 +172,11 @@ KombinationsAbgleich GleicheKombinationenAb(const CKelfEingabe& e, const CLKData
     }
     erschoepfend();
     teile();
+    // No rule forms any of them: a table the engineer wrote (by hand in the file), not compared.
+    if (gebildet.empty()) {
+        a.stand = KombinationsAbgleich::Stand::VonHand;
+        return a;
+    }
     if (vergleiche(gebildet, *jetzt)) {
         a.stand = KombinationsAbgleich::Stand::Aktuell;
         a.regel = a.regelJetzt;
@@ -214,8 +219,10 @@ std::string KombinationsRegelText(int lknorm) {
 
 std::string VeralteteKombinationenText(const KombinationsAbgleich& a, const std::string& wie) {
     const std::string jetzt = KombinationsRegelText(a.regelJetzt);
-    std::string text = Text("Die gespeicherten Lastkombinationen folgen nicht der Norm der Platte") + " (" +
-                       Text("Kombinationen nach") + " " + (jetzt.empty() ? "-" : jetzt) + ")";
+    std::string text = Text(
+                           "Die gespeicherten Lastkombinationen sind nicht die, die nach der Norm der Platte "
+                           "gebildet werden") +
+                       " (" + Text("Kombinationen nach") + " " + (jetzt.empty() ? "-" : jetzt) + ")";
     if (a.regel >= 0 && a.regel != a.regelJetzt)
         text += ": " + Text("sie sind nach") + " " + KombinationsRegelText(a.regel) + " " + Text("gebildet");
     else if (a.regel == a.regelJetzt)

@@ -41,7 +41,7 @@ struct KombinationsAbgleich {
         Aktuell,       // the stored ones are what the generator forms now
         BettungFehlt,  // a bedded slab whose stored ones lack only the bedding's combination kinds
         Veraltet,      // formed by another rule (another code) than the slab's now
-        VonHand,       // "LKManuell": the engineer's own table, not compared
+        VonHand,       // "LKManuell", or no rule forms any of them: the engineer's own table, not compared
         NichtBildbar,  // the generator forms nothing now (unassigned load cases, …): not compared
     };
     Stand stand = Stand::Keine;

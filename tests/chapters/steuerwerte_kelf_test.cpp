@@ -21,8 +21,11 @@ namespace fs = std::filesystem;
 
 class SteuerwerteKelf : public kelftest::BeispielKopie {
 protected:
-    // The calculation's summary; the exit code must be 0.
+    // The calculation's summary; the exit code must be 0. The combinations are formed first: those
+    // of the example's code are not designed with under another one.
     std::string Calc(const fs::path& pos) {
+        const auto kombi = kelftest::KelfBefehl(bin_, "combinations", pos, ordner_.path());
+        EXPECT_EQ(kelftest::ExitCode(kombi), 0) << kombi.ausgabe;
         const auto lauf = kelftest::KelfCalc(bin_, pos, ordner_.path());
         EXPECT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
         // Without the lines naming the file and the timings.

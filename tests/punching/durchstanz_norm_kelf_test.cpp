@@ -30,8 +30,11 @@ protected:
         EXPECT_EQ(kelftest::ExitCode(lauf), 0) << lauf.ausgabe;
         return lauf.ausgabe;
     }
-    // `kelf calc`: the code's change took the results' input away.
+    // `kelf calc`: the code's change took the results' input away; the combinations are formed
+    // by the new code's rule first, as the calculation asks.
     void Calc(const fs::path& pos) {
+        const auto kombi = kelftest::KelfBefehl(bin_, "combinations", pos, ordner_.path());
+        ASSERT_EQ(kelftest::ExitCode(kombi), 0) << kombi.ausgabe;
         const auto lauf = kelftest::KelfCalc(bin_, pos, ordner_.path());
         ASSERT_EQ(kelftest::ExitCode(lauf), 0) << lauf.ausgabe;
     }

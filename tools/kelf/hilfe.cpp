@@ -75,6 +75,12 @@ unverändert; ebenso bleibt die Datei Byte für Byte, wie sie war (mit ihren bis
 Ergebnissen), wenn die Berechnung unterwegs scheitert (Netz, System instabil, Lastfall
 ohne Lasten, Speicher).
 
+Lastkombinationen, die nach der Regel einer anderen Norm gebildet sind als der Norm der Platte
+(die Norm wurde danach umgestellt), werden nicht bemessen: die Berechnung weist die Position ab
+(Ausgang 1, Datei unverändert) und nennt kelf combinations, das sie neu bildet. Einer gebetteten
+Platte, deren Kombinationen nur die der Bettung fehlen ("GZ 2", "STR,GEO 1"), bildet die
+Berechnung sie wie der Eingabedialog und sagt es.
+
 Ausgänge: 0 berechnet und gespeichert, 1 fehlgeschlagen (nichts gespeichert), 2 falscher Aufruf,
   3 berechnet und gespeichert, aber einige Lastfälle sind ungültig (genannt),
   4 berechnet und gespeichert, aber einige Knoten sind nicht bemessen (1000 cm²/m),
@@ -90,7 +96,8 @@ Erzeugt die Lastkombinationen der Position nach der Kombinationsnorm ihrer Bemes
 (EN 1990, DIN 1055-100, SIA 260) aus den Einwirkungen, denen ihre Lastfälle zugeordnet sind
 (Element "Einwirkungen" der Position, siehe docs/position-format.md), übernimmt sie in die
 Position und speichert sie. Schreibt die Kombinationen mit ihren Formeln auf die
-Standardausgabe. Ohne zugeordnete Lastfälle, mit von Hand geänderten Kombinationen oder wenn
+Standardausgabe. Einer gebetteten Platte bildet es auch die Kombinationen der Bettung ("GZ 2"
+oder "STR,GEO 1", wie im Kapitel Bettung gewählt), wie der Eingabedialog. Ohne zugeordnete Lastfälle, mit von Hand geänderten Kombinationen oder wenn
 die Erzeugung scheitert, bleibt die Datei unverändert.
 
 Feldweise Aufteilung: eine veränderliche Einwirkung mit mehreren Lastfällen (etwa der Nutzlast

@@ -253,6 +253,12 @@ TEST_F(Normwechsel, CombinationsOfTheOldCodeAreRefusedUntilFormedAnew) {
     EXPECT_NE(calc.ausgabe.find("kelf combinations"), std::string::npos) << calc.ausgabe;
     EXPECT_NE(calc.ausgabe.find("nach EN 1990 gebildet"), std::string::npos) << calc.ausgabe;
     EXPECT_EQ(Lies(pos), vorher);
+    // The design basis names the rule they were formed by, and the one the slab's code asks.
+    const fs::path rtf = fs::path(pos).replace_extension(".rtf");
+    Kelf("report", pos);
+    EXPECT_NE(Lies(rtf).find("Kombinationen nach EN 1990 (die Norm der Platte verlangt SIA 260:2003; die "
+                             "Lastkombinationen sind neu zu bilden)"),
+              std::string::npos);
 
     const kelftest::KelfLauf kombi = Kelf("combinations", pos);
     ASSERT_EQ(kelftest::ExitCode(kombi), 0) << kombi.ausgabe;
@@ -260,6 +266,8 @@ TEST_F(Normwechsel, CombinationsOfTheOldCodeAreRefusedUntilFormedAnew) {
     EXPECT_EQ(Tragsicherheit(pos), sia);
     const kelftest::KelfLauf neu = Kelf("calc", pos);
     EXPECT_EQ(kelftest::ExitCode(neu), 0) << neu.ausgabe;
+    Kelf("report", pos);
+    EXPECT_NE(Lies(rtf).find("Kombinationen nach SIA 260:2003."), std::string::npos);
 }
 
 // On screen the switch takes effect when the chapter is left: the combinations are formed by

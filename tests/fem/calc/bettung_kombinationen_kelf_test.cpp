@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,11 @@ TEST_F(Gebettet, MissingBeddingCombinationsAreFormedAndNoneIsNeverDrawnAsZero) {
     EXPECT_EQ(kelftest::ExitCode(bild), 1) << bild.ausgabe;
     EXPECT_NE(bild.ausgabe.find("keine Lastkollektive dieser Art"), std::string::npos) << bild.ausgabe;
     EXPECT_FALSE(fs::exists(ordner_.path() / "boden.png"));
+    // The report's bedding chapter says it where the extremum's table would stand.
+    Kelf("report --all", pos);
+    std::ifstream rtf(fs::path(pos).replace_extension(".rtf"), std::ios::binary);
+    const std::string bericht((std::istreambuf_iterator<char>(rtf)), {});
+    EXPECT_NE(bericht.find("keine Lastkollektive dieser Art"), std::string::npos);
 }
 
 // κ = α·ΔT/h = 1e-5 · 10 / 0.40 m bends the raft, but no force presses it down: its position on

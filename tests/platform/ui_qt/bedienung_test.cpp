@@ -54,6 +54,7 @@
 #include "platform/ui_qt/screen.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
+#include "punching/purn_daten.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
 #include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
@@ -496,6 +497,44 @@ TEST_F(AmBildschirm, TheBasicReinforcementTakesKindAndSpacingByMouseAndKeys) {
     EXPECT_EQ(gb[1].Eingabeart, (std::array<std::int32_t, 4>{2, 2, 2, 1}));
     EXPECT_EQ(gb[1].Abstand[0], 150);
     EXPECT_EQ(gb[1].Abstand[1], 200);
+}
+
+// A change of the design code on screen: leaving the control-values chapter tells what became of the
+// combinations (formed anew by SIA 260), the punching chapter then checks on results calculated for the
+// new code, and the saved position is one that `kelf punch` checks the same way instead of refusing it
+// as calculated for another input.
+TEST_F(AmBildschirm, ACodeSwitchIsToldAndThePunchingChapterAgreesWithKelfPunch) {
+    Oeffne(Kopie("sia.qxx"));
+    Reiter(kTabSteuerwerte);
+    // On the round button itself: a radio button takes a click on its mark or its text only.
+    QWidget* sia = frame_->View().WidgetOf(dlg_->Seite(kTabSteuerwerte)->GetDlgItem(14239));
+    ASSERT_NE(sia, nullptr);
+    Klicke(sia, QPoint(sia->height() / 2, sia->height() / 2));
+    screen_->SyncAll();
+    Reiter(kTabDurchstanzen);
+    EXPECT_NE(Meldungen().find("die Lastkombinationen wurden nach SIA 260:2003 neu gebildet"),
+              std::string::npos)
+        << Meldungen();
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse()) << Meldungen();
+    Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabDurchstanzen)->GetDlgItem(14156)));
+    screen_->SyncAll();
+    std::string amSchirm;
+    for (const auto& p : dlg_->Model().PurnDaten)
+        if (const auto* f = dynamic_cast<const CPurnDaten*>(p.get())) amSchirm = f->ResultText;
+    EXPECT_NE(amSchirm.find("Ved"), std::string::npos) << amSchirm;
+    Speichere();
+
+    const kelftest::KelfLauf punch = kelftest::KelfBefehl(bin_, "punch", pos_, ordner_.path());
+    EXPECT_EQ(kelftest::ExitCode(punch), 0) << punch.ausgabe;
+    EXPECT_NE(punch.ausgabe.find("  Norm: SIA 262\n"), std::string::npos) << punch.ausgabe;
+    // The same load on the same column: the design shear force of screen and command line.
+    const auto wert = [](const std::string& text, const std::string& name) {
+        const auto p = text.find(name);
+        const auto z = p == std::string::npos ? p : text.find_first_of("-0123456789", p + name.size());
+        return z == std::string::npos ? -1.0 : std::stod(text.substr(z));
+    };
+    EXPECT_GT(wert(punch.ausgabe, "Ved"), 0.0) << punch.ausgabe;
+    EXPECT_DOUBLE_EQ(wert(amSchirm, "Ved"), wert(punch.ausgabe, "Ved")) << amSchirm << "\n" << punch.ausgabe;
 }
 
 // Keys in the grids and the dialogs: Delete on a support's number deletes it, Enter in the plate
