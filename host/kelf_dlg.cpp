@@ -339,12 +339,12 @@ void CKelfDlg::FokusAbgeben() {
         }
 }
 
-void CKelfDlg::KombinationenNachNormwechsel() {
+void CKelfDlg::KombinationenNachNormwechsel(bool geoeffnet) {
     using Stand = kelf::KombinationsAbgleich::Stand;
     const kelf::KombinationsAbgleich a = kelf::GleicheKombinationenAb(m_model);
     const std::string regel = kelf::KombinationsRegelText(a.regelJetzt);
     std::ostringstream text;
-    if (a.stand == Stand::VonHand) {
+    if (a.stand == Stand::VonHand && !geoeffnet) {
         text << Uebersetze(
                     "Die Norm der Platte wurde geändert. Die Lastkombinationen sind von Hand geschrieben "
                     "und folgen ihr nicht von selbst: bitte ihre Beiwerte prüfen")
@@ -365,9 +365,10 @@ void CKelfDlg::KombinationenNachNormwechsel() {
     }
     SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
     const int gebildet = m_model.AnzahlKollektive() - 1 - static_cast<int>(eigene.size());
-    text << Uebersetze("Die Norm der Platte wurde geändert: die Lastkombinationen wurden nach") << ' '
-         << regel << ' ' << Uebersetze("neu gebildet") << " (" << gebildet << ' ' << Uebersetze("statt")
-         << ' ' << vorher << ").";
+    text << Uebersetze(geoeffnet ? "Die Lastkombinationen folgten nicht der Norm der Platte: sie wurden nach"
+                                 : "Die Norm der Platte wurde geändert: die Lastkombinationen wurden nach")
+         << ' ' << regel << ' ' << Uebersetze("neu gebildet") << " (" << gebildet << ' '
+         << Uebersetze("statt") << ' ' << vorher << ").";
     if (!eigene.empty()) {
         text << '\n' << Uebersetze("Von Hand geschriebene Lastkombinationen bleiben und sind zu prüfen:");
         for (std::size_t i = 0; i < eigene.size(); ++i)
@@ -414,16 +415,19 @@ void CKelfDlg::OnTabChanged() {
     if (m_tipAnzeige) m_tipAnzeige(TipDatei(t));
     // The code is the control-values chapter's, stored into the model by the switch above.
     if (t != kTabSteuerwerte && m_model.Norm != m_kombinationsNorm) {
+        // On opening the combinations are only compared: the code may have been changed outside.
+        const bool geoeffnet = m_kombinationsNorm < 0;
         m_kombinationsNorm = m_model.Norm;
         // The plates' copies of their grades' values are those of the new code's lists, as reading
         // the position gives them and the calculation writes them: results calculated now belong to
         // the input the dialog hands back, and the punching chapter and `kelf punch` see the same.
         if (const std::vector<std::string> unbekannt =
-                kelf::AktualisierePlattenMaterial(m_model, theMateHandler());
+                geoeffnet ? std::vector<std::string>()
+                          : kelf::AktualisierePlattenMaterial(m_model, theMateHandler());
             !unbekannt.empty())
             ui::MessageBox(kelf::UnbekannteGuetenText(unbekannt), "", ui::MsgButtons::Ok,
                            ui::MsgIcon::Warning);
-        KombinationenNachNormwechsel();
+        KombinationenNachNormwechsel(geoeffnet);
     }
 
     if (t <= kTabBelastung) VorschauEingabe(t);
@@ -492,7 +496,7 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     // Results of another input are not shown: the chapters see the position as not calculated.
     kelf::doc::VerwirfVeralteteErgebnisse(m_model, doc);
     m_dokument = doc;
-    m_kombinationsNorm = m_model.Norm;
+    m_kombinationsNorm = -1;
     for (const int tab : {kTabVortext, kTabSystem, kTabAuflager, kTabBelastung, kTabBettung, kTabDurchstanzen,
                           kTabErgebnisse, kTabNachweise, kTabSteuerwerte})
         Load(tab);

@@ -129,10 +129,11 @@ private:
     // combinations: asks whether to form them first (else the design rests on the characteristic
     // load cases). A "no" holds until another position is loaded.
     void FrageNachKombinationen();
-    // Leaving the control-values chapter after a change of the design code: combinations formed by
-    // the old code's rule are formed anew by the new one (those the engineer wrote stay and are
-    // named), and the screen says what happened to them.
-    void KombinationenNachNormwechsel();
+    // Leaving the control-values chapter after a change of the design code (or the first chapter
+    // shown of a position, `geoeffnet`): combinations formed by another code's rule are formed anew
+    // by the slab's (those the engineer wrote stay and are named), and the screen says what happened
+    // to them.
+    void KombinationenNachNormwechsel(bool geoeffnet);
     void SchrittAn(int tab, KapitelSchritt schritt);
     void ZeigeSeite(int tab);
 
@@ -144,6 +145,6 @@ private:
     QXDOM_HANDLE m_dokument = 0;
     bool m_ohneKombinationenGewollt = false;
     kelf::ProgrammAufsicht m_programme;
-    // The design code the combinations were last brought in line with.
+    // The design code the combinations were last brought in line with; -1 before the first chapter.
     int m_kombinationsNorm = -1;
 };

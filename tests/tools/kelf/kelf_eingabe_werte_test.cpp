@@ -145,6 +145,7 @@ TEST_F(EingabeWerte, EinePositionMitFalscherVariableWirdVonJedemBefehlAbgelehnt)
 TEST_F(EingabeWerte, DieZuletztGetippteStuetzweiteZaehlt) {
     const fs::path vorgabe = Beispiel("deckenplatte.qxx", "sia.qxx");
     ASSERT_EQ(Skript(vorgabe, "tab 1\npress 14239\nok\n").rc, 0);
+    ASSERT_EQ(Kelf({"combinations", vorgabe.string()}).rc, 0);
     ASSERT_EQ(Kelf({"calc", vorgabe.string()}).rc, 0);
     const kelftest::Lauf sechs = Kelf({"punch", vorgabe.string()});
     // The reference: the spans written into the punching record by hand.
