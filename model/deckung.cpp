@@ -84,9 +84,9 @@ DeckungsPruefung PruefeDeckung(const CKelfEingabe& m, const CKelfList<CKelfVerle
 
 std::string BefundText(const DeckungsBefund& b, double cnomMm) {
     std::string t = "Platte " + std::to_string(b.platte) + ", " + (b.oben ? "oben " : "unten ") + b.richtung +
-                    ": Achsabstand " + Fest(b.achsabstand, 2) + " cm < " + Fest(b.mindestens, 2) +
-                    " cm = cnom " + Fest(cnomMm, 0) + " mm";
-    if (b.innen) t += " + ø " + Fest(b.aussenStabMm, 0) + " mm der äußeren Lage";
+                    ": " + Fest(b.achsabstand, 2) + " cm < " + Fest(b.mindestens, 2) + " cm = cnom " +
+                    Fest(cnomMm, 0) + " mm";
+    if (b.innen) t += " + ø " + Fest(b.aussenStabMm, 0) + " mm (äußere Lage)";
     t += " + ø " + Fest(b.stabMm, 0) + " mm / 2";
     return t;
 }

@@ -46,7 +46,7 @@ struct DeckungsPruefung {
 DeckungsPruefung PruefeDeckung(const CKelfEingabe& eingabe, const CKelfList<CKelfVerlegebereich>* bereiche,
                                const design::MaterialQuelle* material);
 
-// "Platte 1, unten u: Achsabstand 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2"
+// "Platte 1, unten u: 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2"
 std::string BefundText(const DeckungsBefund& befund, double cnomMm);
 
 }  // namespace kelf::nachweise

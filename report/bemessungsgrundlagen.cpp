@@ -367,7 +367,7 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
                    "Lage einer Seite auch den Stab der äußeren)."));
         m_rtf.Absatz(0, satz);
         if (!deckung.befunde.empty()) {
-            m_rtf.BenutzerAbsatz(
+            m_rtf.Absatz(
                 0, Tr("Warnung: Die mit * markierten Achsabstände sind kleiner als c{\\sub nom} + halber "
                       "Stabdurchmesser (die innere Lage einer Seite zusätzlich + Stab der äußeren Lage); "
                       "bemessen ist mit ihnen:"));

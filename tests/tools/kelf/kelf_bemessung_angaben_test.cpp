@@ -39,25 +39,26 @@ TEST_F(BemessungAngaben, AxisDistancesBelowTheCoverOfTheExposureClassAreWarned) 
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, pos));
         d.ExpositionsKlassen.XC = 3;
+        // Without its laying area, whose bars would stand for the 10 mm taken here.
+        d.Verlegebereiche.RemoveAll();
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
     const kelftest::KelfLauf calc = Befehl("calc", pos);
     EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
     EXPECT_NE(calc.ausgabe.find("Warnung: Achsabstände unter cnom der Expositionsklassen"), std::string::npos)
         << calc.ausgabe;
-    for (const char* zeile : {"Platte 1, unten u: Achsabstand 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2",
-                              "Platte 1, unten v: Achsabstand 3.00 cm < 5.00 cm = cnom 35 mm + ø 10 mm der "
-                              "äußeren Lage + ø 10 mm / 2",
-                              "Platte 1, oben u: Achsabstand 3.00 cm < 4.00 cm",
-                              "Platte 1, oben v: Achsabstand 3.00 cm < 5.00 cm"})
+    for (const char* zeile :
+         {"Platte 1, unten u: 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2",
+          "Platte 1, unten v: 3.00 cm < 5.00 cm = cnom 35 mm + ø 10 mm (äußere Lage) + ø 10 mm / 2",
+          "Platte 1, oben u: 3.00 cm < 4.00 cm", "Platte 1, oben v: 3.00 cm < 5.00 cm"})
         EXPECT_NE(calc.ausgabe.find(zeile), std::string::npos) << zeile << "\n" << calc.ausgabe;
 
     const kelftest::KelfLauf bericht = Befehl("report", pos);
     EXPECT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
     const std::string text = Bericht(pos);
-    bericht_test::ErwarteInFolge(text, {"Bemessungsgrundlagen", "d1u", "3.00 * | 3.00 * | 3.00 * | 3.00 *",
-                                        "cnom = 35 mm", "Warnung: Die mit * markierten Achsabstände",
-                                        "Platte 1, unten u: Achsabstand 3.00 cm < 4.00 cm"});
+    bericht_test::ErwarteInFolge(
+        text, {"Bemessungsgrundlagen", "d1u", "3.00 * | 3.00 * | 3.00 * | 3.00 *", "cnom = 35 mm",
+               "Warnung: Die mit * markierten Achsabstände", "Platte 1, unten u: 3.00 cm < 4.00 cm"});
     EXPECT_EQ(text.find("enthalten dazu den halben"), std::string::npos) << text;
 
     // The same distances of 5.0 cm bottom v / top v and 4.0 cm u hold the cover: nothing to warn.
