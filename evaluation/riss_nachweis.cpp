@@ -13,7 +13,8 @@ namespace kelf::nachweise {
 
 namespace {
 
-constexpr double kWkToleranz = 0.00001;  // mm
+constexpr double kWkToleranz = 0.00001;      // mm
+constexpr double kFlaechenToleranz = 0.005;  // cm²/m: the areas are printed with two decimals
 
 // Offsets of the node entry's doubles, each followed by its four groups.
 constexpr std::size_t kWert = 0, kStahl = 4, kMoment = 12, kMxx = 16, kMyy = 20, kMxy = 24;
@@ -83,8 +84,6 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
             k.Werte.fill(0.0);
             k.IntWerte.fill(0);
         }
-        b.Fertig = 1;
-        b.Gerechnet = 1;
         BereichsErgebnis e;
         e.nummer = b.Nummer;
         ergebnisse.push_back(e);
@@ -124,6 +123,11 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
                         const RissRichtung& rr = seite.richtung[static_cast<std::size_t>(r)];
                         const std::size_t g = Gruppe(s, r);
                         if (!(rr.wk <= rr.wkZul + kWkToleranz)) be.bestanden = false;
+                        // The crack width is limited by the crack reinforcement only where it is laid.
+                        if (rr.asRiss > rr.asVorh + kFlaechenToleranz) {
+                            be.bestanden = false;
+                            be.zuWenigStahl[g] = true;
+                        }
                         be.wkMax[g] = std::max(be.wkMax[g], rr.wk);
                         // Each face and direction keeps its own governing case: the largest |moment|.
                         const double m = std::fabs(rr.moment);
@@ -159,8 +163,16 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
                            T("Nachweis für Verlegebereich %d nicht erbracht. Bewehrung bitte ändern"),
                            {std::to_string(b.Nummer)}),
                        fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
+        static constexpr const char* kLage[] = {"unten u", "unten v", "oben u", "oben v"};
+        for (std::size_t g = 0; g < 4; ++g)
+            if (be.zuWenigStahl[g])
+                fem::Melde(bericht.meldungen,
+                           ausgabe::Formatiere(T("Verlegebereich %d, %s: mehr Bewehrung erforderlich, als "
+                                                 "verlegt ist (a_s,riss > a_s,vorh)."),
+                                               {std::to_string(b.Nummer), kLage[g]}),
+                           fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
         b.Fertig = ok;
-        b.Gerechnet = ok;
+        b.Gerechnet = 1;
     }
     bericht.bereiche = std::move(ergebnisse);
     SetzeNachweisFlag(model, NachweisArt::Riss);

@@ -14,7 +14,9 @@
 // (kNm/m), the crack reinforcement a_s,riss of the code's tables (cm²/m) and
 // the largest admissible bar spacing and diameter (mm). Direction u is
 // examined when k < 1 or k > 2, direction v when k > 1; an examined direction
-// fails when wk > allowed + 1e-5 (so a width at exactly that bound passes).
+// fails when wk > allowed + 1e-5 (so a width at exactly that bound passes), or
+// when its crack reinforcement a_s,riss exceeds the laid steel by more than
+// 0.005 cm²/m (the crack width needs more steel than is laid).
 // A node the computation cannot handle fails its area: a check that could not
 // be made is never reported as passed.
 //
@@ -26,7 +28,9 @@
 // IntWerte[j] the combination number; the report reads this layout. The
 // widths themselves are the area's largest per group (BereichsErgebnis).
 //
-// An area's two passed flags are `Fertig` and `Gerechnet` (1 passed).
+// An area's flags: `Gerechnet` 1 when the check ran on the current results,
+// `Fertig` 1 when it passed there. A new area, new bars and a new calculation
+// set both to 0 (not checked); only the check sets them.
 
 #include <array>
 #include <string>
@@ -57,6 +61,7 @@ struct RissRichtung {
     double stahl1 = 0.0;  // largest admissible bar spacing [mm]
     double stahl2 = 0.0;  // largest admissible bar diameter [mm]
     double asRiss = 0.0;  // crack reinforcement of the code's tables [cm²/m]
+    double asVorh = 0.0;  // the laid steel, π·ø²/4 per bar over the spacing [cm²/m]; 0 without bars
 };
 struct RissSeite {
     int art = 0;
@@ -84,8 +89,9 @@ public:
 struct BereichsErgebnis {
     int nummer = 0;
     bool bestanden = true;
-    bool nichtBerechnet = false;    // a node could not be computed
-    std::array<double, 4> wkMax{};  // largest crack width per group (as the computation gives it)
+    bool nichtBerechnet = false;         // a node could not be computed
+    std::array<double, 4> wkMax{};       // largest crack width per group (as the computation gives it)
+    std::array<bool, 4> zuWenigStahl{};  // per group: a_s,riss above the laid steel somewhere
 };
 
 struct RissBericht {

@@ -10,6 +10,7 @@
 #include "design/material/material_gesetze.h"
 #include "design/plate/flaebem.h"
 #include "design/plate/normalmomente.h"
+#include "evaluation/nachweis_urteile.h"
 #include "model/kelf_region.h"
 #include "model/kelf_verlegebereich.h"
 
@@ -127,10 +128,10 @@ bool BibliotheksRissRechner::Rechne(const RissEingabe& e, std::array<RissSeite, 
                 rr.stahl1 = erg[basis + 4 + s];
             }
             const Stab& st = staebe[j];
+            // mm² per bar over the spacing in mm, in cm²/m.
+            const double vorhanden = VerlegteFlaeche(st.phi, st.abstand).value_or(0.0);
+            rr.asVorh = vorhanden;
             if (sia) {
-                // mm² per bar over the spacing in mm, in cm²/m.
-                const double vorhanden =
-                    st.abstand > 0.0 ? std::numbers::pi * st.phi * st.phi / 4.0 / st.abstand * 10.0 : 0.0;
                 rr.wk = zug ? rr.asRiss : 0.0;
                 rr.wkZul = vorhanden;
                 if (zug && status == design::FLAEBEM_RISS_NICHT_ERFUELLT) return false;

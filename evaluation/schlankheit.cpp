@@ -10,7 +10,11 @@
 namespace kelf::nachweise {
 
 bool IstSchlankheitNachDin(int modellNorm) {
-    return modellNorm == 0 || modellNorm == 10 || modellNorm == 2;
+    return modellNorm == 0 || modellNorm == 2;
+}
+
+bool HatSchlankheitsKappen(int modellNorm) {
+    return modellNorm == 10;
 }
 
 double SchlankheitsGrenzeDin(int anforderung, double liM) {
@@ -52,15 +56,17 @@ SchlankheitsPruefung PruefeSchlankheit(const CKelfData& model, const CKelfVerfor
         p.erfuellt = p.verhaeltnis <= p.grenze;
         const std::string grenzText =
             v.Typ == 0 || p.grenze >= 35.0 ? "35" : "150.0/li=" + grafik::Zahl(p.grenze, 2);
-        p.text = basis + (p.erfuellt ? "<" : ">") + grenzText;
+        p.text = basis + (p.erfuellt ? "<" : ">") + grenzText + (p.erfuellt ? "" : " nicht erfüllt");
         return p;
     }
     const CKelfRegion* platte = model.GetRegion(v.Nummer);
     const double fck = platte != nullptr ? platte->Material.fck : 0.0;
     p.grenze = SchlankheitsGrenzeEc2(fck, ErforderlicherBewehrungsgrad(model, v.Nummer, v.dicke));
+    if (HatSchlankheitsKappen(model.Norm)) p.grenze = std::min(p.grenze, SchlankheitsGrenzeDin(v.Typ, p.li));
     p.erfuellt = p.verhaeltnis <= p.grenze;
     p.text = basis + (p.erfuellt ? "<" : ">") +
-             (std::isinf(p.grenze) ? std::string("inf") : grafik::Zahl(p.grenze, 2));
+             (std::isinf(p.grenze) ? std::string("inf") : grafik::Zahl(p.grenze, 2)) +
+             (p.erfuellt ? "" : " nicht erfüllt");
     return p;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "evaluation/schlankheit.h"
 #include "graphics/ansicht2d.h"
 #include "graphics/region_flaeche.h"
 #include "model/editing/region_umriss.h"
@@ -128,7 +129,8 @@ void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFakt
         const CKelfRegion* platte = v.Platte.Get();
         if (platte == nullptr || !(v.li > 0.1) || !(v.dicke > 0.0)) continue;
         const Flaechenwerte f = RegionFlaechenwerte(m, *platte);
-        g.DrawText(f.cx, f.cy, 0, groesse, SchlankheitsText(v.Typ, v.li, v.dicke));
+        // The limit and verdict of the design code, as the report prints them.
+        g.DrawText(f.cx, f.cy, 0, groesse, nachweise::PruefeSchlankheit(m, v).text);
     }
 }
 

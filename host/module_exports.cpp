@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/diagnosen_zeigen.h"
+#include "evaluation/nachweis_urteile.h"
 #include "fem/calc/kelf_calc.h"
 #include "fem/mesh/mesher_start.h"
 #include "host/kelf_berechnung.h"
@@ -126,6 +127,17 @@ KELF_EXPORT const char* kelfCalcPasses() {
 
 KELF_EXPORT const char* kelfCalcClearedChecks() {
     return g_geloeschteNachweise.c_str();
+}
+
+KELF_EXPORT const char* kelfChecksNotFulfilled() {
+    static std::string texte;
+    texte.clear();
+    try {
+        for (const std::string& t : kelf::nachweise::ProtokollNichtErfuellt()) texte += t + '\n';
+    } catch (...) {
+        texte.clear();
+    }
+    return texte.c_str();
 }
 
 KELF_EXPORT const char* kelfCalcStatusText(int status) {

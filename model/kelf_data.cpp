@@ -1,5 +1,6 @@
 #include "model/kelf_data.h"
 
+#include "model/editing/verlegebereich_netz.h"
 #include "model/kelf_lk_daten.h"
 #include "model/lager_linien_anschluesse.h"
 
@@ -165,11 +166,13 @@ void CKelfData::DeleteErgebnisse() {
     BalkenKnoten.clear();
     // What the engineer entered stays: the section lines (their mesh crossings and values go with
     // this mesh), the output selection with its picture settings, the basic reinforcement and
-    // the punching points. A recalculation that dropped them lost input with every run. Laying
-    // areas and the deflection and robustness checks are built from results, so they go with them.
+    // the punching points, and the laying areas with their chosen bars. A recalculation that
+    // dropped them lost input with every run. An area's nodes and its crack check go with this mesh
+    // (the calculation lays it on the new one); the deflection and robustness checks are built from
+    // results, so they go with them.
     SchnittlinienKreuzungen.Leeren();
     SchnittlinienWerte.Leeren();
-    Verlegebereiche.RemoveAll();
+    for (CKelfVerlegebereich& b : Verlegebereiche) kelf::VerlegebereichOhneErgebnisse(b);
     Verformungen.RemoveAll();
     Robustheit.clear();
     PurnAZmaxLK.clear();

@@ -85,6 +85,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         e.datei = ausgabe.Ausgabedatei();
         e.hinweise = ausgabe.Hinweise();
         e.grund = ausgabe.GrundFehlenderErgebnisse();
+        e.nichtErfuellt = ausgabe.NichtErfuellt();
         if (!vorlageHinweis.empty()) e.hinweise.insert(e.hinweise.begin(), vorlageHinweis);
         if (!ok) {
             e.status = BerichtStatus::NichtGeschrieben;

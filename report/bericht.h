@@ -64,6 +64,7 @@ struct BerichtErgebnis {
     std::string fehler;                       // why it failed
     std::string grund;                        // OhneErgebnisse: why results are missing
     std::vector<std::string> hinweise;        // what the report left out
+    std::vector<std::string> nichtErfuellt;   // checks not fulfilled (listed on the first page)
     std::vector<PositionsMeldung> meldungen;  // what reading the position told, without a sink
 };
 

@@ -10,6 +10,7 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/nachweis_urteile.h"
 #include "model/kelf_data.h"
 #include "punching/modell/durchstanz_lage.h"
 #include "punching/modell/durchstanz_norm.h"
@@ -72,7 +73,9 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
                     text += " " + m.Kollektive[static_cast<std::size_t>(k)].Name;
             }
         }
-        PurnBerechnen(arbeit, material);
+        const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
+        if (const std::string text = nachweise::DurchstanzNichtErfuellt(ergebnis.ausgang); !text.empty())
+            m_purnNichtErfuellt[i] = MitZahl(Tr("Durchstanznachweis Plattenpunkt %d: "), fall->ipktnr) + text;
         const fs::path hier = fs::path(*ordner) / std::to_string(i);
         std::error_code ec;
         fs::create_directories(hier, ec);

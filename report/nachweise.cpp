@@ -19,6 +19,8 @@
 #include <span>
 #include <system_error>
 
+#include "evaluation/nachweis_flags.h"
+#include "evaluation/nachweis_urteile.h"
 #include "model/kelf_data.h"
 #include "model/region_dicke.h"
 #include "platform/rtfx/rtf_picture.h"
@@ -101,12 +103,13 @@ public:
         r_.TabellenEnde();
 
         r_.Absatz(0, " ");
-        const std::array<double, 13> werte = {0.75, 0.75, 1.2, 0.8, 0.8, 1.4, 1.4,
-                                              1.4,  1.3,  1.8, 1.3, 1.3, 1.8};
+        const std::array<double, 14> werte = {0.75, 0.75, 1.1, 0.7, 0.7, 1.3, 1.3,
+                                              1.3,  1.1,  1.5, 1.3, 1.3, 1.1, 1.5};
         r_.Tabelle(werte);
-        Kopfzeilen({"VB", "Kn.", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}",
-                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,vorh}", "max. ø", "max.Abst."},
-                   {"-", "Nr.", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "mm", "mm"});
+        Kopfzeilen(
+            {"VB", "Kn.", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}", "mxy,{\\sub riss}",
+             "gew. ø", "gew.Abst.", "a{\\sub s,vorh}", "a{\\sub s,riss}", "max. ø", "max.Abst."},
+            {"-", "Nr.", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "cm²/m", "mm", "mm"});
         for (const CKelfVerlegebereich& b : m_.Verlegebereiche)
             for (const CKelfVerlegeKnoten& e : b.Knotendaten)
                 for (int j = 0; j < 4; ++j) {
@@ -116,6 +119,7 @@ public:
                 }
         r_.TabellenEnde();
         Breiten();
+        Urteile();
     }
 
     void RissGlobal() {
@@ -132,11 +136,13 @@ public:
         r_.TabellenEnde();
 
         r_.Absatz(0, " ");
-        const std::array<double, 12> werte = {1.5, 1.2, 0.8, 0.8, 1.4, 1.4, 1.4, 1.3, 1.8, 1.3, 1.3, 1.8};
+        const std::array<double, 13> werte = {1.5, 1.1, 0.7, 0.7, 1.3, 1.3, 1.3,
+                                              1.1, 1.5, 1.3, 1.3, 1.1, 1.5};
         r_.Tabelle(werte);
-        Kopfzeilen({"Verlege-", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}",
-                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,vorh}", "max. ø", "max.Abst."},
-                   {"bereich", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "mm", "mm"});
+        Kopfzeilen(
+            {"Verlege-", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}", "mxy,{\\sub riss}",
+             "gew. ø", "gew.Abst.", "a{\\sub s,vorh}", "a{\\sub s,riss}", "max. ø", "max.Abst."},
+            {"bereich", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "cm²/m", "mm", "mm"});
         for (const CKelfVerlegebereich& b : m_.Verlegebereiche) {
             // An area without nodes has nothing to check; it is named in the preface.
             if (b.Knotendaten.empty()) continue;
@@ -157,6 +163,7 @@ public:
         }
         r_.TabellenEnde();
         Breiten();
+        Urteile();
     }
 
 private:
@@ -228,6 +235,11 @@ private:
         } else {
             r_.ZelleRoh("-");
         }
+        // The steel laid: π·ø²/4 per bar over the spacing.
+        if (const auto laid = Verlegt(b, j))
+            r_.ZelleZahl(*laid);
+        else
+            r_.ZelleRoh("-");
         // A face in compression has no crack to limit: zeros there would read as "no bar allowed".
         if (!(AsRiss(w, j) > kRissGrenze)) {
             for (int i = 0; i < 3; ++i) r_.ZelleRoh("-");
@@ -236,6 +248,41 @@ private:
         r_.ZelleZahl(AsRiss(w, j));
         r_.ZelleZahl(MaxDurchmesser(w, j), "@0");
         r_.ZelleZahl(MaxAbstand(w, j), "@0");
+    }
+
+    std::optional<double> Verlegt(const CKelfVerlegebereich& b, int j) const {
+        const auto [index, abstand] = GewaehlterStab(b, j);
+        const auto d = StabDurchmesser(index, k_.staebe);
+        if (!d) return std::nullopt;
+        return nachweise::VerlegteFlaeche(*d, abstand);
+    }
+
+    // Per area the verdict of the check, and every layer whose crack reinforcement exceeds the steel
+    // laid: the table's numbers alone would leave the engineer to find it.
+    void Urteile() {
+        if (!HatNachweis(m_, nachweise::NachweisArt::Riss)) return;
+        r_.Absatz(0, " ");
+        for (const CKelfVerlegebereich& b : m_.Verlegebereiche) {
+            if (b.Knotendaten.empty()) continue;
+            const std::string bereich = MitZahl(Tr("Verlegebereich %d"), b.Nummer);
+            if (b.Gerechnet != 1) {
+                r_.Absatz(0, bereich + ": " + Tr("Rissnachweis mit diesen Ergebnissen nicht geführt"));
+                continue;
+            }
+            for (int j = 0; j < 4; ++j) {
+                double erforderlich = 0.0;
+                for (const CKelfVerlegeKnoten& e : b.Knotendaten)
+                    erforderlich = std::max(erforderlich, AsRiss(e, j));
+                const double laid = Verlegt(b, j).value_or(0.0);
+                if (!(erforderlich > kRissGrenze) || !(erforderlich > laid + 0.005)) continue;
+                r_.Absatz(0, bereich + ", " + kLage[static_cast<std::size_t>(j)] + " " +
+                                 kRichtung[static_cast<std::size_t>(j)] + ": a{\\sub s,riss} = " +
+                                 Fest(erforderlich, 2) + " cm²/m " + Tr("erforderlich") +
+                                 ", a{\\sub s,vorh} = " + Fest(laid, 2) + " cm²/m " + Tr("verlegt"));
+            }
+            r_.Absatz(0, "\\b " + bereich + ": " +
+                             Tr(b.Fertig == 1 ? "Rissnachweis erfüllt" : "Rissnachweis nicht erfüllt"));
+        }
     }
 
     // The heading, the directions and the crack-width texts of the design code: one text per
@@ -360,7 +407,7 @@ std::optional<std::string> VerformungsErgebnis(const VerformungsZeile& z) {
     if (!(z.li > 0.0) || !(z.dicke > 0.0)) return std::nullopt;
     const double r = z.li / kelf::CmInMetern(z.dicke);
     const std::string grenze = std::isinf(z.grenze) ? std::string("∞") : Fest(z.grenze, 2);
-    return Fest(r, 2) + (z.erfuellt ? " < " : " > ") + grenze;
+    return Fest(r, 2) + (z.erfuellt ? " < " : " > ") + grenze + (z.erfuellt ? "" : " nicht erfüllt");
 }
 
 void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<VerformungsZeile>& zeilen) {
@@ -386,10 +433,15 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
     for (const char* t : {"-", "-", "m²", "m", "cm", "cm", "%", "%", "-"}) r.Zelle(t);
     r.Kopf(false);
     std::vector<std::int32_t> ohne;
-    bool ec2 = false, din = false;
+    bool ec2 = false, din = false, kappen = false;
     for (const VerformungsZeile& z : zeilen) {
         r.ZelleInt(z.nummer);
-        r.Zelle(!z.nachDin ? "li/d < EC2 (7.16)" : z.typ == 0 ? "li/d < 35.0" : "li/d < 150.0/li");
+        if (!z.nachDin)
+            r.Zelle(!z.kappen    ? "li/d < EC2 (7.16)"
+                    : z.typ == 0 ? "li/d < EC2 (7.16), ≤ 35"
+                                 : "li/d < EC2 (7.16), ≤ 35, ≤ 150/li");
+        else
+            r.Zelle(z.typ == 0 ? "li/d < 35.0" : "li/d < 150.0/li");
         r.ZelleZahl(z.moflaeche);
         r.ZelleZahl(z.li);
         if (z.h > 0.0)
@@ -405,6 +457,7 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
             r.ZelleZahl(100.0 * z.rho0, "@3");
         }
         (z.nachDin ? din : ec2) = true;
+        kappen |= z.kappen;
         const auto ergebnis = VerformungsErgebnis(z);
         r.ZelleRoh(ergebnis ? *ergebnis : "-");
         if (!ergebnis) ohne.push_back(z.nummer);
@@ -424,6 +477,10 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
             "ρ > ρ\\sub 0\\nosupersub : li/d ≤ K·[11 + 1.5·√f\\sub ck\\nosupersub ·ρ\\sub 0\\nosupersub /ρ]; "
             "ρ = a\\sub s,erf\\nosupersub /(100·d) mit der größten erforderlichen Bewehrung unten der Platte "
             "(Extremum der Lastkollektive); ohne sie keine Grenze (∞).");
+        if (kappen)
+            r.Absatz(0,
+                     "Nach NA (DE) höchstens li/d ≤ 35; bei erhöhter Anforderung auch li/d ≤ 150/li "
+                     "(li in m).");
     }
     for (const std::int32_t nr : ohne) {
         const std::string t = MitZahl(

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/nachweis_urteile.h"
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
@@ -86,6 +87,16 @@ std::string Crtf_Ausgabe::KopfBlock(int& startSeite) const {
     return rtfx::HeaderBlock({name, titel, version, "@T=" + frei});
 }
 
+void Crtf_Ausgabe::NichtErfuellteNennen() {
+    // A verdict deep in a check's table is easily missed by whoever signs the first page.
+    for (nachweise::NichtErfuellt& n : nachweise::NichtErfuellteNachweise(*m_pKelfData))
+        m_nichtErfuellt.push_back(std::move(n.text));
+    for (const auto& [index, text] : m_purnNichtErfuellt) m_nichtErfuellt.push_back(text);
+    if (m_nichtErfuellt.empty()) return;
+    m_rtf.Absatz(0, "\\b " + Tr("Nicht erfüllte Nachweise:"));
+    for (const std::string& t : m_nichtErfuellt) m_rtf.BenutzerAbsatz(0, t);
+}
+
 void Crtf_Ausgabe::VarDef() {
     const QXDOM_HANDLE rtfFiles = QXDOM_FindFirstChild(QXDOM_GetRootElement(m_doc), "rtfFiles");
     if (rtfFiles == 0 || QXDOM_GetBinDataLength(rtfFiles, "vardef") <= 0) return;
@@ -131,6 +142,8 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_purnStuecke.clear();
     m_purnAbgelehnt.clear();
     m_purnNormHinweis.clear();
+    m_purnNichtErfuellt.clear();
+    m_nichtErfuellt.clear();
     DurchstanzStuecke();
     int startSeite = 1;
     const std::string kopf = KopfBlock(startSeite);
@@ -160,6 +173,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     // A node the design could not design carries a mark, not reinforcement: said before any table.
     if (m_grundOhneErgebnisse.empty())
         if (const std::string text = NichtBemesseneKnotenText(m); !text.empty()) Hinweis(text);
+    if (m_grundOhneErgebnisse.empty() && m.HatErgebnisse()) NichtErfuellteNennen();
 
     m_codes = SortiereCodes(m.AusgabeCodes);
     const bool ergebnisse = m.HatErgebnisse();
@@ -276,8 +290,12 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             // report that passed over it in silence would read as if it had been made.
             const CKelfData& m = *m_pKelfData;
             const char* fehlt = nullptr;
-            if ((code == KapRissnachweisKnoten || code == KapRissnachweisGlobal) &&
-                m.Verlegebereiche.IsEmpty())
+            // Laying areas outlive a calculation with their bars; their check is made on these
+            // results only where it ran again.
+            const bool rissGefuehrt = m.Verlegebereiche.Find([](const CKelfVerlegebereich& b) {
+                return b.Gerechnet == 1;
+            }) != nullptr;
+            if ((code == KapRissnachweisKnoten || code == KapRissnachweisGlobal) && !rissGefuehrt)
                 fehlt = code == KapRissnachweisKnoten ? "Der Rissnachweis für Einzelknoten"
                                                       : "Der Rissnachweis Global";
             if (code == KapVerformungsnachweis && m.Verformungen.IsEmpty()) fehlt = "Der Verformungsnachweis";

@@ -105,6 +105,9 @@ public:
     // the first page and in the design basis).
     bool UngueltigeFaelleGenannt() const { return m_ungueltigeFaelle; }
 
+    // The checks the report found not fulfilled (listed on its first page), one line each.
+    const std::vector<std::string>& NichtErfuellt() const { return m_nichtErfuellt; }
+
     // The sorted chapter codes of the last CreateRTF.
     const std::vector<std::int32_t>& SortierteCodes() const { return m_codes; }
     // The selection sorted ascending, each code once, zeros dropped.
@@ -151,6 +154,9 @@ private:
     // The beam results stored in the document for the selected beams (balken_stuecke.cpp).
     void WriteBalkenergebnisse(std::size_t start);
     void VarDef();
+    // Lists every check not fulfilled (evaluation/nachweis_urteile.h and the punching points
+    // calculated for the report) on the first page.
+    void NichtErfuellteNennen();
     std::string KopfBlock(int& startSeite) const;
     std::optional<std::string> SeitenDatei(const std::string& name);
     // Calculates every selected punching point and writes its piece into the
@@ -213,6 +219,8 @@ private:
     std::map<int, std::string> m_purnStuecke;            // record index → its piece
     std::map<int, std::string> m_purnAbgelehnt;          // record index → why it is not checked
     std::map<int, std::string> m_purnNormHinweis;        // record index → stored under another code
+    std::map<int, std::string> m_purnNichtErfuellt;      // record index → its check not fulfilled
+    std::vector<std::string> m_nichtErfuellt;            // every check not fulfilled, as on the first page
     std::shared_ptr<const ExtremalTabellen> m_extremal;  // built once per report, when first needed
 };
 

@@ -39,6 +39,7 @@ std::vector<VerformungsZeile> VerformungsZeilen(CKelfData& m) {
         VerformungsZeile z{v.Nummer, v.Typ, v.li, v.dicke, v.moflaeche};
         const nachweise::SchlankheitsPruefung p = nachweise::PruefeSchlankheit(m, v);
         z.nachDin = nachweise::IstSchlankheitNachDin(m.Norm);
+        z.kappen = nachweise::HatSchlankheitsKappen(m.Norm);
         z.grenze = p.grenze;
         z.erfuellt = p.erfuellt;
         if (const CKelfRegion* r = m.GetRegion(v.Nummer)) {

@@ -10,6 +10,7 @@
 #include "common/vardef/text_format.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/nachweis_urteile.h"
 #include "foundation/expr/number_text.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -458,6 +459,7 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
     CMateHandler datenbank;
     datenbank.melde = kelf::ZeigePositionsMeldung;
     const CMateQuelle material(datenbank);
+    std::vector<std::string> nichtErfuellt;
     for (int i = 0; i < AnzahlPurnFaelle(*model_); ++i) {
         CPurnDaten* f = PurnFall(*model_, i);
         if (f == nullptr) continue;
@@ -478,6 +480,11 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
                    "nachgewiesen.");
         }
         const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
+        if (const std::string urteil = kelf::nachweise::DurchstanzNichtErfuellt(ergebnis.ausgang);
+            !urteil.empty())
+            nichtErfuellt.push_back(
+                FormatText(Tr("Durchstanznachweis Plattenpunkt %d: "), {static_cast<long>(f->ipktnr)}) +
+                urteil);
         text = arbeit.ResultText;
         // What the check reported stays with the point, and is shown once for it.
         std::string meldung;
@@ -492,6 +499,8 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
                 FormatText(Tr("Durchstanznachweis für Punkt Nr. %d:"), {static_cast<long>(f->ipktnr)}) +
                 meldung);
     }
+    kelf::nachweise::ProtokolliereNachweis(kelf::nachweise::UrteilArt::Durchstanzen,
+                                           std::move(nichtErfuellt));
     NeuAufbauen();
 }
 

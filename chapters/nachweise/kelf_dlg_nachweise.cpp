@@ -6,6 +6,7 @@
 #include "dialogs/diagnosen_zeigen.h"
 #include "evaluation/ausgabe_text.h"
 #include "evaluation/nachweis_flags.h"
+#include "evaluation/nachweis_urteile.h"
 #include "evaluation/riss_nachweis.h"
 #include "evaluation/robustheit.h"
 #include "evaluation/verformung_nachweis.h"
@@ -76,6 +77,7 @@ void DefineNachweiseTemplate() {
          "für as Schub",
          {400, 214, 485, 230},
          ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Static, IDC_NW_RISS_STAND, "", {400, 232, 570, 248}, V},
         {ControlKind::Button, 0, "Verformungsnachweis", {10, 255, 285, 400}, V | ui::BS_GROUPBOX},
         {ControlKind::Button,
          IDC_NW_AKTIV,
@@ -192,6 +194,7 @@ bool CKelfDlgNachweise::ExchangeModel(bool save) {
         ++nr;
     }
     baut_ = false;
+    RissStand();
     // The preview shows the chapter's own picture from the start, not the one another chapter drew.
     if (CalcBewehrungsbild() != 0) umgebung_->Neuzeichnen(*model_);
     const bool ok = UpdateData(false);
@@ -222,6 +225,20 @@ int CKelfDlgNachweise::CalcBewehrungsbild() {
         bild_[i] = noetig ? a : 0.0;
     }
     return 1;
+}
+
+void CKelfDlgNachweise::RissStand() {
+    // Laying areas outlive a calculation with their bars: whether their check was made on these
+    // results must show before anyone reads "OK" into an empty box.
+    if (model_ == nullptr || !IsWindow()) return;
+    bool offen = false, durchgefallen = false;
+    for (const CKelfVerlegebereich& b : model_->Verlegebereiche) {
+        offen |= b.Gerechnet != 1;
+        durchgefallen |= b.Gerechnet == 1 && b.Fertig != 1;
+    }
+    SetDlgItemText(IDC_NW_RISS_STAND, durchgefallen ? T("Rissnachweis nicht erfüllt")
+                                      : offen       ? T("Rissnachweis nicht geführt")
+                                                    : std::string());
 }
 
 void CKelfDlgNachweise::Freigaben() {
@@ -258,8 +275,11 @@ void CKelfDlgNachweise::OnRissnachweis() {
         return;
     }
     AnsichtZurueck();
-    ZeigeDiagnosen(FuehreRissnachweis(*model_, Rissklasse, *rechner).meldungen);
+    const RissBericht bericht = FuehreRissnachweis(*model_, Rissklasse, *rechner);
+    if (bericht.gefuehrt) ProtokolliereNachweis(UrteilArt::Riss, *model_);
+    ZeigeDiagnosen(bericht.meldungen);
     grid_.ExchangeModel(false);
+    RissStand();
 }
 
 void CKelfDlgNachweise::OnSchritt1() {
@@ -275,7 +295,7 @@ void CKelfDlgNachweise::OnSchritt2() {
     if (model_ == nullptr) return;
     model_->NachweisAnsicht = 2;
     umgebung_->Neuzeichnen(*model_);
-    FuehreVerformungSchritt2(*model_);
+    if (FuehreVerformungSchritt2(*model_)) ProtokolliereNachweis(UrteilArt::Verformung, *model_);
 }
 
 void CKelfDlgNachweise::OnAnforderung() {
@@ -299,6 +319,7 @@ void CKelfDlgNachweise::OnRobustheit() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
     const RobustheitsLauf lauf = BerechneRobustheit(*model_, umgebung_->Material());
     if (!lauf.ok) ui::MessageBox(lauf.meldung);
+    if (lauf.ok) ProtokolliereNachweis(UrteilArt::Robustheit, *model_);
     ExchangeModel(false);
 }
 

@@ -35,6 +35,7 @@ enum : int {
     IDC_NW_WK2 = 14214,
     IDC_NW_WK3 = 14215,
     IDC_NW_RISS = 14156,
+    IDC_NW_RISS_STAND = 14216,  // whether the crack check ran on these results, and its verdict
 };
 
 class CKelfDlgNachweise : public CKelfDlgBase {
@@ -81,6 +82,9 @@ public:
     int Anforderung = 0;
     int Aktiv = 0;
     int Lage = 0;
+
+    // The line under the crack check: not run on these results, or not fulfilled.
+    void RissStand();
 
 protected:
     void DoDataExchange(ui::DataExchange& dx) override;

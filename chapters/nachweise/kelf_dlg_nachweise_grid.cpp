@@ -91,9 +91,11 @@ void CKelfDlgNachweiseGrid::OnCellButtonClicked(int row, int col) {
         CKelfVerlegebereich kopie = *b;
         if (kapitel_->Umgebung().AsSetzen(*model_, kopie)) {
             *b = kopie;
-            b->Fertig = 1;
-            b->Gerechnet = 1;
+            // New bars are not checked: "OK" comes from the crack check alone.
+            b->Fertig = 0;
+            b->Gerechnet = 0;
             ExchangeModel(false);
+            kapitel_->RissStand();
         }
     } else {
         kapitel_->Umgebung().BeginVerlegebereichEingabe();
@@ -129,7 +131,10 @@ void CKelfDlgNachweiseGrid::OnCellEdited(int row, int col, int /*type*/) {
         } else {
             AddVerlegebereich(*model_, x, y, x + breite, y + hoehe, -1, wkid, dialog);
         }
-        if (kapitel_ != nullptr) kapitel_->Umgebung().Neuzeichnen(*model_);
+        if (kapitel_ != nullptr) {
+            kapitel_->Umgebung().Neuzeichnen(*model_);
+            kapitel_->RissStand();
+        }
     } else if (Bereich(row) == nullptr) {
         return;  // the input row is being filled in
     }

@@ -20,6 +20,7 @@
 #include "model/deckung.h"
 #include "model/document/rechen_position.h"
 #include "model/document/ungueltige_faelle.h"
+#include "model/editing/verlegebereich_netz.h"
 #include "model/results/ergebnis_feld.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/qxmate/qxmate.h"
@@ -93,7 +94,15 @@ Schwere SchwereDerArt(MeldungsArt art) {
 // engineer has to run them again.
 std::vector<std::string> GespeicherteNachweise(const CKelfErgebnisse& ergebnisse) {
     std::vector<std::string> nachweise;
-    if (!ergebnisse.Verlegebereiche.IsEmpty()) nachweise.push_back("Rissnachweis");
+    // The laying areas and their bars stay (input); their crack check is to be run again.
+    if (!ergebnisse.Verlegebereiche.IsEmpty()) {
+        std::string nummern;
+        for (const CKelfVerlegebereich& b : ergebnisse.Verlegebereiche)
+            nummern += (nummern.empty() ? "" : ", ") + std::to_string(b.Nummer);
+        nachweise.push_back("Rissnachweis (Verlegebereich" +
+                            std::string(ergebnisse.Verlegebereiche.GetCount() > 1 ? "e " : " ") + nummern +
+                            " mit den gewählten Stäben behalten)");
+    }
     if (!ergebnisse.Verformungen.IsEmpty()) nachweise.push_back("Verformungsnachweis");
     if (!ergebnisse.Robustheit.empty()) nachweise.push_back("Robustheitsbewehrung");
     return nachweise;
@@ -329,6 +338,11 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             ergebnisse.maxNode = 0;
             ergebnisse.BalkenErgebnisse.clear();
         }
+        // The laying areas keep their rectangles and bars; they lie on the new mesh, their crack check
+        // not run on the new results.
+        for (CKelfVerlegebereich& b : ergebnisse.Verlegebereiche)
+            kelf::VerlegebereichAufNetz(b, fe.FEKnoten,
+                                        ergebnisse.HatErgebnisse() ? ergebnisse.Ergebnis : CErgebnisFeld{});
         if (ergebnisse.HatErgebnisse() && optionen.nachBerechnung)
             optionen.nachBerechnung(position, meldungen);
         if (zusammenfassung != nullptr && ergebnisse.HatErgebnisse())

@@ -69,8 +69,8 @@ bool PruefeFlaeche(BewehrungFlaeche& f, const std::vector<double>& stabAs, const
                 r.abstand = *grenze;
             }
             const double* as = Eintrag(stabAs, r.auswahl);
-            r.vorhanden =
-                AsAusStababstand(StabAsRechenwert(as != nullptr ? *as : 0.0), r.abstand).value_or(0.0);
+            // The bar's exact area, as the crack check takes it (no rounded table value).
+            r.vorhanden = AsAusStababstand(as != nullptr ? *as : 0.0, r.abstand).value_or(0.0);
         }
     }
     bool ok = true;

@@ -7,10 +7,6 @@ std::optional<double> AsAusStababstand(double asStab, int abstandMm) {
     return asStab * 1000.0 / abstandMm;
 }
 
-double StabAsRechenwert(double asStab) {
-    return asStab > 0.7 && asStab < 0.8 ? 0.79 : asStab;
-}
-
 std::optional<int> MaxStababstand(int norm, int rissFlag) {
     switch (norm) {
         case 2:

@@ -15,10 +15,6 @@ namespace kelf::belastung {
 // a spacing below 1 mm (there is no such layer, and it would divide by zero).
 std::optional<double> AsAusStababstand(double asStab, int abstandMm);
 
-// The cross-section the prescribed reinforcement computes with: the 10 mm bar
-// (As between 0.7 and 0.8 cm²) counts with its rounded 0.79 cm².
-double StabAsRechenwert(double asStab);
-
 // Largest bar spacing in mm for a design code; `rissFlag` is the laying area's
 // crack-width choice (not 0: the wider limit). None for a code without a rule.
 std::optional<int> MaxStababstand(int norm, int rissFlag);

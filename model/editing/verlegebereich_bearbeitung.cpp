@@ -9,7 +9,39 @@
 
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/edit_meldung.h"
+#include "model/editing/verlegebereich_netz.h"
 #include "model/kelf_data.h"
+
+namespace kelf {
+
+bool VerlegebereichAufNetz(CKelfVerlegebereich& b, const std::vector<CKelfFEKnoten>& knoten,
+                           const CErgebnisFeld& ergebnis) {
+    VerlegebereichOhneErgebnisse(b);
+    const double x1 = b.StartX, y1 = b.StartY, x2 = b.StartX + b.DeltaX, y2 = b.StartY + b.DeltaY;
+    const double xmin = std::min(x1, x2), xmax = std::max(x1, x2), ymin = std::min(y1, y2),
+                 ymax = std::max(y1, y2);
+    const bool mitErgebnissen = ergebnis.HasData();
+    const int fall = mitErgebnissen ? ergebnis.SlotCombinationExtremum() : 0;
+    for (std::size_t i = 0; i < knoten.size(); ++i) {
+        const CKelfFEKnoten& k = knoten[i];
+        // A node on the rectangle's edge is not inside.
+        if (!(k.x > xmin && k.x < xmax && k.y > ymin && k.y < ymax)) continue;
+        CKelfVerlegeKnoten eintrag;
+        eintrag.Knoten = static_cast<std::int32_t>(i);
+        b.Knotendaten.push_back(eintrag);
+        if (!mitErgebnissen) continue;
+        const int n = static_cast<int>(i);
+        b.asu_req_u = std::max(b.asu_req_u, ergebnis.Get(n, fall, 17));
+        b.asu_req_v = std::max(b.asu_req_v, ergebnis.Get(n, fall, 18));
+        b.aso_req_u = std::max(b.aso_req_u, ergebnis.Get(n, fall, 19));
+        b.aso_req_v = std::max(b.aso_req_v, ergebnis.Get(n, fall, 20));
+        b.ass_req_u = std::max(b.ass_req_u, ergebnis.Get(n, fall, 23));
+        b.ass_req_v = std::max(b.ass_req_v, ergebnis.Get(n, fall, 24));
+    }
+    return !b.Knotendaten.empty();
+}
+
+}  // namespace kelf
 
 CKelfVerlegebereich* CKelfErgebnisse::GetVerlegebereich(int nr) {
     return Verlegebereiche.Find([nr](const CKelfVerlegebereich& b) { return b.Nummer == nr; });
@@ -34,33 +66,14 @@ kelf::EditErgebnis CKelfData::AddVerlegebereich(double x1, double y1, double x2,
     b.DeltaY = y2 - y1;
     b.Draw = 1;
     b.wkid = wkid;
-    const double xmin = std::min(x1, x2), xmax = std::max(x1, x2), ymin = std::min(y1, y2),
-                 ymax = std::max(y1, y2);
-    const int fall = Ergebnis.SlotCombinationExtremum();
-    for (std::size_t i = 0; i < FEKnoten.size(); ++i) {
-        const CKelfFEKnoten& k = FEKnoten[i];
-        // A node on the rectangle's edge is not inside.
-        if (!(k.x > xmin && k.x < xmax && k.y > ymin && k.y < ymax)) continue;
-        CKelfVerlegeKnoten eintrag;
-        eintrag.Knoten = static_cast<std::int32_t>(i);
-        b.Knotendaten.push_back(eintrag);
-        const int n = static_cast<int>(i);
-        b.asu_req_u = std::max(b.asu_req_u, Ergebnis.Get(n, fall, 17));
-        b.asu_req_v = std::max(b.asu_req_v, Ergebnis.Get(n, fall, 18));
-        b.aso_req_u = std::max(b.aso_req_u, Ergebnis.Get(n, fall, 19));
-        b.aso_req_v = std::max(b.aso_req_v, Ergebnis.Get(n, fall, 20));
-        b.ass_req_u = std::max(b.ass_req_u, Ergebnis.Get(n, fall, 23));
-        b.ass_req_v = std::max(b.ass_req_v, Ergebnis.Get(n, fall, 24));
-    }
     // An area without nodes has nothing to check.
-    if (b.Knotendaten.empty()) return kelf::Abgelehnt("Verlegebereich ausserhalb der Geometrie!");
+    if (!kelf::VerlegebereichAufNetz(b, FEKnoten, Ergebnis))
+        return kelf::Abgelehnt("Verlegebereich ausserhalb der Geometrie!");
     kelf::EditErgebnis e;
     if (bestaetige && !bestaetige(b)) {
         e.ok = false;
         return e;
     }
-    b.Fertig = 1;
-    b.Gerechnet = 1;
     e.nummer = b.Nummer;
     // An area of that number is made again in its place.
     if (CKelfVerlegebereich* alt = GetVerlegebereich(b.Nummer))

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "design/material/material_kennwerte.h"
 #include "evaluation/nachweis_flags.h"
+#include "evaluation/nachweis_urteile.h"
 #include "evaluation/riss_nachweis.h"
 #include "evaluation/robustheit.h"
 #include "evaluation/schlankheit.h"
@@ -120,12 +122,12 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     FesterRechner rechner;
     // Bottom face, kind 0: only direction u is examined; 0.30001 mm against 0.3 mm passes.
     rechner.seiten[0].art = 0;
-    rechner.seiten[0].richtung[0] = {0.30001, 0.3, -12.0, 1.5, 2.5, 4.2};
-    rechner.seiten[0].richtung[1] = {5.0, 0.3, 1.0, 0, 0};  // not examined for kind 0
+    rechner.seiten[0].richtung[0] = {0.30001, 0.3, -12.0, 1.5, 2.5, 4.2, 4.2};  // as much laid as needed
+    rechner.seiten[0].richtung[1] = {5.0, 0.3, 1.0, 0, 0};                      // not examined for kind 0
     // Top face, kind 2: only direction v is examined.
     rechner.seiten[1].art = 2;
     rechner.seiten[1].richtung[0] = {5.0, 0.3, 1.0, 0, 0};
-    rechner.seiten[1].richtung[1] = {0.1, 0.3, 3.0, 0.7, 0.8, 1.1};
+    rechner.seiten[1].richtung[1] = {0.1, 0.3, 3.0, 0.7, 0.8, 1.1, 2.0};
     m.AusgabeCodes = {100000};
     RissBericht r = FuehreRissnachweis(m, 1, rechner);
     ASSERT_TRUE(r.gefuehrt);
@@ -159,6 +161,50 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     EXPECT_EQ(m.AusgabeCodes.size(), 1u);
 }
 
+// The crack width within its bound, but the crack reinforcement above the steel laid: the area fails,
+// the message names the layer, and the verdict line sets the two areas side by side. The check sets
+// "run" and "passed"; a robustness requirement above a laid layer is a verdict of its own.
+TEST(Rissnachweis, CrackReinforcementAboveTheSteelLaidFails) {
+    ui::ScopedScriptedMessages boxen;
+    CKelfData m;
+    Modell(m);
+    m.ErgebnisFall = 2 + 2;
+    m.Ergebnis.Set(4, 4, 1, 12.0);
+    CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+    b.asu_idDurch_u = 2;
+    b.asu_abst_u = 300;
+    b.asu_gew_u = 2.618;  // ø10/300: π·10²/4·10/300
+    FesterRechner rechner;
+    rechner.seiten[0].art = 0;
+    rechner.seiten[0].richtung[0] = {0.15, 0.2, 12.0, 150.0, 12.0, 4.46, 2.618};
+    const RissBericht r = FuehreRissnachweis(m, 0, rechner);
+    ASSERT_TRUE(r.gefuehrt);
+    EXPECT_FALSE(r.bereiche[0].bestanden);
+    EXPECT_TRUE(r.bereiche[0].zuWenigStahl[0]);
+    EXPECT_FALSE(r.bereiche[0].zuWenigStahl[1]);
+    EXPECT_EQ(b.Gerechnet, 1);
+    EXPECT_EQ(b.Fertig, 0);
+    ASSERT_EQ(r.meldungen.size(), 2u);
+    EXPECT_EQ(
+        r.meldungen[1].text,
+        "Verlegebereich 1, unten u: mehr Bewehrung erforderlich, als verlegt ist (a_s,riss > a_s,vorh).");
+    m.Robustheit = {{1, 2.90}};
+    std::vector<std::string> texte;
+    for (const NichtErfuellt& n : NichtErfuellteNachweise(m)) texte.push_back(n.text);
+    EXPECT_EQ(texte,
+              (std::vector<std::string>{
+                  "Rissnachweis Verlegebereich 1: unten u a_s,vorh = 2.62 < a_s,erf = 4.46 cm²/m; nicht "
+                  "erfüllt",
+                  "Robustheitsbewehrung Platte 1: a_s,vorh = 2.62 < a_s,min = 2.90 cm²/m (Verlegebereich 1, "
+                  "unten u) nicht erfüllt"}));
+    // Just as much laid as needed (within 0.005 cm²/m) passes.
+    rechner.seiten[0].richtung[0].asVorh = 4.456;
+    EXPECT_TRUE(FuehreRissnachweis(m, 0, rechner).bereiche[0].bestanden);
+    EXPECT_EQ(b.Fertig, 1);
+    EXPECT_DOUBLE_EQ(*VerlegteFlaeche(10.0, 150.0), std::numbers::pi * 100.0 / 4.0 * 10.0 / 150.0);  // 5.236
+    EXPECT_FALSE(VerlegteFlaeche(10.0, 0.0));
+}
+
 // Both faces of kind 3 examine both directions, and every face and direction keeps the data of its
 // own governing case (the larger |moment| of two serviceability combinations).
 TEST(Rissnachweis, EveryGroupKeepsItsOwnGoverningCase) {
@@ -177,7 +223,8 @@ TEST(Rissnachweis, EveryGroupKeepsItsOwnGoverningCase) {
                 for (std::size_t r = 0; r < 2; ++r) {
                     // v of the bottom face governs in combination 2, everything else in 4.
                     const double moment = (s == 0 && r == 1) ? 10.0 / f : 10.0 * f;
-                    out[s].richtung[r] = {0.1, 0.3, moment, 100.0 + f, 10.0 + f, f + 0.1 * double(2 * s + r)};
+                    out[s].richtung[r] = {0.1, 0.3, moment, 100.0 + f, 10.0 + f, f + 0.1 * double(2 * s + r),
+                                          5.0};
                 }
             }
             return true;
@@ -323,8 +370,53 @@ TEST(Schlankheit, LimitsPerCode) {
     EXPECT_NEAR(SchlankheitsGrenzeEc2(30.0, 0.005), 20.516, 1e-3);
     EXPECT_NEAR(SchlankheitsGrenzeEc2(30.0, 0.01), 15.5, 1e-9);
     EXPECT_TRUE(std::isinf(SchlankheitsGrenzeEc2(30.0, 0.0)));
-    for (const int norm : {0, 10, 2}) EXPECT_TRUE(IstSchlankheitNachDin(norm));
-    for (const int norm : {1, 11, 12}) EXPECT_FALSE(IstSchlankheitNachDin(norm));
+    for (const int norm : {0, 2}) EXPECT_TRUE(IstSchlankheitNachDin(norm));
+    for (const int norm : {1, 10, 11, 12}) EXPECT_FALSE(IstSchlankheitNachDin(norm));
+    for (const int norm : {0, 1, 2, 11, 12}) EXPECT_FALSE(HatSchlankheitsKappen(norm));
+    EXPECT_TRUE(HatSchlankheitsKappen(10));
+}
+
+// The German annex takes (7.16) and caps it at 35, with the higher requirement also at 150/li; the
+// verdict is said in the text the screen draws.
+TEST(Schlankheit, GermanAnnexCapsTheCodesLimit) {
+    CKelfData m;
+    ergebnis_test::Netz(m, 4.0, 4.0, 2, 2);
+    m.Norm = 10;
+    m.GetRegion(1)->Material.fck = 30.0f;
+    const int ext = m.Ergebnis.SlotCombinationExtremum();
+    CKelfVerformung v;
+    v.Nummer = 1;
+    v.dicke = 17.0;
+    struct Fall {
+        double as;  // cm²/m; rho = as / 1700
+        int typ;
+        double li, grenze;
+        bool erfuellt;
+        const char* text;
+    };
+    // rho = 0.005: (7.16) = 20.516 (see above), below 35: it governs.
+    // rho = 0.002: rho0/rho = 2.7386, (7.16) = 11 + 1.5·5.4772·2.7386 + 3.2·5.4772·1.7386^1.5
+    //              = 11 + 22.50 + 40.18 = 73.68: capped at 35; higher requirement, li = 6.8 m:
+    //              150/6.8 = 22.06 governs.
+    const Fall faelle[] = {
+        {8.5, 0, 3.4, 20.516, true, "li/d=3.40/0.17=20.00<20.52"},
+        {8.5, 0, 3.57, 20.516, false, "li/d=3.57/0.17=21.00>20.52 nicht erfüllt"},
+        {3.4, 0, 5.78, 35.0, true, "li/d=5.78/0.17=34.00<35.00"},
+        {3.4, 1, 6.8, 150.0 / 6.8, false, "li/d=6.80/0.17=40.00>22.06 nicht erfüllt"},
+    };
+    for (const Fall& f : faelle) {
+        m.Ergebnis.Set(4, ext, 17, f.as);
+        v.Typ = f.typ;
+        v.li = f.li;
+        const SchlankheitsPruefung p = PruefeSchlankheit(m, v);
+        EXPECT_NEAR(p.grenze, f.grenze, 1e-3) << f.text;
+        EXPECT_EQ(p.erfuellt, f.erfuellt) << f.text;
+        EXPECT_EQ(p.text, f.text);
+    }
+    // EN 1992-1-1 with its recommended values has no caps: 73.68 stands.
+    m.Norm = 1;
+    v.Typ = 1;
+    EXPECT_NEAR(PruefeSchlankheit(m, v).grenze, 73.68, 0.01);
 }
 
 TEST(Schlankheit, Ec2CheckTakesRhoOfThePlatesLargestBottomReinforcement) {
@@ -349,7 +441,7 @@ TEST(Schlankheit, Ec2CheckTakesRhoOfThePlatesLargestBottomReinforcement) {
     v.li = 6.8;  // li/d = 40 > 150/6.8 = 22.06
     p = PruefeSchlankheit(m, v);
     EXPECT_FALSE(p.erfuellt);
-    EXPECT_EQ(p.text, "li/d=6.80/0.17=40.00>150.0/li=22.06");
+    EXPECT_EQ(p.text, "li/d=6.80/0.17=40.00>150.0/li=22.06 nicht erfüllt");
 }
 
 // Outer lines 1-4 of the fixture on the element edges of the rectangle's outline.

@@ -234,8 +234,9 @@ TEST_F(KelfBerichtTabellen, ChecksClearedByACalculationAreNamedAndTheReportSaysS
     const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
     ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
     EXPECT_NE(bericht_test::LiesDatei(Pfad("calc.txt"))
-                  .find("Gelöschte Nachweise (mit den neuen Ergebnissen neu zu führen): Rissnachweis, "
-                        "Verformungsnachweis, Robustheitsbewehrung"),
+                  .find("Gelöschte Nachweise (mit den neuen Ergebnissen neu zu führen): Rissnachweis "
+                        "(Verlegebereich 1 mit den gewählten Stäben behalten), Verformungsnachweis, "
+                        "Robustheitsbewehrung"),
               std::string::npos)
         << bericht_test::LiesDatei(Pfad("calc.txt"));
     ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {600000, 610000, 630000, 640000}));

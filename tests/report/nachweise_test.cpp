@@ -103,11 +103,12 @@ TEST_F(Nachweise, PerNodeTablesListEveryEntryAndZeroTheLimitsWithoutCrackReinfor
             "nach Tab. 7.2 EC2:2005", "nach Tab. 7.3 EC2:2005",
             // the first entry carries the area's corner and size, the second blanks
             "7 | 1.00 | 2.00 | 3.00 | 4.00 | 1 | 0.50 | 1.25 | ", "7 |   |   |   |   | 2 | 1.00 | 1.25 | ",
-            "VB | Kn. | Lage", "7 | 1 | unten | u | 3 | 12.50 | -1.50 | 0.25 | 12 | 150 | 0.50 | 12 | 150 | ",
-            "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 0.50 | 12 | 150 | ",
+            "VB | Kn. | Lage",
+            "7 | 1 | unten | u | 3 | 12.50 | -1.50 | 0.25 | 12 | 150 | 7.54 | 0.50 | 12 | 150 | ",
+            "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 15.71 | 0.50 | 12 | 150 | ",
             // no bar chosen for the top layer
-            "7 | 1 | oben | u | 3 | 12.50 | -1.50 | 0.25 | - | - | 0.50 | 12 | 150 | ",
-            "7 | 2 | unten | u | 4 | 8.00 | -1.50 | 0.25 | 12 | 150 | - | - | - | "});
+            "7 | 1 | oben | u | 3 | 12.50 | -1.50 | 0.25 | - | - | - | 0.50 | 12 | 150 | ",
+            "7 | 2 | unten | u | 4 | 8.00 | -1.50 | 0.25 | 12 | 150 | 7.54 | - | - | - | "});
     EXPECT_TRUE(hinweise_.empty());
 }
 
@@ -132,8 +133,8 @@ TEST_F(Nachweise, ChosenDiameterFromTheBarList) {
     staebe_ = liste;
     bericht_test::ErwarteInFolge(
         Schreibe(SchreibeRissnachweisKnoten),
-        {"7 | 1 | unten | u | 3 | 12.50 | -1.50 | 0.25 | 32 | 150 | 0.50 | 12 | 150 | ",
-         "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 0.50 | 12 | 150 | "});
+        {"7 | 1 | unten | u | 3 | 12.50 | -1.50 | 0.25 | 32 | 150 | 53.62 | 0.50 | 12 | 150 | ",
+         "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 15.71 | 0.50 | 12 | 150 | "});
 }
 
 // The widths the check compared, computed anew from each entry's governing case: a 20 cm plate with
@@ -210,9 +211,9 @@ TEST_F(Nachweise, PerAreaTableTakesTheFirstLargestGoverningMomentAmongEntriesTha
         t, {"Rissnachweis Global", "Verwendete Rissbreite: wk = 0.2 mm", "nach Tab. 20 DIN 1045-1:2008",
             "Verlegebereich | Startpunkt X", "1 | 1.00 | 2.00 | 3.00 | 4.00 | ",
             "2 | 1.00 | 2.00 | 3.00 | 4.00 | ",
-            "1 | unten | u | 2 | 2.00 | -1.50 | 0.25 | 12 | 150 | 0.40 | 12 | 150 | ",
-            "2 | unten | u | 0 | 0.00 | 0.00 | 0.00 | 12 | 150 | - | - | - | ",
-            "2 | oben | v | 0 | 0.00 | 0.00 | 0.00 | - | - | - | - | - | "});
+            "1 | unten | u | 2 | 2.00 | -1.50 | 0.25 | 12 | 150 | 7.54 | 0.40 | 12 | 150 | ",
+            "2 | unten | u | 0 | 0.00 | 0.00 | 0.00 | 12 | 150 | 7.54 | - | - | - | ",
+            "2 | oben | v | 0 | 0.00 | 0.00 | 0.00 | - | - | - | - | - | - | "});
 }
 
 TEST_F(Nachweise, CrackPrefaceFollowsTheDesignCode) {
@@ -429,7 +430,7 @@ TEST_F(Spannweiten, SaggingEverywhereSpansAlongTheLargerPrincipalMoment) {
             [](double, double) { return 0.0; });
     const VerformungsZeile lang = VerformungsZeilen(m_)[0];
     EXPECT_NEAR(lang.li, 6.0, 1e-6);
-    EXPECT_EQ(VerformungsErgebnis(lang), "37.50 > 35.00");
+    EXPECT_EQ(VerformungsErgebnis(lang), "37.50 > 35.00 nicht erfüllt");
 }
 
 TEST_F(Spannweiten, TheSmallerPrincipalMomentGivesTheZeroLine) {

@@ -174,7 +174,10 @@ Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden ka
     oder ohne Nachweise, die die Auswahl verlangt, die aber eine neue Berechnung gelöscht hat,
     oder mit Lastfällen oder Lastkollektiven, die die Berechnung ungültig ließ (ohne Ergebnisse;
     die erste Seite und die Bemessungsgrundlagen nennen sie) (der Grund steht im Bericht und in
-    der letzten Zeile auf der Fehlerausgabe).
+    der letzten Zeile auf der Fehlerausgabe),
+  5 geschrieben, aber ein Nachweis ist nicht erfüllt (Verformung, Rissbreite, Robustheits-
+    bewehrung über der verlegten, Durchstanzen): die erste Seite und die Fehlerausgabe nennen
+    jeden; trifft auch 3 zu, gilt 3.
 )TXT";
 
 constexpr std::string_view kPunch = R"TXT(Aufruf: kelf punch DATEI.qxx
@@ -241,9 +244,11 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
   preview tab N         Seite der Vorschau: 0 2D, 1 3D, 2 Vorschau Ausgabe
   ok                    Daten übernehmen, Position speichern, Ende
   cancel                Ende ohne Speichern
---rechendokument an   Kapitel 0 zeigt von nun an das Rechendokument statt der Vortexttabelle
-                        (Einstellung "bWemo"; "aus" schaltet zurück); eine Position mit
-                        Vortexttabelle und leerem Rechendokument übernimmt die Tabelle dorthin
+--rechendokument an   Kapitel 0 zeigt für diesen Lauf das Rechendokument statt der
+                        Vortexttabelle (Einstellung "bWemo" nur für diesen Lauf; danach gilt
+                        wieder die alte, "kelf edit --rechendokument" merkt sie); eine
+                        Position mit Vortexttabelle und leerem Rechendokument übernimmt die
+                        Tabelle dorthin
 --wait                wartet, bis die Position frei ist (höchstens 30 Minuten); ohne die Option
                         bricht kelf input sofort ab (Ausgang 1), wenn ein anderer Vorgang sie
                         bearbeitet (kelf edit, kelf calc, ...), und nennt dessen Prozess
@@ -251,7 +256,9 @@ Die Nummern der Steuerelemente jedes Kapitels stehen in docs/scripting.md.
 Meldungsfenster ohne Antwort nehmen ihre Vorgabe, die nie etwas löscht.
 
 Ausgänge: 0 gespeichert (oder abgebrochen ohne Änderung), 1 eine Zeile geht nicht oder die
-  Position ist nicht lesbar oder speicherbar (nichts wird gespeichert), 2 falscher Aufruf.
+  Position ist nicht lesbar oder speicherbar (nichts wird gespeichert), 2 falscher Aufruf,
+  5 gespeichert, aber ein Nachweis, den das Skript geführt hat (Rissbreite, Verformung,
+  Robustheit, Durchstanzen), ist nicht erfüllt (auf der Fehlerausgabe genannt).
 )TXT";
 
 constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx [--rechendokument an|aus]

@@ -259,7 +259,8 @@ int Input(const std::string& path, const std::string& script, std::ostream& err)
 }
 
 int Input(const Modul& m, const std::string& path, std::istream& skript, std::ostream& err) {
-    return BearbeitePositionPerSkript(m, path, err, [&](U32, U32 dlg, U32 vorschau) {
+    bool ok = false;
+    const int rc = BearbeitePositionPerSkript(m, path, err, [&](U32, U32 dlg, U32 vorschau) {
         // The tips the module shows are named in the transcript of --verbose.
         U32 tipp = 0;
         if (Gespraechig()) {
@@ -277,6 +278,7 @@ int Input(const Modul& m, const std::string& path, std::istream& skript, std::os
         if (tipp != 0) m.release(tipp);
         switch (ende) {
             case Ende::Ok:
+                ok = true;
                 return Ausgang::Ok;
             case Ende::Abbruch:
                 return Ausgang::Abbruch;
@@ -285,6 +287,17 @@ int Input(const Modul& m, const std::string& path, std::istream& skript, std::os
                 return Ausgang::Fehler;
         }
     });
+    // A check the script ran and that is not fulfilled is saved, and said: a batch must not take it
+    // for a passed one.
+    if (rc != 0 || !ok || m.checksNotFulfilled == nullptr) return rc;
+    std::istringstream texte(m.checksNotFulfilled());
+    bool nichtErfuellt = false;
+    for (std::string zeile; std::getline(texte, zeile);) {
+        if (zeile.empty()) continue;
+        err << "kelf: " << zeile << "\n";
+        nichtErfuellt = true;
+    }
+    return nichtErfuellt ? kInputNichtErfuellt : rc;
 }
 
 }  // namespace kelf

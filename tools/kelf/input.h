@@ -50,8 +50,13 @@ namespace kelf {
 
 struct Modul;
 
+// A check the script ran (crack width, deflection, robustness, punching) is not
+// fulfilled: the position is saved, the checks are named on `err`.
+inline constexpr int kInputNichtErfuellt = 5;
+
 // Exit codes: 0 done (saved on ok), 1 failed (a script line that cannot be
-// done, a position that cannot be read or saved; nothing is saved).
+// done, a position that cannot be read or saved; nothing is saved),
+// kInputNichtErfuellt saved, but a check the script ran is not fulfilled.
 int Input(const std::string& path, const std::string& script, std::ostream& err);
 
 // The same with the module already loaded and bound, for a host that runs many scripts.

@@ -94,6 +94,9 @@ int Befehl(std::vector<std::string> args) {
         kelf::ZeigeHilfe(befehl, std::cout);
         return 0;
     }
+    std::optional<kelf::RechendokumentZurueck> einstellungZurueck;
+    if (befehl == "input" && std::find(rest.begin(), rest.end(), "--rechendokument") != rest.end())
+        einstellungZurueck.emplace();
     if ((befehl == "edit" || befehl == "input") && !kelf::RechendokumentSchalten(rest, std::cerr))
         return Usage(befehl, "--rechendokument an oder aus");
     // `kelf input` runs as a step of a script, often beside an open editor: it refuses a busy

@@ -57,12 +57,15 @@ struct Modul {
     int (*editorCommand)(U32, int) = nullptr;
     int (*editorSelect)(U32, const char*) = nullptr;
     int (*editorMenu)(U32, const char*) = nullptr;
+    // Optional: the checks run in the dialog that were not fulfilled (one line each).
+    const char* (*checksNotFulfilled)() = nullptr;
 
     bool Binden(const ModulBibliothek& lib) {
         const auto f = [&lib](auto& ziel, const char* name) {
             ziel = lib.Funktion<std::remove_reference_t<decltype(ziel)>>(name);
             return ziel != nullptr;
         };
+        f(checksNotFulfilled, "kelfChecksNotFulfilled");
         return f(docOpen, "kelfDocOpen") && f(docSave, "kelfDocSave") && f(docSaveAs, "kelfDocSaveAs") &&
                f(docClose, "kelfDocClose") && f(interfaceFunc, "interfaceFunc") && f(docNew, "kelfDocNew") &&
                f(docRoot, "kelfDocRoot") && f(elementAdd, "kelfElementAdd") &&

@@ -23,4 +23,13 @@ bool RechendokumentSchalten(std::vector<std::string>& args, std::ostream& err) {
     return true;
 }
 
+RechendokumentZurueck::RechendokumentZurueck() {
+    settings::theRegSettings().ReadLong("", "bWemo", &vorher_, 0);
+}
+
+RechendokumentZurueck::~RechendokumentZurueck() {
+    // Nothing to report from here: a setting that cannot be written back was not written either.
+    (void)settings::theRegSettings().WriteLong("", "bWemo", vorher_);
+}
+
 }  // namespace kelf

@@ -15,6 +15,7 @@ namespace {
 constexpr int kFehler = 1;
 constexpr int kAufruf = 2;
 constexpr int kOhneErgebnisse = 3;
+constexpr int kNichtErfuellt = 5;  // as `kelf punch` and `kelf input`: a check is not fulfilled
 
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf report: " << grund
@@ -75,6 +76,8 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (rc == kOhneErgebnisse)
         err << "kelf report: " << bericht::StatusText(e.status) << (e.grund.empty() ? "" : ": ") << e.grund
             << '\n';
+    for (const std::string& n : e.nichtErfuellt) err << "kelf report: " << n << '\n';
+    if (rc == 0 && !e.nichtErfuellt.empty()) rc = kNichtErfuellt;
     if (pdf) {
         const bericht::PdfErgebnis p = bericht::WandleInPdf(e.datei);
         if (p.ok) {

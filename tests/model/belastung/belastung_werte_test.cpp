@@ -16,13 +16,8 @@ namespace fs = std::filesystem;
 using namespace kelf::belastung;
 
 TEST(BewehrungWerte, ProvidedAreaFromBarAndSpacing) {
-    // Basic reinforcement takes the catalogue's As as it is: 0.785 × 1000 / 150 = 5.233.
+    // The catalogue's As as it is: 0.785 × 1000 / 150 = 5.233.
     EXPECT_NEAR(*AsAusStababstand(0.785, 150), 5.2333, 1e-4);
-    // Prescribed reinforcement counts the 10 mm bar with 0.79: 0.79 × 1000 / 200 = 3.95.
-    EXPECT_NEAR(*AsAusStababstand(StabAsRechenwert(0.785), 200), 3.95, 1e-12);
-    EXPECT_DOUBLE_EQ(StabAsRechenwert(1.131), 1.131);  // other bars unchanged
-    EXPECT_DOUBLE_EQ(StabAsRechenwert(0.7), 0.7);      // bounds are open
-    EXPECT_DOUBLE_EQ(StabAsRechenwert(0.8), 0.8);
     // No area without a real spacing, instead of a division by zero.
     EXPECT_FALSE(AsAusStababstand(0.785, 0));
     EXPECT_FALSE(AsAusStababstand(0.785, -50));

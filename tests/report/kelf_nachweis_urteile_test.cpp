@@ -1,0 +1,257 @@
+// Checks that are not fulfilled, through `kelf`: the verdict beside the value, the list on the
+// report's first page and the exit code of `kelf input` and `kelf report`; the crack check against
+// the steel laid; laying areas kept by a calculation; the calculation-document switch of one run.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/settings/reg_settings.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/report/kelf_lauf.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bericht_test::LiesDatei;
+
+constexpr int kNichtErfuellt = 5;
+
+// EN 1992-1-1 (7.16), K = 1: fck in N/mm², rho the tension reinforcement ratio.
+double Grenze716(double fck, double rho) {
+    const double w = std::sqrt(fck), rho0 = 1e-3 * w;
+    if (rho <= rho0) return 11.0 + 1.5 * w * rho0 / rho + 3.2 * w * std::pow(rho0 / rho - 1.0, 1.5);
+    return 11.0 + 1.5 * w * rho0 / rho;
+}
+
+// Laid steel of bars ø (mm) at s (mm), by hand: π·ø²/4 mm² per bar, 1000/s bars per m, /100 → cm²/m.
+double Verlegt(double phi, double s) {
+    return std::numbers::pi * phi * phi / 4.0 * (1000.0 / s) / 100.0;
+}
+
+class KelfNachweisUrteile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.valid()) << ordner_.error();
+        const char* quelle = std::getenv("KELF_SOURCE_DIR");
+        ASSERT_NE(quelle, nullptr);
+        quelle_ = quelle;
+    }
+
+    std::string Pfad(const std::string& name) const { return (ordner_.path() / name).string(); }
+
+    std::string Kopiere(const fs::path& von) {
+        const std::string ziel = Pfad(von.filename().string());
+        fs::copy_file(von, ziel, fs::copy_options::overwrite_existing);
+        return ziel;
+    }
+
+    int Kelf(std::vector<std::string> args, const std::string& log) {
+        return bericht_test::KelfLauf(KELF_TOOL_PATH, std::move(args), Pfad(log));
+    }
+
+    std::string Skript(const std::string& name, const std::string& text) {
+        std::ofstream(Pfad(name)) << text;
+        return Pfad(name);
+    }
+
+    // The calculated example (its combinations stored with it).
+    std::string Beispiel() {
+        const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
+        EXPECT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << LiesDatei(Pfad("calc.txt"));
+        return pos;
+    }
+
+    std::string quelle_;
+    os::PrivateTempFolder ordner_{"kelf-urteile"};
+};
+
+CKelfData Lies(const std::string& pos) {
+    CKelfData m;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
+    EXPECT_NE(doc, 0u);
+    if (doc == 0) return m;
+    EXPECT_NE(m.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    return m;
+}
+
+// A strip of 6 × 1.5 m, 19 cm (axis distances 3 cm: d = 16 cm), C30/37 after EN 1992-1-1, spanning
+// between its two short edges under 7 + 5 kN/m²: li/d about 6/0.16 = 37.5, far above what (7.16)
+// allows at the strip's reinforcement ratio.
+TEST_F(KelfNachweisUrteile, SlendernessThatFailsIsSaidBesideItsValueOnTheFirstPageAndByTheExitCode) {
+    const std::string pos =
+        Kopiere(fs::path(quelle_) / "tests" / "report" / "daten" / "schlanker_streifen.qxx");
+    ASSERT_EQ(Kelf({"combinations", pos}, "komb.txt"), 0) << LiesDatei(Pfad("komb.txt"));
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << LiesDatei(Pfad("calc.txt"));
+    const std::string skript = Skript("verformung.txt", "tab 7\npress 14211\npress 14207\npress 14208\nok\n");
+    ASSERT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), kNichtErfuellt)
+        << LiesDatei(Pfad("input.txt"));
+    const std::string eingabe = LiesDatei(Pfad("input.txt"));
+    EXPECT_NE(eingabe.find("Verformungsnachweis Platte 1: li/d = "), std::string::npos) << eingabe;
+    EXPECT_NE(eingabe.find("nicht erfüllt"), std::string::npos) << eingabe;
+
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {600000, 630000}));
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("s.rtf")}, "report.txt"), kNichtErfuellt)
+        << LiesDatei(Pfad("report.txt"));
+    EXPECT_NE(LiesDatei(Pfad("report.txt")).find("Verformungsnachweis Platte 1"), std::string::npos);
+    const std::vector<std::string> zeilen =
+        bericht_test::Zeilen(bericht_test::RtfText(LiesDatei(Pfad("s.rtf"))));
+    // The row of plate 1: Platte | Anforderung | M-Fläche | li | h | d | ρ | ρ0 | Ergebnis.
+    std::vector<std::string> zeile;
+    for (const std::string& z : zeilen)
+        if (const auto c = bericht_test::Zellen(z); c.size() == 9 && c[0] == "1") zeile = c;
+    ASSERT_EQ(zeile.size(), 9u);
+    EXPECT_EQ(zeile[1], "li/d < EC2 (7.16)");
+    const double li = bericht_test::Zahl(zeile[3]), d = bericht_test::Zahl(zeile[5]) / 100.0;
+    const double rho = bericht_test::Zahl(zeile[6]) / 100.0;
+    EXPECT_NEAR(li, 6.0, 0.6);
+    EXPECT_DOUBLE_EQ(d, 0.16);
+    // The verdict with li/d and the limit by hand from the printed li, d and ρ (three decimals of a
+    // percentage: the limit to about ±0.05).
+    const double verhaeltnis = li / d, grenze = Grenze716(30.0, rho);
+    ASSERT_GT(verhaeltnis, grenze + 1.0);
+    const std::string ergebnis = zeile[8];
+    ASSERT_NE(ergebnis.find(" > "), std::string::npos) << ergebnis;
+    EXPECT_NEAR(std::stod(ergebnis), verhaeltnis, 0.01) << ergebnis;
+    EXPECT_NEAR(std::stod(ergebnis.substr(ergebnis.find(" > ") + 3)), grenze, 0.05) << ergebnis;
+    EXPECT_NE(ergebnis.find("nicht erfüllt"), std::string::npos) << ergebnis;
+    // The first page lists it before any chapter.
+    const auto liste = std::find(zeilen.begin(), zeilen.end(), "Nicht erfüllte Nachweise:");
+    ASSERT_NE(liste, zeilen.end());
+    ASSERT_NE(liste + 1, zeilen.end());
+    EXPECT_EQ((liste + 1)->rfind("Verformungsnachweis Platte 1: li/d = ", 0), 0u) << *(liste + 1);
+    EXPECT_LT(liste - zeilen.begin(),
+              std::find(zeilen.begin(), zeilen.end(), "Verformungsberechnung") - zeilen.begin());
+}
+
+// The example with Ø10/300 at the bottom and Ø16/300 at the top laid, crack width 0.2 mm, LK 5: the
+// steel laid is 2.62 and 6.70 cm²/m, less than the crack reinforcement the check asks for; the check
+// fails and says where. Bars chosen in the dialog are not a check: "OK" stays off until one runs.
+TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
+    const std::string pos = Beispiel();
+    // The calculation kept the example's area with its bars: a new choice replaces them.
+    const std::string staebe =
+        "tab 7\n"
+        "dialog CKelfAsSetzen\n"
+        "cell 14206 1 1 10\ncell 14206 1 2 300\ncell 14206 2 1 10\ncell 14206 2 2 300\n"
+        "cell 14207 1 1 16\ncell 14207 1 2 300\ncell 14207 2 1 16\ncell 14207 2 2 300\n"
+        "ok\nend\n"
+        "cell 14205 1 1\n";
+    ASSERT_EQ(Kelf({"input", pos, "--script", Skript("staebe.txt", staebe + "ok\n")}, "staebe.log"), 0)
+        << LiesDatei(Pfad("staebe.log"));
+    {
+        const CKelfData m = Lies(pos);
+        ASSERT_EQ(m.Verlegebereiche.GetCount(), 1u);
+        const CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+        EXPECT_NEAR(b.asu_gew_u, Verlegt(10.0, 300.0), 1e-9);  // 2.618
+        EXPECT_NEAR(b.aso_gew_v, Verlegt(16.0, 300.0), 1e-9);  // 6.702
+        EXPECT_EQ(b.Fertig, 0);
+        EXPECT_EQ(b.Gerechnet, 0);
+    }
+    const std::string riss = "tab 7\npress 14213\ntree 14204 Lastkollektive\\LK [5]\npress 14156\nok\n";
+    ASSERT_EQ(Kelf({"input", pos, "--script", Skript("riss.txt", riss)}, "riss.log"), kNichtErfuellt)
+        << LiesDatei(Pfad("riss.log"));
+    EXPECT_NE(LiesDatei(Pfad("riss.log"))
+                  .find("Rissnachweis Verlegebereich 1: unten u a_s,vorh = 2.62 < a_s,erf = "),
+              std::string::npos)
+        << LiesDatei(Pfad("riss.log"));
+    {
+        const CKelfData m = Lies(pos);
+        const CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+        EXPECT_EQ(b.Gerechnet, 1);
+        EXPECT_EQ(b.Fertig, 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {600000, 620000}));
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("r.rtf")}, "report.txt"), kNichtErfuellt)
+        << LiesDatei(Pfad("report.txt"));
+    const std::string text = bericht_test::RtfText(LiesDatei(Pfad("r.rtf")));
+    bericht_test::ErwarteInFolge(
+        text, {"Nicht erfüllte Nachweise:", "Rissnachweis Verlegebereich 1:", "Rissnachweis Global"});
+    // The table's a_s,vorh is the steel laid: bottom u and v 2.62, top u and v 6.70 (by hand above).
+    std::vector<std::vector<std::string>> reihen;
+    for (const std::string& z : bericht_test::Zeilen(text))
+        if (const auto c = bericht_test::Zellen(z); c.size() == 13 && c[0] == "1") reihen.push_back(c);
+    ASSERT_EQ(reihen.size(), 4u) << text;
+    for (std::size_t j = 0; j < 4; ++j) {
+        const double laid = j < 2 ? Verlegt(10.0, 300.0) : Verlegt(16.0, 300.0);
+        EXPECT_NEAR(bericht_test::Zahl(reihen[j][9]), laid, 0.005) << j;
+    }
+    EXPECT_NE(text.find("cm²/m erforderlich, a"), std::string::npos) << text;
+    EXPECT_NE(text.find("Verlegebereich 1: Rissnachweis nicht erfüllt"), std::string::npos);
+}
+
+// A calculation keeps the laying area with the bars the engineer chose (aso_gew_u 7.54 cm²/m, Ø12/150:
+// π·12²/4·10/150 = 7.540), lays it on the new mesh, and says its check must be run again; the report
+// says the check was not run on these results.
+TEST_F(KelfNachweisUrteile, CalculationKeepsLayingAreasAndMarksTheirCheckNotRun) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
+    const CKelfData vorher = Lies(pos);
+    ASSERT_EQ(vorher.Verlegebereiche.GetCount(), 1u);
+    ASSERT_NEAR(vorher.Verlegebereiche.GetHead()->aso_gew_u, 7.54, 0.005);
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << LiesDatei(Pfad("calc.txt"));
+    const std::string calc = LiesDatei(Pfad("calc.txt"));
+    EXPECT_NE(calc.find("Gelöschte Nachweise (mit den neuen Ergebnissen neu zu führen): Rissnachweis "
+                        "(Verlegebereich 1 mit den gewählten Stäben behalten)"),
+              std::string::npos)
+        << calc;
+    const CKelfData m = Lies(pos);
+    ASSERT_EQ(m.Verlegebereiche.GetCount(), 1u);
+    const CKelfVerlegebereich& a = *vorher.Verlegebereiche.GetHead();
+    const CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+    for (const auto feld :
+         {&CKelfVerlegebereich::aso_gew_u, &CKelfVerlegebereich::aso_gew_v, &CKelfVerlegebereich::asu_gew_u,
+          &CKelfVerlegebereich::asu_gew_v, &CKelfVerlegebereich::StartX, &CKelfVerlegebereich::StartY,
+          &CKelfVerlegebereich::DeltaX, &CKelfVerlegebereich::DeltaY})
+        EXPECT_DOUBLE_EQ(b.*feld, a.*feld);
+    EXPECT_EQ(b.aso_idDurch_u, a.aso_idDurch_u);
+    EXPECT_EQ(b.aso_abst_u, a.aso_abst_u);
+    EXPECT_EQ(b.Gerechnet, 0);
+    EXPECT_EQ(b.Fertig, 0);
+    // On the new mesh, with the new results' requirement.
+    EXPECT_FALSE(b.Knotendaten.empty());
+    EXPECT_GT(b.aso_req_v, 0.0);
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {600000, 620000}));
+    EXPECT_EQ(Kelf({"report", pos, "--out", Pfad("k.rtf")}, "report.txt"), 3)
+        << LiesDatei(Pfad("report.txt"));
+    EXPECT_NE(bericht_test::RtfText(LiesDatei(Pfad("k.rtf")))
+                  .find("Der Rissnachweis Global wurde nach der letzten Berechnung nicht neu geführt."),
+              std::string::npos);
+}
+
+// `kelf input --rechendokument an` with a script of only "ok": the user's setting is as it was
+// afterwards, the laying area and the deflection check stay, and the report keeps its results.
+TEST_F(KelfNachweisUrteile, CalculationDocumentSwitchOfOneRunChangesNeitherModelNorSetting) {
+    const std::string pos = Beispiel();
+    const std::string skript =
+        (fs::path(quelle_) / "examples" / "aufbau" / "deckenplatte-3-nachweise.txt").string();
+    ASSERT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), 0) << LiesDatei(Pfad("input.txt"));
+    std::int32_t vorher = -1;
+    settings::theRegSettings().ReadLong("", "bWemo", &vorher, 0);
+    const CKelfData a = Lies(pos);
+    ASSERT_EQ(Kelf({"input", pos, "--script", Skript("ok.txt", "ok\n"), "--rechendokument", "an"}, "an.txt"),
+              0)
+        << LiesDatei(Pfad("an.txt"));
+    std::int32_t nachher = -1;
+    settings::theRegSettings().Load();
+    settings::theRegSettings().ReadLong("", "bWemo", &nachher, 0);
+    EXPECT_EQ(nachher, vorher);
+    const CKelfData b = Lies(pos);
+    EXPECT_EQ(b.Verlegebereiche.GetCount(), a.Verlegebereiche.GetCount());
+    EXPECT_EQ(b.Verformungen.GetCount(), a.Verformungen.GetCount());
+    EXPECT_EQ(b.Robustheit.size(), a.Robustheit.size());
+    EXPECT_TRUE(b.HatErgebnisse());
+    EXPECT_EQ(Kelf({"report", pos, "--out", Pfad("w.rtf")}, "report.txt"), 0)
+        << LiesDatei(Pfad("report.txt"));
+}
+
+}  // namespace
