@@ -164,13 +164,15 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
                            {std::to_string(b.Nummer)}),
                        fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
         static constexpr const char* kLage[] = {"unten u", "unten v", "oben u", "oben v"};
+        std::string lagen;
         for (std::size_t g = 0; g < 4; ++g)
-            if (be.zuWenigStahl[g])
-                fem::Melde(bericht.meldungen,
-                           ausgabe::Formatiere(T("Verlegebereich %d, %s: mehr Bewehrung erforderlich, als "
-                                                 "verlegt ist (a_s,riss > a_s,vorh)."),
-                                               {std::to_string(b.Nummer), kLage[g]}),
-                           fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
+            if (be.zuWenigStahl[g]) lagen += (lagen.empty() ? "" : ", ") + std::string(kLage[g]);
+        if (!lagen.empty())
+            fem::Melde(bericht.meldungen,
+                       ausgabe::Formatiere(T("Verlegebereich %d, %s: mehr Bewehrung erforderlich, als "
+                                             "verlegt ist (a_s,riss > a_s,vorh)."),
+                                           {std::to_string(b.Nummer), lagen}),
+                       fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
         b.Fertig = ok;
         b.Gerechnet = 1;
     }

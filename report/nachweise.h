@@ -63,12 +63,12 @@ struct VerformungsZeile {
     double dicke = 0.0;       // static depth d, cm
     double moflaeche = 0.0;   // m²
     bool nachDin = true;      // the limit 35 (150/li); otherwise EC2 (7.16)
-    bool kappen = false;      // EC2 (7.16) capped at 35 (and 150/li): the German annex
     double grenze = 35.0;     // limit of li/d; infinite when (7.16) sets none
     bool erfuellt = true;     // li/d does not exceed the limit
     double h = 0.0;           // plate thickness, cm; 0 unknown
     double rho = 0.0;         // required tension reinforcement ratio (EC2), -
     double rho0 = 0.0;        // reference ratio 10⁻³·√fck (EC2), -
+    bool kappen = false;      // EC2 (7.16) capped at 35 (and 150/li): the German annex
 };
 
 // The result text of a row ("25.00 < 35.00", "35.50 > 21.43 nicht erfüllt"); nothing when li or

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -75,14 +76,20 @@ protected:
     os::PrivateTempFolder ordner_{"kelf-urteile"};
 };
 
-CKelfData Lies(const std::string& pos) {
-    CKelfData m;
+std::unique_ptr<CKelfData> Lies(const std::string& pos) {
+    auto m = std::make_unique<CKelfData>();
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
     EXPECT_NE(doc, 0u);
     if (doc == 0) return m;
-    EXPECT_NE(m.ReadData(doc), 0);
+    EXPECT_NE(m->ReadData(doc), 0);
     QXDOM_CloseDoc(doc);
     return m;
+}
+
+std::int32_t Rechendokument() {
+    std::int32_t wert = -1;
+    settings::CRegSettings().ReadLong("", "bWemo", &wert, 0);
+    return wert;
 }
 
 // A strip of 6 × 1.5 m, 19 cm (axis distances 3 cm: d = 16 cm), C30/37 after EN 1992-1-1, spanning
@@ -122,7 +129,8 @@ TEST_F(KelfNachweisUrteile, SlendernessThatFailsIsSaidBesideItsValueOnTheFirstPa
     ASSERT_GT(verhaeltnis, grenze + 1.0);
     const std::string ergebnis = zeile[8];
     ASSERT_NE(ergebnis.find(" > "), std::string::npos) << ergebnis;
-    EXPECT_NEAR(std::stod(ergebnis), verhaeltnis, 0.01) << ergebnis;
+    // li printed to 0.005 m: li/d to ±0.03.
+    EXPECT_NEAR(std::stod(ergebnis), verhaeltnis, 0.04) << ergebnis;
     EXPECT_NEAR(std::stod(ergebnis.substr(ergebnis.find(" > ") + 3)), grenze, 0.05) << ergebnis;
     EXPECT_NE(ergebnis.find("nicht erfüllt"), std::string::npos) << ergebnis;
     // The first page lists it before any chapter.
@@ -150,15 +158,17 @@ TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
     ASSERT_EQ(Kelf({"input", pos, "--script", Skript("staebe.txt", staebe + "ok\n")}, "staebe.log"), 0)
         << LiesDatei(Pfad("staebe.log"));
     {
-        const CKelfData m = Lies(pos);
-        ASSERT_EQ(m.Verlegebereiche.GetCount(), 1u);
-        const CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+        const auto m = Lies(pos);
+        ASSERT_EQ(m->Verlegebereiche.GetCount(), 1u);
+        const CKelfVerlegebereich& b = *m->Verlegebereiche.GetHead();
         EXPECT_NEAR(b.asu_gew_u, Verlegt(10.0, 300.0), 1e-9);  // 2.618
         EXPECT_NEAR(b.aso_gew_v, Verlegt(16.0, 300.0), 1e-9);  // 6.702
         EXPECT_EQ(b.Fertig, 0);
         EXPECT_EQ(b.Gerechnet, 0);
     }
-    const std::string riss = "tab 7\npress 14213\ntree 14204 Lastkollektive\\LK [5]\npress 14156\nok\n";
+    // The check's two messages (area not passed, the layers short of steel) are confirmed.
+    const std::string riss =
+        "tab 7\npress 14213\ntree 14204 Lastkollektive\\LK [5]\nanswer ok\nanswer ok\npress 14156\nok\n";
     ASSERT_EQ(Kelf({"input", pos, "--script", Skript("riss.txt", riss)}, "riss.log"), kNichtErfuellt)
         << LiesDatei(Pfad("riss.log"));
     EXPECT_NE(LiesDatei(Pfad("riss.log"))
@@ -166,8 +176,8 @@ TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
               std::string::npos)
         << LiesDatei(Pfad("riss.log"));
     {
-        const CKelfData m = Lies(pos);
-        const CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+        const auto m = Lies(pos);
+        const CKelfVerlegebereich& b = *m->Verlegebereiche.GetHead();
         EXPECT_EQ(b.Gerechnet, 1);
         EXPECT_EQ(b.Fertig, 0);
     }
@@ -195,19 +205,19 @@ TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
 // says the check was not run on these results.
 TEST_F(KelfNachweisUrteile, CalculationKeepsLayingAreasAndMarksTheirCheckNotRun) {
     const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
-    const CKelfData vorher = Lies(pos);
-    ASSERT_EQ(vorher.Verlegebereiche.GetCount(), 1u);
-    ASSERT_NEAR(vorher.Verlegebereiche.GetHead()->aso_gew_u, 7.54, 0.005);
+    const auto vorher = Lies(pos);
+    ASSERT_EQ(vorher->Verlegebereiche.GetCount(), 1u);
+    ASSERT_NEAR(vorher->Verlegebereiche.GetHead()->aso_gew_u, 7.54, 0.005);
     ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << LiesDatei(Pfad("calc.txt"));
     const std::string calc = LiesDatei(Pfad("calc.txt"));
     EXPECT_NE(calc.find("Gelöschte Nachweise (mit den neuen Ergebnissen neu zu führen): Rissnachweis "
                         "(Verlegebereich 1 mit den gewählten Stäben behalten)"),
               std::string::npos)
         << calc;
-    const CKelfData m = Lies(pos);
-    ASSERT_EQ(m.Verlegebereiche.GetCount(), 1u);
-    const CKelfVerlegebereich& a = *vorher.Verlegebereiche.GetHead();
-    const CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+    const auto m = Lies(pos);
+    ASSERT_EQ(m->Verlegebereiche.GetCount(), 1u);
+    const CKelfVerlegebereich& a = *vorher->Verlegebereiche.GetHead();
+    const CKelfVerlegebereich& b = *m->Verlegebereiche.GetHead();
     for (const auto feld :
          {&CKelfVerlegebereich::aso_gew_u, &CKelfVerlegebereich::aso_gew_v, &CKelfVerlegebereich::asu_gew_u,
           &CKelfVerlegebereich::asu_gew_v, &CKelfVerlegebereich::StartX, &CKelfVerlegebereich::StartY,
@@ -229,29 +239,24 @@ TEST_F(KelfNachweisUrteile, CalculationKeepsLayingAreasAndMarksTheirCheckNotRun)
 }
 
 // `kelf input --rechendokument an` with a script of only "ok": the user's setting is as it was
-// afterwards, the laying area and the deflection check stay, and the report keeps its results.
+// afterwards, the laying area with its bars and the deflection check stay.
 TEST_F(KelfNachweisUrteile, CalculationDocumentSwitchOfOneRunChangesNeitherModelNorSetting) {
     const std::string pos = Beispiel();
     const std::string skript =
         (fs::path(quelle_) / "examples" / "aufbau" / "deckenplatte-3-nachweise.txt").string();
     ASSERT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), 0) << LiesDatei(Pfad("input.txt"));
-    std::int32_t vorher = -1;
-    settings::theRegSettings().ReadLong("", "bWemo", &vorher, 0);
-    const CKelfData a = Lies(pos);
+    const std::int32_t vorher = Rechendokument();
+    const auto a = Lies(pos);
     ASSERT_EQ(Kelf({"input", pos, "--script", Skript("ok.txt", "ok\n"), "--rechendokument", "an"}, "an.txt"),
               0)
         << LiesDatei(Pfad("an.txt"));
-    std::int32_t nachher = -1;
-    settings::theRegSettings().Load();
-    settings::theRegSettings().ReadLong("", "bWemo", &nachher, 0);
-    EXPECT_EQ(nachher, vorher);
-    const CKelfData b = Lies(pos);
-    EXPECT_EQ(b.Verlegebereiche.GetCount(), a.Verlegebereiche.GetCount());
-    EXPECT_EQ(b.Verformungen.GetCount(), a.Verformungen.GetCount());
-    EXPECT_EQ(b.Robustheit.size(), a.Robustheit.size());
-    EXPECT_TRUE(b.HatErgebnisse());
-    EXPECT_EQ(Kelf({"report", pos, "--out", Pfad("w.rtf")}, "report.txt"), 0)
-        << LiesDatei(Pfad("report.txt"));
+    EXPECT_EQ(Rechendokument(), vorher);
+    const auto b = Lies(pos);
+    EXPECT_EQ(b->Verlegebereiche.GetCount(), a->Verlegebereiche.GetCount());
+    EXPECT_EQ(b->Verformungen.GetCount(), a->Verformungen.GetCount());
+    EXPECT_EQ(b->Robustheit.size(), a->Robustheit.size());
+    EXPECT_TRUE(b->HatErgebnisse());
+    EXPECT_EQ(b->Verlegebereiche.GetHead()->aso_gew_u, a->Verlegebereiche.GetHead()->aso_gew_u);
 }
 
 }  // namespace

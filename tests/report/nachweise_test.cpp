@@ -280,7 +280,7 @@ TEST(Verformungsnachweis, ResultTextOfTheSlendernessAndItsLimit) {
     const double unbegrenzt = std::numeric_limits<double>::infinity();
     const Fall faelle[] = {
         {{1, 0, 5.0, 20.0, 0.0, true, 35.0, true}, "25.00 < 35.00"},
-        {{1, 1, 7.1, 20.0, 0.0, true, 150.0 / 7.1, false}, "35.50 > 21.13"},
+        {{1, 1, 7.1, 20.0, 0.0, true, 150.0 / 7.1, false}, "35.50 > 21.13 nicht erfüllt"},
         {{1, 0, 2.0, 20.0, 0.0, false, unbegrenzt, true}, "10.00 < ∞"},
         {{1, 0, 0.0, 20.0, 0.0, true, 35.0, true}, nullptr},  // no span found
         {{1, 1, 5.0, 0.0, 0.0, true, 35.0, true}, nullptr},   // no thickness
