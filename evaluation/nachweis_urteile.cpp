@@ -159,6 +159,11 @@ void ProtokolliereNachweis(UrteilArt art, const CKelfData& model) {
     ProtokolliereNachweis(art, std::move(texte));
 }
 
+void ProtokollLeeren() {
+    const std::lock_guard<std::mutex> sperre(ProtokollMutex());
+    Protokoll().clear();
+}
+
 std::vector<std::string> ProtokollNichtErfuellt() {
     const std::lock_guard<std::mutex> sperre(ProtokollMutex());
     std::vector<std::string> alle;

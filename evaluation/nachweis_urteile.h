@@ -54,5 +54,6 @@ void ProtokolliereNachweis(UrteilArt art, std::vector<std::string> nichtErfuellt
 void ProtokolliereNachweis(UrteilArt art, const CKelfData& model);
 // Every line of the protocol, kinds in the order of UrteilArt.
 std::vector<std::string> ProtokollNichtErfuellt();
+void ProtokollLeeren();
 
 }  // namespace kelf::nachweise

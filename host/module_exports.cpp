@@ -134,6 +134,7 @@ KELF_EXPORT const char* kelfChecksNotFulfilled() {
     texte.clear();
     try {
         for (const std::string& t : kelf::nachweise::ProtokollNichtErfuellt()) texte += t + '\n';
+        kelf::nachweise::ProtokollLeeren();
     } catch (...) {
         texte.clear();
     }

@@ -69,9 +69,9 @@ const char* kelfCalcPasses();
 // storage valid until the next kelfCalc; never null.
 const char* kelfCalcClearedChecks();
 
-// The checks run in the input dialog of this process (crack width, deflection step 2, robustness,
-// punching) that were not fulfilled on their last run, one line each ending in '\n'; empty when
-// none. Static storage valid until the next call; never null.
+// The checks run in the input dialog of this process since the last call (crack width, deflection
+// step 2, robustness, punching) that were not fulfilled on their last run, one line each ending in
+// '\n'; empty when none. Static storage valid until the next call; never null.
 const char* kelfChecksNotFulfilled();
 
 // Short German text of a kelfCalc status; static storage, never null.

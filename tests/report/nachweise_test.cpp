@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "evaluation/riss_rechner.h"
+#include "graphics/nachweis_ansichten.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/vistra/scene2d.h"
 #include "report/rtf_schreiber.h"
 #include "report/verformung_spannweiten.h"
 #include "tests/design/plate/test_materialien.h"
@@ -431,6 +433,44 @@ TEST_F(Spannweiten, SaggingEverywhereSpansAlongTheLargerPrincipalMoment) {
     const VerformungsZeile lang = VerformungsZeilen(m_)[0];
     EXPECT_NEAR(lang.li, 6.0, 1e-6);
     EXPECT_EQ(VerformungsErgebnis(lang), "37.50 > 35.00 nicht erfüllt");
+}
+
+// The deflection view on screen and the report's table give one limit and one verdict for every code:
+// the screen's text ends with the report's result (4 m span, d = 16 cm: li/d = 25.00; under EC2 a
+// required bottom reinforcement of 4 cm²/m gives rho = 0.0025, (7.16) with fck = 30:
+// 11 + 1.5·5.4772·2.1909 + 3.2·5.4772·1.1909^1.5 = 11 + 18.00 + 22.78 = 51.78; the German annex caps it at
+// 35, with the higher requirement at 150/4 = 37.5, so 35 still; DIN 1045-1 35).
+TEST_F(Spannweiten, ScreenAndReportGiveOneLimitAndVerdict) {
+    Momente([](double x, double) { return 10.0 - (x - 2.0) * (x - 2.0); }, [](double, double) { return 5.0; },
+            [](double, double) { return 0.0; });
+    m_.GetRegion(1)->Material.fck = 30.0f;
+    const int ext = m_.Ergebnis.SlotCombinationExtremum();
+    for (int k = 0; k < m_.maxNode; ++k) m_.Ergebnis.Set(k, ext, 17, 4.0);
+    struct Fall {
+        int norm, typ;
+        const char* ergebnis;
+    };
+    for (const Fall& f : {Fall{1, 0, "25.00 < 51.78"}, Fall{10, 0, "25.00 < 35.00"},
+                          Fall{10, 1, "25.00 < 35.00"}, Fall{0, 0, "25.00 < 35.00"}}) {
+        m_.Norm = f.norm;
+        m_.Verformungen.GetHead()->Typ = f.typ;
+        const VerformungsZeile z = VerformungsZeilen(m_)[0];
+        const auto ergebnis = VerformungsErgebnis(z);
+        ASSERT_TRUE(ergebnis);
+        EXPECT_EQ(*ergebnis, f.ergebnis) << f.norm;
+        m_.Verformungen.GetHead()->li = z.li;
+        vistra::Scene2D g;
+        kelf::grafik::DrawVerformungsAnsicht(g, m_, 1.0);
+        std::string text;
+        for (const auto& o : g.Objects())
+            if (o.kind == vistra::ObjectKind::Text) text = o.text.text;
+        // "li/d=4.00/0.16=25.00<51.78" against "25.00 < 51.78": the same numbers and sign.
+        std::string ohneLeer = *ergebnis;
+        std::erase(ohneLeer, ' ');
+        EXPECT_TRUE(text.ends_with("=" + ohneLeer) ||
+                    text.ends_with("=" + ohneLeer.substr(0, ohneLeer.size() - 3)))
+            << f.norm << " " << text << " / " << *ergebnis;
+    }
 }
 
 TEST_F(Spannweiten, TheSmallerPrincipalMomentGivesTheZeroLine) {

@@ -260,6 +260,8 @@ int Input(const std::string& path, const std::string& script, std::ostream& err)
 
 int Input(const Modul& m, const std::string& path, std::istream& skript, std::ostream& err) {
     bool ok = false;
+    // What an earlier script of this process left in the checks' record is not this script's.
+    if (m.checksNotFulfilled != nullptr) m.checksNotFulfilled();
     const int rc = BearbeitePositionPerSkript(m, path, err, [&](U32, U32 dlg, U32 vorschau) {
         // The tips the module shows are named in the transcript of --verbose.
         U32 tipp = 0;
