@@ -8,7 +8,7 @@
 #include <set>
 
 #include "evaluation/nachweis_flags.h"
-#include "evaluation/schlankheit.h"
+#include "graphics/schlankheit.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/number_format.h"
 
@@ -126,25 +126,6 @@ std::vector<NichtErfuellt> NichtErfuellteNachweise(const CKelfData& model) {
     Riss(model, aus);
     Robustheit(model, aus);
     return aus;
-}
-
-std::string DurchstanzNichtErfuellt(PurnAusgang a) {
-    switch (a) {
-        case PurnAusgang::ErhoehungReichtNicht:
-            return "nicht erfüllt (Erhöhung der Längsbewehrung reicht nicht aus)";
-        case PurnAusgang::GrenzeUeberschritten:
-            return "nicht erfüllt (Grenztragfähigkeit überschritten)";
-        case PurnAusgang::AnordnungPasstNicht:
-            return "nicht erfüllt (Leistenanordnung passt nicht)";
-        case PurnAusgang::AussenschnittFehlt:
-            return "nicht erfüllt (äußerer Rundschnitt nicht gefunden)";
-        case PurnAusgang::OhneBewehrung:
-        case PurnAusgang::Schubbewehrung:
-        case PurnAusgang::Duebelleisten:
-        case PurnAusgang::UngueltigeEingabe:
-            break;
-    }
-    return {};
 }
 
 void ProtokolliereNachweis(UrteilArt art, std::vector<std::string> nichtErfuellt) {

@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "punching/purn_ausgang.h"
-
 class CKelfData;
 struct CKelfVerlegebereich;
 
@@ -43,10 +41,6 @@ std::optional<double> VerlegteFlaeche(double phiMm, double abstandMm);
 std::optional<double> GewaehlteFlaeche(const CKelfVerlegebereich& b, int j);
 
 std::vector<NichtErfuellt> NichtErfuellteNachweise(const CKelfData& model);
-
-// The verdict of a punching check that ran and was not fulfilled ("nicht erfüllt (Grenztragfähigkeit
-// überschritten)"); empty when it was fulfilled or could not be made (no loads, invalid input).
-std::string DurchstanzNichtErfuellt(PurnAusgang ausgang);
 
 // What a run of one kind left not fulfilled replaces the kind's entry.
 void ProtokolliereNachweis(UrteilArt art, std::vector<std::string> nichtErfuellt);

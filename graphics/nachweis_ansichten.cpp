@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "evaluation/schlankheit.h"
 #include "graphics/ansicht2d.h"
 #include "graphics/region_flaeche.h"
+#include "graphics/schlankheit.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
 #include "model/region_dicke.h"

@@ -54,7 +54,7 @@ int DrawNulllinien(CVistra2D& graph, std::span<const double> dreiecke);
 std::string SchlankheitsText(int typ, double li, double dickeCm);
 
 // The plates and the slenderness text of every record with li above 0.1 m at its plate's centre: the
-// limit and verdict of the design code (evaluation/schlankheit.h), as the report prints them.
+// limit and verdict of the design code (graphics/schlankheit.h), as the report prints them.
 void DrawVerformungsAnsicht(CVistra2D& graph, const CKelfData& model, double schriftFaktor);
 
 }  // namespace kelf::grafik

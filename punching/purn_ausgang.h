@@ -3,6 +3,8 @@
 // and every exit of a calculation ends in exactly one of these; the result
 // text and the report print a verdict line for each.
 
+#include <string>
+
 enum class PurnAusgang {
     OhneBewehrung,         // no punching reinforcement needed
     Schubbewehrung,        // shear reinforcement needed
@@ -13,3 +15,25 @@ enum class PurnAusgang {
     AussenschnittFehlt,    // outer perimeter not found
     UngueltigeEingabe,     // invalid input: no check ran
 };
+
+// The verdict of a check that ran and was not fulfilled ("nicht erfüllt (Grenztragfähigkeit
+// überschritten)"), as a slab's list of checks not fulfilled names it; empty when it was fulfilled or
+// could not be made (invalid input: said where the point would stand).
+inline std::string PurnNichtErfuelltText(PurnAusgang a) {
+    switch (a) {
+        case PurnAusgang::ErhoehungReichtNicht:
+            return "nicht erfüllt (Erhöhung der Längsbewehrung reicht nicht aus)";
+        case PurnAusgang::GrenzeUeberschritten:
+            return "nicht erfüllt (Grenztragfähigkeit überschritten)";
+        case PurnAusgang::AnordnungPasstNicht:
+            return "nicht erfüllt (Leistenanordnung passt nicht)";
+        case PurnAusgang::AussenschnittFehlt:
+            return "nicht erfüllt (äußerer Rundschnitt nicht gefunden)";
+        case PurnAusgang::OhneBewehrung:
+        case PurnAusgang::Schubbewehrung:
+        case PurnAusgang::Duebelleisten:
+        case PurnAusgang::UngueltigeEingabe:
+            break;
+    }
+    return {};
+}

@@ -10,7 +10,6 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "evaluation/ausgabe_kapitel.h"
-#include "evaluation/nachweis_urteile.h"
 #include "model/kelf_data.h"
 #include "punching/modell/durchstanz_lage.h"
 #include "punching/modell/durchstanz_norm.h"
@@ -74,7 +73,7 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
             }
         }
         const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
-        if (const std::string text = nachweise::DurchstanzNichtErfuellt(ergebnis.ausgang); !text.empty())
+        if (const std::string text = PurnNichtErfuelltText(ergebnis.ausgang); !text.empty())
             m_purnNichtErfuellt[i] = MitZahl(Tr("Durchstanznachweis Plattenpunkt %d: "), fall->ipktnr) + text;
         const fs::path hier = fs::path(*ordner) / std::to_string(i);
         std::error_code ec;

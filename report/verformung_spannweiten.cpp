@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "evaluation/schlankheit.h"
 #include "evaluation/verformung_nachweis.h"
 #include "graphics/nulllinien_spannweite.h"
+#include "graphics/schlankheit.h"
 #include "model/kelf_data.h"
 
 namespace kelf::bericht {

@@ -480,8 +480,7 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
                    "nachgewiesen.");
         }
         const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
-        if (const std::string urteil = kelf::nachweise::DurchstanzNichtErfuellt(ergebnis.ausgang);
-            !urteil.empty())
+        if (const std::string urteil = PurnNichtErfuelltText(ergebnis.ausgang); !urteil.empty())
             nichtErfuellt.push_back(
                 FormatText(Tr("Durchstanznachweis Plattenpunkt %d: "), {static_cast<long>(f->ipktnr)}) +
                 urteil);

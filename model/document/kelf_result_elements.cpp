@@ -404,7 +404,11 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
         if (version > kVersionVerlegebereiche) {
             for (const QXDOM_HANDLE c : Children(e, "Bereich"))
                 m.Verlegebereiche.AddTail(LeseBereich(c, melde));
-            if (!m.Verlegebereiche.IsEmpty()) m.NachweiseVorhanden += 100;
+            // Laying areas outlive a calculation with their bars: the crack check has results only
+            // where it ran on these.
+            if (m.Verlegebereiche.Find([](const CKelfVerlegebereich& b) { return b.Gerechnet == 1; }) !=
+                nullptr)
+                m.NachweiseVorhanden += 100;
         } else {
             QXDOM_DeleteElement(e);
             m.Melde(Meldung("Versionsbedingt werden Ihre Rissnachweise gelöscht!"));

@@ -4,6 +4,8 @@
 // hidden faces and refused spacings.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "chapters/belastung/bewehrung_dialog_aufruf.h"
 #include "chapters/belastung/kelf_as_setzen.h"
 #include "foundation/grid/grid_test_driver.h"
@@ -21,7 +23,7 @@ protected:
     void SetUp() override {
         // Bars 8 and 10 mm (As 0.503 and 0.785 cm²), meshes Q188A and R257A.
         dlg.katalog.stabNamen = {"8", "10"};
-        dlg.katalog.stabAs = {0.503, 0.785};
+        dlg.katalog.stabAs = {std::numbers::pi * 0.64 / 4.0, std::numbers::pi / 4.0};  // π·ø²/400
         dlg.katalog.mattenNamen = {"Q188A", "R257A"};
         dlg.katalog.matten = {{1.88, 1.88}, {2.57, 1.13}};
         dlg.werteGegeben = 1;
@@ -86,28 +88,28 @@ TEST_F(AsSetzen, SpacingLimitPerCode) {
 }
 
 TEST_F(AsSetzen, ProvidedAreaComparisonAndOkOnShortfall) {
-    // 10 mm bar (0.785 counts as 0.79 cm²) at 200 mm: 0.79 · 1000 / 200 = 3.95 cm²/m.
-    dlg.Unten().rtg[0].erforderlich = 3.95;  // covered within the display's 0.01
+    // 10 mm bar (π/4 cm²) at 200 mm: 0.785398 · 1000 / 200 = 3.927 cm²/m.
+    dlg.Unten().rtg[0].erforderlich = 3.92;  // covered
     dlg.Unten().rtg[1].erforderlich = 3.97;  // short
     const int rc = Lauf([](CKelfAsSetzen& d) {
         G& g = d.UntenGrid();
-        EXPECT_EQ(g.GetItemText(1, G::kVorh), "3.95 [cm²/m]");
+        EXPECT_EQ(g.GetItemText(1, G::kVorh), "3.93 [cm²/m]");
         EXPECT_EQ(g.GetItemText(1, G::kVergleich), ">");
         EXPECT_EQ(g.GetItemText(2, G::kVergleich), "<");
         EXPECT_EQ(g.GetItemBkColour(2, G::kVergleich), G::kRot);
         EXPECT_FALSE(OkAn(d));
         d.ClickOK();
         EXPECT_FALSE(d.IsEnded());
-        // 150 mm: 0.79 · 1000 / 150 = 5.27 cm²/m covers the v direction.
+        // 150 mm: 0.785398 · 1000 / 150 = 5.236 cm²/m covers the v direction.
         ASSERT_TRUE(gridtest::EditCell(g, 2, G::kAbstand, "150"));
-        EXPECT_EQ(g.GetItemText(2, G::kVorh), "5.27 [cm²/m]");
+        EXPECT_EQ(g.GetItemText(2, G::kVorh), "5.24 [cm²/m]");
         EXPECT_EQ(g.GetItemText(2, G::kVergleich), ">");
         EXPECT_TRUE(OkAn(d));
         d.ClickOK();
     });
     ASSERT_EQ(rc, ui::IDOK);
     EXPECT_EQ(dlg.Unten().rtg[1].abstand, 150);
-    EXPECT_NEAR(dlg.Unten().rtg[1].vorhanden, 0.79 * 1000.0 / 150.0, 1e-12);
+    EXPECT_NEAR(dlg.Unten().rtg[1].vorhanden, std::numbers::pi / 4.0 * 1000.0 / 150.0, 1e-12);
 }
 
 TEST_F(AsSetzen, CrackAreasDoNotBlockBarsAndHiddenFaceIsIgnored) {
@@ -132,7 +134,7 @@ TEST_F(AsSetzen, SpacingBelowOneMillimetreIsRefusedAndKeepsTheSpacing) {
             EXPECT_EQ(Meldungen(),
                       std::vector<std::string>{"Der Stababstand muss mindestens 1 mm betragen."});
             EXPECT_EQ(d.UntenGrid().GetCellInt(1, G::kAbstand), 200);
-            EXPECT_EQ(d.UntenGrid().GetItemText(1, G::kVorh), "3.95 [cm²/m]");
+            EXPECT_EQ(d.UntenGrid().GetItemText(1, G::kVorh), "3.93 [cm²/m]");
         }
         d.ClickCancel();
     });
@@ -178,12 +180,12 @@ TEST_F(AsSetzen, LayingAreaTakesTheChosenBarsOnOkOnly) {
         d.ClickOK();
     });
     ASSERT_TRUE(kelf::belastung::BewehrungVorgeben(m, b, &dlg.katalog));
-    // No bars chosen yet: 10 mm at 200 mm (3.95 cm²/m) in u, at 150 mm (0.79 · 1000 / 150) in v.
+    // No bars chosen yet: 10 mm at 200 mm (3.927 cm²/m) in u, at 150 mm (π/4 · 1000 / 150) in v.
     EXPECT_EQ(b.asu_idDurch_u, 1);
     EXPECT_EQ(b.asu_abst_u, 200);
-    EXPECT_NEAR(b.asu_gew_u, 3.95, 1e-12);
+    EXPECT_NEAR(b.asu_gew_u, std::numbers::pi / 4.0 * 1000.0 / 200.0, 1e-12);
     EXPECT_EQ(b.asu_abst_v, 150);
-    EXPECT_NEAR(b.asu_gew_v, 0.79 * 1000.0 / 150.0, 1e-12);
+    EXPECT_NEAR(b.asu_gew_v, std::numbers::pi / 4.0 * 1000.0 / 150.0, 1e-12);
     EXPECT_EQ(b.aso_idDurch_u, -1);
     EXPECT_EQ(b.aso_abst_u, -1);
 }

@@ -103,6 +103,8 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
         if (d.Kollektive[i].Typ == 3) gzg = static_cast<int>(i);
     ASSERT_GT(gzg, 0) << "the example has no serviceability combination";
     d.ErgebnisFall = lf + gzg;
+    // The calculation kept the example's laying area with its bars; this check lays its own.
+    d.Verlegebereiche.RemoveAll();
 
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (const CKelfFEKnoten& n : d.FEKnoten) {
@@ -301,10 +303,11 @@ TEST(KapitelStrasse, DeflectionSpanIsTheDistanceOfTheMomentZeroPoints) {
         const fs::path pos = Streifen(ordner.path(), f.aendern);
         const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
         ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
-        // Deflection steps 1 and 2 in the checks chapter, as the engineer runs them.
+        // Deflection steps 1 and 2 in the checks chapter, as the engineer runs them: a check that is
+        // not fulfilled is saved and said by the exit code 5.
         ASSERT_EQ(kelftest::KelfInput(bin, pos, "tab 7\npress 14211\npress 14207\npress 14208\nok\n",
                                       ordner.path()),
-                  0);
+                  f.erfuellt ? 0 : 5);
 
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, pos));
@@ -331,7 +334,8 @@ TEST(KapitelStrasse, DeflectionSpanIsTheDistanceOfTheMomentZeroPoints) {
         d.AusgabeCodes = {600000, 630000};
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
         const auto report = kelftest::KelfBefehl(bin, "report", pos, ordner.path());
-        ASSERT_TRUE(WIFEXITED(report.rc) && WEXITSTATUS(report.rc) == 0) << report.ausgabe;
+        // A check not fulfilled: the report says so by its exit code 5.
+        ASSERT_TRUE(WIFEXITED(report.rc) && WEXITSTATUS(report.rc) == (f.erfuellt ? 0 : 5)) << report.ausgabe;
         const std::string text =
             bericht_test::RtfText(bericht_test::LiesDatei((ordner.path() / "streifen.rtf").string()));
         EXPECT_NE(text.find("li ist der Abstand der Momentennullpunkte durch den Punkt des größten "
@@ -358,7 +362,7 @@ TEST(KapitelStrasse, DeflectionSpanIsTheDistanceOfTheMomentZeroPoints) {
         EXPECT_NEAR(std::stod(zellen[8].substr(0, vergleich)), li / (f.d / 100.0),
                     0.005 / (f.d / 100.0) + 0.005)
             << reihe;
-        EXPECT_EQ(zellen[8].substr(vergleich + 3), grenzText) << reihe;
+        EXPECT_EQ(zellen[8].substr(vergleich + 3), grenzText + (erfuellt ? "" : " nicht erfüllt")) << reihe;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "chapters/belastung/grundbewehrung.h"
 #include "chapters/ergebnisse/schnittlinien.h"
 #include "foundation/controls/tree_path.h"
@@ -263,7 +265,7 @@ TEST_F(ErgebnisKapitel, BasicReinforcementDialogAndItsDeduction) {
     dlg.GetControl<ui::Button>(IDC_ERG_GRUNDBEWEHRUNG)->Click();
     ASSERT_EQ(ui::ModalRunner::instance().Records().back().result, ui::IDOK);
     // As of a 10 mm bar pi·1²/4 = 0.785398 cm² at 150 mm: 5.23599 cm²/m.
-    const double as = 0.785398 * 1000.0 / 150.0;
+    const double as = std::numbers::pi / 4.0 * 1000.0 / 150.0;
     EXPECT_NEAR(dlg.Zustand().knotenwerte[4], 20.04 - as, 1e-9);
     EXPECT_EQ(u.aufrufe.back(), "neu");
 }

@@ -271,7 +271,9 @@ TEST_F(NachweisKapitel, PrescribedBarsThroughTheDialogReachTheCrackCheck) {
     EXPECT_EQ(b.asu_abst_u, 125);
     EXPECT_NEAR(b.asu_gew_u, 1.131 * 1000.0 / 125.0, 1e-2);  // pi·1.2²/4 cm² per 12.5 cm
     EXPECT_EQ(b.Typ, 0);
-    EXPECT_EQ(b.Fertig, 1);
+    // Chosen bars are no check: "OK" waits for the crack check.
+    EXPECT_EQ(b.Fertig, 0);
+    EXPECT_EQ(b.Gerechnet, 0);
     EXPECT_EQ(g.GetItemText(1, 1), "ändern");
 
     Waehle("Lastkollektive \\LK [2],GZG");

@@ -164,7 +164,8 @@ TEST_F(EditorSeite, SwitchedOnFromTheCommandLineTheTableBecomesTheDocument) {
         ASSERT_TRUE(kelftest::SchreibePosition(d, ohne));
     }
     ASSERT_EQ(lauf(ohne, "an"), 0) << ausgabe_;
-    EXPECT_EQ(schalter(), 1);
+    // The switch holds for that run only: the user's setting is as it was.
+    EXPECT_EQ(schalter(), 0);
     const std::string text = Rechendokument(ohne);
     EXPECT_NE(text.find("Spannweite"), std::string::npos) << text;
     EXPECT_NE(text.find("\\cf2 l = 6"), std::string::npos) << text;

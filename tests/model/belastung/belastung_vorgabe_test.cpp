@@ -1,7 +1,9 @@
 // The prescribed reinforcement check of one face and the delete question's
-// presets. Provided areas by hand: As × 1000 / spacing, the 10 mm bar with
-// 0.79 cm²; a mesh gives Asx along and Asy across.
+// presets. Provided areas by hand: As × 1000 / spacing, with a bar's exact
+// area π·ø²/400 cm²; a mesh gives Asx along and Asy across.
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 #include "dialogs/diagnosen_zeigen.h"
 #include "model/belastung/bewehrung_vorgabe.h"
@@ -12,8 +14,9 @@ namespace {
 
 using namespace kelf::belastung;
 
-// Bar list: index 0 Ø8 (0.503), 1 Ø10 (0.785), 2 Ø12 (1.131).
-const std::vector<double> kStaebe{0.503, 0.785, 1.131};
+// Bar list as the catalogue gives it: index 0 Ø8, 1 Ø10, 2 Ø12, each π·ø²/400 cm².
+const std::vector<double> kStaebe{std::numbers::pi * 0.64 / 4.0, std::numbers::pi / 4.0,
+                                  std::numbers::pi * 1.44 / 4.0};
 const std::vector<Matte> kMatten{{1.88, 1.13}, {3.77, 2.57}};
 
 BewehrungFlaeche Stabflaeche(double erfU, double erfV) {
@@ -35,20 +38,20 @@ std::vector<std::string> Meldungen() {
 
 TEST(BewehrungVorgabe, BarsAgainstRequiredWithTolerance) {
     ui::ScopedScriptedMessages boxen;
-    BewehrungFlaeche f = Stabflaeche(3.95, 3.97);
+    BewehrungFlaeche f = Stabflaeche(3.92, 3.97);
     EXPECT_FALSE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
-    EXPECT_NEAR(f.rtg[0].vorhanden, 3.95, 1e-12);  // 0.79 × 1000 / 200
+    EXPECT_NEAR(f.rtg[0].vorhanden, 3.92699, 1e-5);  // π/4 × 1000 / 200
     EXPECT_TRUE(f.rtg[0].reicht);
     EXPECT_FALSE(f.rtg[1].reicht);
     // Required areas of the crack check do not block OK for bars ...
     f.riss = true;
     EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
     EXPECT_FALSE(f.rtg[1].reicht);
-    // ... and a denser spacing covers it: 0.79 × 1000 / 150 = 5.27.
+    // ... and a denser spacing covers it: π/4 × 1000 / 150 = 5.236.
     f.riss = false;
     ASSERT_TRUE(SetzeAbstand(f, 1, 150, kZeige));
     EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
-    EXPECT_NEAR(f.rtg[1].vorhanden, 5.2667, 1e-4);
+    EXPECT_NEAR(f.rtg[1].vorhanden, 5.23599, 1e-5);
     EXPECT_TRUE(Meldungen().empty());
 }
 

@@ -202,7 +202,9 @@ TEST_F(SchnittUndBereich, LayingAreaTakesTheNodesStrictlyInsideAndTheirLargestRe
     EXPECT_DOUBLE_EQ(b.asu_req_v, 0.0);
     EXPECT_EQ(b.asu_idDurch_u, 3);
     EXPECT_EQ(b.wkid, 2);
-    EXPECT_EQ(b.Draw + b.Fertig + b.Gerechnet, 3);
+    // Drawn, and not checked until the crack check runs on it.
+    EXPECT_EQ(b.Draw, 1);
+    EXPECT_EQ(b.Fertig + b.Gerechnet, 0);
 
     // A second area takes the next number; made again under number 1 it stays
     // in its place.

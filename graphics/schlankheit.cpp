@@ -1,4 +1,4 @@
-#include "evaluation/schlankheit.h"
+#include "graphics/schlankheit.h"
 
 #include <algorithm>
 #include <cmath>
