@@ -15,6 +15,7 @@
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/kelf_dlg.h"
+#include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/screen.h"
@@ -102,6 +103,16 @@ KELF_EXPORT int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, s
             if (BildschirmProbe(*Bildschirm(), rahmen, *dlg, vorschau, probe) < 0) return -1;
             return BildschirmMenuesSpeichern() ? 1 : 0;
         }
+        // Cancel after changes asks first; "Nein" goes back to the dialog.
+        dlg->MerkeEingabe();
+        rahmen.SetCancelQuestion([dlg] {
+            return !dlg->EingabeGeaendert() ||
+                   ui::MessageBox(
+                       TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlg",
+                                       "Die Eingaben wurden geändert. Sollen die Änderungen verworfen "
+                                       "werden?"),
+                       "", ui::MsgButtons::YesNo, ui::MsgIcon::Question) == ui::MsgAnswer::Yes;
+        });
         return rahmen.Exec() == ui_qt::HostFrame::Result::Ok ? 1 : 0;
     } catch (...) {
         return -1;

@@ -510,6 +510,32 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     return true;
 }
 
+std::array<unsigned char, 16> CKelfDlg::EingabeAbdruck() {
+    FokusAbgeben();
+    const int aktiv = AktiverTab();
+    if (CKelfDlgBase* seite = Seite(aktiv)) {
+        seite->EndEdit();
+        seite->StoreChapter(aktiv);
+    }
+    if (aktiv != kTabVortext) Store(kTabVortext, aktiv);
+    std::array<unsigned char, 16> abdruck{};
+    const QXDOM_HANDLE probe = QXDOM_CreateDoc("");
+    if (probe == 0) return abdruck;
+    // The model is written as GetData writes it, without the hints of a save; the status of that
+    // write is the real one's business.
+    const kelf::doc::OhneLastweiterleitungHinweis ohneHinweis;
+    const KelfDokumentStatus status = m_model.LetzterSchreibStatus;
+    m_model.WriteData(probe);
+    m_model.LetzterSchreibStatus = status;
+    QXDOM_GetFingerPrint(QXDOM_FindFirstChild(QXDOM_GetRootElement(probe), "input"), abdruck.data());
+    QXDOM_CloseDoc(probe);
+    return abdruck;
+}
+
+bool CKelfDlg::EingabeGeaendert() {
+    return m_dokument != 0 && EingabeAbdruck() != m_abdruckNachLaden;
+}
+
 bool CKelfDlg::GetData(QXDOM_HANDLE doc) {
     if (doc == 0 || doc != m_dokument) return false;
     FokusAbgeben();

@@ -72,6 +72,12 @@ public:
     // writer refused it.
     bool GetData(QXDOM_HANDLE doc);
     QXDOM_HANDLE Dokument() const { return m_dokument; }
+    // The input as it stands now is remembered (the host calls it when the user starts to work);
+    // EingabeGeaendert is true when it differs from that: the active page is stored first (as
+    // GetData does) and the model written into a scratch document, whose input is compared with
+    // the one remembered. The host asks before it discards such changes.
+    void MerkeEingabe() { m_abdruckNachLaden = EingabeAbdruck(); }
+    bool EingabeGeaendert();
 
     // The annotation of the selected tab; nothing when no tab is selected.
     bool SetAnnotation(const std::string& text);
@@ -119,6 +125,7 @@ public:
 
 private:
     void FokusAbgeben();
+    std::array<unsigned char, 16> EingabeAbdruck();
     void StoreAlleAusser(int tab, std::initializer_list<int> ausser);
     void Store(int tab, int aktiverTab);
     void Load(int tab);
@@ -143,6 +150,7 @@ private:
     CKelfVorschau* m_vorschau = nullptr;
     std::function<void(const std::string&)> m_tipAnzeige;
     QXDOM_HANDLE m_dokument = 0;
+    std::array<unsigned char, 16> m_abdruckNachLaden{};
     bool m_ohneKombinationenGewollt = false;
     kelf::ProgrammAufsicht m_programme;
     // The design code the combinations were last brought in line with; -1 before the first chapter.

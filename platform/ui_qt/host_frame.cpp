@@ -86,7 +86,9 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
     QObject::connect(ok_, &QPushButton::clicked, this, [this] { Decide(Result::Ok); });
-    QObject::connect(cancel_, &QPushButton::clicked, this, [this] { Decide(Result::Cancel); });
+    QObject::connect(cancel_, &QPushButton::clicked, this, [this] {
+        if (result_ == Result::Open && (!cancelQuestion_ || cancelQuestion_())) Decide(Result::Cancel);
+    });
     mirror_ = &screen_.Show(hostWindow, canvas_);
     divider_ = new Divider(canvas_, [this](int x) {
         chosen_ = std::max(1, mirror_->Scale().LayerX(x));
@@ -225,7 +227,8 @@ HostFrame::Result HostFrame::Exec() {
     QEventLoop loop;
     QObject::connect(ok_, &QPushButton::clicked, &loop, &QEventLoop::quit);
     QObject::connect(cancel_, &QPushButton::clicked, &loop, &QEventLoop::quit);
-    if (result_ == Result::Open) loop.exec();
+    // A Cancel the user took back leaves the frame open.
+    while (result_ == Result::Open) loop.exec();
     hide();
     return result_;
 }
@@ -233,8 +236,8 @@ HostFrame::Result HostFrame::Exec() {
 void HostFrame::closeEvent(QCloseEvent* e) {
     // Work running beside the window ends first: the position is its until then.
     if (screen_.Busy()) return e->ignore();
-    Decide(Result::Cancel);
     cancel_->click();
+    if (result_ == Result::Open) return e->ignore();
     e->accept();
 }
 

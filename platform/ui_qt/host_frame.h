@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
+#include <functional>
 #include <limits>
 
 namespace ui {
@@ -35,6 +36,9 @@ public:
     // Shows the frame and returns once the user chose OK or Cancel.
     Result Exec();
     Result Decision() const { return result_; }
+    // Asked, while the frame is still shown, when the user chooses Cancel or closes the window: false
+    // keeps the frame open (changes the user does not want to lose). None: Cancel decides at once.
+    void SetCancelQuestion(std::function<bool()> question) { cancelQuestion_ = std::move(question); }
     Mirror& View() { return *mirror_; }
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
@@ -70,6 +74,7 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     Result result_ = Result::Open;
+    std::function<bool()> cancelQuestion_;
 };
 
 }  // namespace ui_qt

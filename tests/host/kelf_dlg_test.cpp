@@ -295,4 +295,18 @@ TEST(KelfDlgBase, ToolTipRequests) {
     EXPECT_FALSE(seite.IsEnded());
 }
 
+// Cancel asks only after a change: the input remembered when the user starts to work is compared with
+// the input as it stands; tab switches alone change nothing.
+TEST_F(Dialog, ChangedInputIsToldFromUnchanged) {
+    OeffneBeispiel();
+    dlg_.MerkeEingabe();
+    EXPECT_FALSE(dlg_.EingabeGeaendert());
+    Tab(2);
+    Tab(5);
+    Tab(0);
+    EXPECT_FALSE(dlg_.EingabeGeaendert());
+    dlg_.Model().Punkte.begin()->X = 9.5;
+    EXPECT_TRUE(dlg_.EingabeGeaendert());
+}
+
 }  // namespace
