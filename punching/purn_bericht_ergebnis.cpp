@@ -143,9 +143,11 @@ void Duebelleisten(Schreiber& s, const CPurnDaten& f) {
     s.Absatz(0, Druck("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D",
                       {w.leisten, w.ankerC, w.ankerProLeisteD}));
     const double vrdsy = VRdSy(f);
-    const double vsd = f.Lasten[static_cast<std::size_t>(std::clamp(w.iMass, 0, CPurnDaten::kMaxLasten - 1))]
-                           .Aufla.GetValue() *
-                       w.beta;
+    // Magnitudes: a support force is stored with its sign (compression negative).
+    const double vsd =
+        std::abs(f.Lasten[static_cast<std::size_t>(std::clamp(w.iMass, 0, CPurnDaten::kMaxLasten - 1))]
+                     .Aufla.GetValue()) *
+        w.beta;
     if (vsd < vrdsy)
         s.Absatz(
             0, PurnFormat(

@@ -99,7 +99,8 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
     bool einsHm = false;
     double f = 1.0, u = u15, vred = 0.0, vrdct = 0.0, grenze = 0.0;
     const purn::ErhoehungsRegeln regeln{purn::kErhoehungenMax,
-                                        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"),
+                                        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
+                                        "\"Längsbew. bis mue-gr und Schubbew.\" wählen."),
                                         purn::Erschoepft::Scheitert};
     const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
         using D = purn::Durchgang;

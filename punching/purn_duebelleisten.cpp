@@ -125,6 +125,7 @@ PurnAusgang LeistenAnordnung(CPurnDaten& f) {
         }
     }
     PurnMeldung(f, PurnSchwere::Fehler,
-                PurnText("Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
+                PurnText("Leistenanordnung passt nicht! Bitte Anzahl oder Durchmesser erhöhen (\"Dübelauswahl und "
+                         "Anordnung\": eine Anordnung mit mehr Leisten oder einen größeren Durchmesser wählen)."));
     return PurnAusgang::AnordnungPasstNicht;
 }

@@ -155,7 +155,8 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
     // Raising stops at the cap of ρl; one that never gets there within its
     // passes does not suffice either.
     const purn::ErhoehungsRegeln regeln{kMaxErhoehungen,
-                                        "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus",
+                                        "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
+                                        "\"Längsbew. bis mue-gr und Schubbew.\" wählen.",
                                         purn::Erschoepft::ScheitertMitMeldung};
     const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
         using D = purn::Durchgang;

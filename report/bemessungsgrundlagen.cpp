@@ -18,6 +18,7 @@
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "model/kombinationen_bilden.h"
+#include "report/angaben.h"
 #include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
@@ -381,6 +382,12 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     const doc::UngueltigeFaelle ungueltig =
         m_ungueltigeFaelle ? doc::LiesUngueltigeFaelle(m_doc) : doc::UngueltigeFaelle{};
     for (const std::string& z : BemessungsHinweise(m, ungueltig)) m_rtf.BenutzerAbsatz(0, z);
+    SchreibeAngaben();
+}
+
+void Crtf_Ausgabe::SchreibeAngaben() {
+    m_rtf.Absatz(-4, "Angaben zu Bemessung und Ergebnissen");
+    for (const std::string& z : UnterzeichnerAngaben(*m_pKelfData)) m_rtf.Absatz(0, z);
 }
 
 }  // namespace kelf::bericht

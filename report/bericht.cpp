@@ -93,6 +93,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         } else {
             e.status = ausgabe.ErgebnisseFehlten()         ? BerichtStatus::OhneErgebnisse
                        : ausgabe.NachweiseFehlten()        ? BerichtStatus::OhneNachweise
+                       : ausgabe.NachweiseAbgelehnt()      ? BerichtStatus::MitAbgelehntenNachweisen
                        : ausgabe.UngueltigeFaelleGenannt() ? BerichtStatus::MitUngueltigenFaellen
                                                            : BerichtStatus::Geschrieben;
         }
@@ -124,6 +125,8 @@ const char* StatusText(BerichtStatus status) {
         case BerichtStatus::MitUngueltigenFaellen:
             return "Bericht geschrieben, aber einige Lastfälle oder Lastkollektive sind ungültig und ohne "
                    "Ergebnisse (im Bericht genannt)";
+        case BerichtStatus::MitAbgelehntenNachweisen:
+            return "Bericht geschrieben, aber Durchstanzpunkte ohne Nachweis (im Bericht genannt)";
     }
     return "?";
 }

@@ -27,6 +27,9 @@ enum class BerichtStatus : int {
     // Written, but the calculation left load cases or combinations invalid: they have no results,
     // and the report names them on its first page and where their tables would stand.
     MitUngueltigenFaellen = 6,
+    // Written, but punching points the selection asks for are refused by their check (no loads,
+    // outside the plate): the report names each in its place.
+    MitAbgelehntenNachweisen = 7,
 };
 
 // Which chapters are written.

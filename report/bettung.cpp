@@ -142,12 +142,17 @@ private:
         return n == 0 ? nLF_ + nLK_ : nLF_ + n;
     }
 
+    bool Ungueltig(int n, bool lastfaelle) const {
+        return n > 0 && k_.ungueltig && k_.ungueltig(n, lastfaelle ? 1 : 0);
+    }
+
     void Tabellen(bool lastfaelle) {
         const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
         const auto& auch = lastfaelle ? auswahl_.lastfaelleAuchExtremum : auswahl_.kollektiveAuchExtremum;
         for (std::size_t i = 0; i < flags.size(); ++i) {
             if (flags[i] == TabellenArt::Keine) continue;
             const int n = static_cast<int>(i);
+            if (Ungueltig(n, lastfaelle)) continue;
             const int slot = Slot(lastfaelle, n);
             // 0 a single case, 1 the load-case extremum, 2 the combination extremum
             const int form = n != 0 ? 0 : lastfaelle ? 1 : 2;
@@ -357,7 +362,7 @@ private:
         if (!k_.bild || auswahl_.gruppen.empty()) return;
         const ErgebnisAuswahl::Gruppe& g = auswahl_.gruppen[0];
         for (const int n : lastfaelle ? g.lastfaelle : g.kollektive) {
-            if (!lastfaelle && !BettungsKollektiv(m_, n)) continue;
+            if ((!lastfaelle && !BettungsKollektiv(m_, n)) || Ungueltig(n, lastfaelle)) continue;
             if (OhneBettungsKombinationen(lastfaelle, n)) {
                 if (g.bild2D || g.bild3D) {
                     r_.BenutzerAbsatz(-3, Tr("Bodenpressung") + " " + Tr("Lastkollektive Extremum"));
@@ -380,6 +385,7 @@ private:
             ++s;
             if (std::find(g.schnitte.begin(), g.schnitte.end(), s) == g.schnitte.end()) continue;
             for (const int n : faelle) {
+                if (Ungueltig(n, lastfaelle)) continue;
                 r_.BenutzerAbsatz(-3, SchnittTitel(lastfaelle, linie.Nummer, n) + Tr("Bodenspannung"));
                 if (OhneBettungsKombinationen(lastfaelle, n)) {
                     KeineBettungsKombinationen();

@@ -42,6 +42,8 @@ struct BettungsKapitel {
     std::function<void(int fall, int schnitt, int art)> schnittwerte;
     // A line naming what the chapter left out.
     std::function<void(const std::string&)> hinweis;
+    // True for a case left invalid by the calculation (see ErgebnisKapitelDienste::ungueltig).
+    std::function<bool(int nummer, int lastfall)> ungueltig;
 };
 
 void SchreibeBettung(const BettungsKapitel& k);

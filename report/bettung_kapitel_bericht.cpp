@@ -23,6 +23,7 @@ void Crtf_Ausgabe::WriteBettung(std::size_t start) {
             WriteBild2D(gruppe, nummer, lastfall, 1);
     };
     k.hinweis = [this](const std::string& t) { Hinweis(t); };
+    k.ungueltig = [this](int nummer, int lastfall) { return FallUngueltig(nummer, lastfall); };
     // The section tables read the bedding array themselves; the tables given go unused there.
     k.schnittwerte = [this, start, &extremal](int fall, int schnitt, int art) {
         ErgebnisKapitelDienste d;

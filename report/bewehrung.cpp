@@ -136,6 +136,10 @@ private:
     void Beide(int nummer, int lastfall, int flag);
     // Whether the load cases' (1) or the combinations' (0) part has anything selected.
     bool HatTeil(int lastfall) const;
+    bool Ungueltig(int nummer, int lastfall) const {
+        return nummer > 0 && k_.ungueltig && k_.ungueltig(nummer, lastfall);
+    }
+
     bool KollektivGilt(int k) const {
         return k == 0 || (k < nLK_ && m_.Kollektive[static_cast<std::size_t>(k)].Typ <= 2);
     }
@@ -754,7 +758,7 @@ void Kapitel::Schnitte(int lastfall) {
             if (++pos == s) nr = l.Nummer;
         for (std::size_t i = 0; i < komp.size(); ++i) {
             const int fall = static_cast<int>(i);
-            if (!komp[i].contains(c) || (lastfall == 0 && nLK_ <= 1)) continue;
+            if (!komp[i].contains(c) || (lastfall == 0 && nLK_ <= 1) || Ungueltig(fall, lastfall)) continue;
             std::string titel =
                 MitZahl(Tr(lastfall == 1 ? "Schnitt Nr=%d Lastfall " : "Schnitt Nr=%d Lastkollektiv "), nr);
             titel += fall == 0 ? Tr("Extremum ") : MitZahl(Tr("Nr=%d "), fall);
@@ -808,6 +812,7 @@ void Kapitel::Schreibe() {
         const auto& flag = lastfall == 1 ? a_.lfFlag : a_.lkFlag;
         const auto& bild = lastfall == 1 ? a_.lfBild : a_.lkBild;
         const auto& komp = lastfall == 1 ? a_.lfKomp : a_.lkKomp;
+        if ((flag[u] != 0 || (bild[u] != 0 && !komp[u].empty())) && Ungueltig(nummer, lastfall)) return;
         if (flag[u] != 0) {
             Beide(nummer, lastfall, flag[u]);
         } else if (bild[u] != 0 && !komp[u].empty()) {

@@ -48,6 +48,8 @@ struct BewehrungsKapitel {
     std::function<void(int fall, int schnitt, int komponente)> schnittwerte;
     // A line naming what the chapter left out.
     std::function<void(const std::string&)> hinweis;
+    // True for a case left invalid by the calculation (see ErgebnisKapitelDienste::ungueltig).
+    std::function<bool(int nummer, int lastfall)> ungueltig;
 };
 
 // Fills the bar and mesh names from the material database (empty lists when it cannot be read).

@@ -221,7 +221,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
     }
 
     const ErgebnisGruppe* g = Gruppe(gruppe);
-    if (g == nullptr) return;
+    if (g == nullptr || (schreiben != 0 && FallUngueltig(nummer, lastfall))) return;
     // Result array slots: the load cases, then one per combination entry (entry 0 stands for the
     // extremum over the load cases), then the extremum over the combinations.
     const int nLF = m.AnzahlLastfaelle;
@@ -418,7 +418,7 @@ void Crtf_Ausgabe::WriteBild3D(int gruppe, int nummer, int lastfall, int schreib
     }
 
     const ErgebnisGruppe* g = Gruppe(gruppe);
-    if (g == nullptr) return;
+    if (g == nullptr || (schreiben != 0 && FallUngueltig(nummer, lastfall))) return;
     const int nLF = m.AnzahlLastfaelle;
     const int nLK = static_cast<int>(m.Kollektive.size());
     const int fall =

@@ -73,6 +73,14 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
             }
         }
         const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
+        // A point the check refuses (no loads, an input out of range) gets one line, not a piece whose
+        // tables stand empty: `kelf punch` refuses it too.
+        if (ergebnis.ausgang == PurnAusgang::UngueltigeEingabe) {
+            m_purnAbgelehnt[i] = MitZahl(Tr("Durchstanzpunkt %d"), fall->ipktnr) + ": " +
+                                 (arbeit.Lf <= 0 ? Tr("keine Lasten") : arbeit.werte.grund) + " - " +
+                                 Tr("kein Nachweis geführt.");
+            continue;
+        }
         if (const std::string text = PurnNichtErfuelltText(ergebnis.ausgang); !text.empty())
             m_purnNichtErfuellt[i] = MitZahl(Tr("Durchstanznachweis Plattenpunkt %d: "), fall->ipktnr) + text;
         const fs::path hier = fs::path(*ordner) / std::to_string(i);
@@ -135,6 +143,7 @@ std::string Crtf_Ausgabe::OhneDurchstanzText() const {
 void Crtf_Ausgabe::DurchstanzPunkt(int index) {
     if (const auto abgelehnt = m_purnAbgelehnt.find(index); abgelehnt != m_purnAbgelehnt.end()) {
         Hinweis(abgelehnt->second);
+        m_nachweisAbgelehnt = true;
         // A point left out for want of results is a result left out.
         const auto* fall =
             dynamic_cast<const CPurnDaten*>(m_pKelfData->PurnDaten[static_cast<std::size_t>(index)].get());

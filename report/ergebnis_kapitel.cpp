@@ -186,6 +186,10 @@ void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int3
     }
 }
 
+bool ErgebnisKapitel::Ungueltig(int nummer, bool lastfaelle) const {
+    return nummer > 0 && dienste_.ungueltig && dienste_.ungueltig(nummer, lastfaelle ? 1 : 0);
+}
+
 bool ErgebnisKapitel::HatTeil(bool lastfaelle) const {
     const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
     if (std::any_of(flags.begin(), flags.end(), [](TabellenArt t) { return t != TabellenArt::Keine; }))
@@ -203,6 +207,7 @@ void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
     for (std::size_t i = 0; i < flags.size(); ++i) {
         if (flags[i] == TabellenArt::Keine) continue;
         const int n = static_cast<int>(i);
+        if (Ungueltig(n, lastfaelle)) continue;
         const int fall = lastfaelle ? (n == 0 ? nLF_ : n - 1) : (n == 0 ? nLF_ + nLK_ : nLF_ + n);
         std::vector<TabellenArt> tabellen{flags[i]};
         if (flags[i] == TabellenArt::Knotenwerte && i < auch.size() && auch[i])
@@ -254,6 +259,7 @@ void ErgebnisKapitel::Bilder(bool lastfaelle) {
                 }
                 continue;
             }
+            if (Ungueltig(n, lastfaelle)) continue;
             if (gruppe.bild2D) dienste_.bild(art_.gruppen[g] / 10000, n, lastfaelle ? 1 : 0, false);
             if (gruppe.bild3D) dienste_.bild(art_.gruppen[g] / 10000, n, lastfaelle ? 1 : 0, true);
         }
@@ -273,6 +279,7 @@ void ErgebnisKapitel::Schnitte(bool lastfaelle, const std::vector<std::int32_t>&
             std::sort(faelle.begin(), faelle.end());
             const int art = art_.arten[g];
             for (const int n : faelle) {
+                if (Ungueltig(n, lastfaelle)) continue;
                 const int fall = lastfaelle ? (n == 0 ? nLF_ : n - 1) : (n == 0 ? nLF_ + nLK_ : nLF_ + n);
                 rtf_.BenutzerAbsatz(-4, SchnittTitel(lastfaelle, linie.Nummer, n) + Tr(SchnittWort(art)));
                 WriteSchnittwerte(fall, s, art, codes, start);

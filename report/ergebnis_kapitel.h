@@ -47,6 +47,9 @@ struct ErgebnisKapitelDienste {
     std::function<std::optional<std::string>(const std::string& name)> seitenDatei;
     // True the first time a support chapter asks: the sign convention is stated once per report.
     std::function<bool()> ersteAuflagerTabelle;
+    // True for a case the calculation left invalid (nummer from 1; lastfall 1 a load case, 0 a
+    // combination): it has no values to print; the driver puts one line in their place.
+    std::function<bool(int nummer, int lastfall)> ungueltig;
 };
 
 // Why a result chapter shows no table or picture although some are ticked.
@@ -85,6 +88,8 @@ public:
 
 private:
     // Whether the load cases' (or the combinations') part of the chapter has anything selected.
+    // A case the calculation left invalid (its line is printed by the driver).
+    bool Ungueltig(int nummer, bool lastfaelle) const;
     bool HatTeil(bool lastfaelle) const;
     void FallTabellen(bool lastfaelle);
     void Bilder(bool lastfaelle);

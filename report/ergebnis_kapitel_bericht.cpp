@@ -25,6 +25,7 @@ void Crtf_Ausgabe::WriteErgebnisKapitel(std::int32_t code, std::size_t start) {
     dienste.hinweis = [this](const std::string& text) { Hinweis(text); };
     dienste.seitenDatei = [this](const std::string& name) { return SeitenDatei(name); };
     dienste.ersteAuflagerTabelle = [this] { return !std::exchange(m_vorzeichenGenannt, true); };
+    dienste.ungueltig = [this](int nummer, int lastfall) { return FallUngueltig(nummer, lastfall); };
     ErgebnisKapitel(m, m_rtf, *m_extremal, std::move(dienste)).Schreibe(code, m_codes, start);
 }
 

@@ -216,6 +216,11 @@ void Crtf_Ausgabe::WriteBereiche() {
 
 void Crtf_Ausgabe::WriteLagerung() {
     const CKelfData& m = *m_pKelfData;
+    if (m.Auflager.empty()) {
+        Hinweis(Tr("Lagerung") + ": " + OhneLagerText());
+        WriteBalken();
+        return;
+    }
     m_rtf.Absatz(-3, "Lagerung");
     m_rtf.Tabelle(std::array{0.9, 2.7, 3.0, 3.2, 3.2, 3.0});
     m_rtf.Kopf(true);

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +17,7 @@
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
+#include "report/angaben.h"
 #include "report/bemessungsgrundlagen.h"
 #include "report/bewehrung.h"
 #include "report/ergebnis_kapitel.h"
@@ -40,6 +44,22 @@ std::string Version(double v) {
 }
 
 }  // namespace
+
+std::string PositionsName(const std::string& pfad) {
+    std::string n = fs::path(pfad).stem().string();
+    // A NUL would end the header entry early.
+    std::replace(n.begin(), n.end(), '\0', ' ');
+    return n;
+}
+
+std::string Datumstext(std::chrono::system_clock::time_point zeit) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(zeit);
+    std::tm tag{};
+    localtime_r(&t, &tag);
+    std::array<char, 16> buf{};
+    std::snprintf(buf.data(), buf.size(), "%02d.%02d.%04d", tag.tm_mday, tag.tm_mon + 1, tag.tm_year + 1900);
+    return buf.data();
+}
 
 Crtf_Ausgabe::Crtf_Ausgabe() = default;
 Crtf_Ausgabe::~Crtf_Ausgabe() = default;
@@ -75,16 +95,21 @@ std::string Crtf_Ausgabe::KopfBlock(int& startSeite) const {
     const QXDOM_HANDLE root = QXDOM_GetRootElement(m_doc);
     startSeite = 1;
     const std::string name = "Name=" + rtfx::Escape("QX-" + QXDOM_GetString(root, "progname"));
-    const std::string titel = "Titel=" + rtfx::Escape(Tr("Hochbaudeckenplatte"));
+    // A slab on elastic bedding is a raft; naming every one a floor slab misleads the checker.
+    const bool gebettet = m_pKelfData != nullptr && m_pKelfData->Bettung.BettungsID > 0;
+    const std::string titel =
+        "Titel=" + rtfx::Escape(Tr(gebettet ? "Bodenplatte (elastisch gebettet)" : "Hochbaudeckenplatte"));
     const std::string version = "Version=" + Version(QXDOM_GetDouble(root, "version"));
+    const std::string position = "Position=" + PositionsName(QXDOM_GetCompleteFileName(m_doc));
+    const std::string datum = "Datum=" + Datumstext(std::chrono::system_clock::now());
     const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
     if (input == 0 || QXDOM_FindNextChild(input, "input") != 0)
-        return rtfx::HeaderBlock({name, titel, version});
+        return rtfx::HeaderBlock({name, titel, version, position, datum});
     startSeite = QXDOM_GetInt(input, "nPage");
     // The free text is shown literally by the writer; a NUL would end its entry early.
     std::string frei = QXDOM_GetString(input, "freeText");
     std::replace(frei.begin(), frei.end(), '\0', ' ');
-    return rtfx::HeaderBlock({name, titel, version, "@T=" + frei});
+    return rtfx::HeaderBlock({name, titel, version, position, datum, "@T=" + frei});
 }
 
 void Crtf_Ausgabe::NichtErfuellteNennen() {
@@ -119,7 +144,11 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_ohneErgebnisse = false;
     m_grundFehlend.clear();
     m_ohneNachweise = false;
+    m_nachweisAbgelehnt = false;
     m_ungueltigeFaelle = false;
+    m_ungueltigListe = {};
+    m_ungueltigGenannt.clear();
+    m_kapitel = 0;
     m_temp.reset();
     m_bildZaehler = 0;
     m_zuVieleBilder = false;
@@ -164,10 +193,10 @@ bool Crtf_Ausgabe::CreateRTF() {
     // Cases without results are said before anything is read from the results, whatever the
     // selection holds: the design and the envelopes are made without them.
     if (m_grundOhneErgebnisse.empty() && m.HatErgebnisse())
-        if (const std::string ungueltig = UngueltigeFaelleText(doc::LiesUngueltigeFaelle(m_doc));
-            !ungueltig.empty()) {
-            Hinweis(ungueltig);
+        if (doc::UngueltigeFaelle u = doc::LiesUngueltigeFaelle(m_doc); !u.Leer()) {
+            Hinweis(UngueltigeFaelleText(u));
             m_ungueltigeFaelle = true;
+            m_ungueltigListe = std::move(u);
         }
 
     // A node the design could not design carries a mark, not reinforcement: said before any table.
@@ -208,7 +237,22 @@ bool Crtf_Ausgabe::CreateRTF() {
     return m_rtf.Ok();
 }
 
+std::string Crtf_Ausgabe::OhneLagerText() const {
+    return m_pKelfData->Bettung.BettungsID > 0 ? Tr("keine Lager (die Platte ruht allein auf der Bettung).")
+                                               : Tr("keine Lager.");
+}
+
+bool Crtf_Ausgabe::FallUngueltig(int nummer, int lastfall) {
+    if (nummer <= 0) return false;
+    const auto& liste = lastfall == 1 ? m_ungueltigListe.lastfaelle : m_ungueltigListe.kollektive;
+    if (std::find(liste.begin(), liste.end(), nummer) == liste.end()) return false;
+    if (m_ungueltigGenannt.insert({m_kapitel, nummer, lastfall}).second)
+        m_rtf.BenutzerAbsatz(0, UngueltigerFallText(nummer, lastfall));
+    return true;
+}
+
 void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
+    m_kapitel = KapitelCode(code);
     if (const CodeBedeutung b = Dekodiere(code); b.art == CodeArt::Durchstanzpunkt) {
         DurchstanzPunkt(b.index);
         return;
@@ -244,10 +288,20 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
                     "Berechnung erfolgt als drillweiches Tragwerk durch Variation der Querdehnung und "
                     "automatischem Zugfedernausschluß.");
             return;
-        case KapSchnittgroessen:
         case KapAuflagerkraefte:
         case KapAuflagerreaktionen:
         case KapGemittelteReaktionen:
+            // Headings, empty tables and bare outlines would read as supports that carry nothing.
+            if (m_pKelfData->Auflager.empty()) {
+                Hinweis(Tr(code == KapAuflagerkraefte      ? "Auflagerkräfte"
+                           : code == KapAuflagerreaktionen ? "Auflagerreaktionen"
+                                                           : "Gemittelte Auflagerreaktionen") +
+                        ": " + OhneLagerText());
+                return;
+            }
+            WriteErgebnisKapitel(code, start);
+            return;
+        case KapSchnittgroessen:
             WriteErgebnisKapitel(code, start);
             return;
         case KapBewehrung: {
@@ -264,6 +318,7 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
                 if (!BildAusgelassen(n, l, true)) WriteBild3D(g, n, l, 1);
             };
             k.hinweis = [this](const std::string& t) { Hinweis(t); };
+            k.ungueltig = [this](int nummer, int lastfall) { return FallUngueltig(nummer, lastfall); };
             if (!m_extremal)
                 m_extremal = std::make_shared<const ExtremalTabellen>(BerechneExtremalwerte(*m_pKelfData));
             k.extremal = m_extremal.get();

@@ -19,6 +19,7 @@
 //
 // One report at a time per process (the RTF writer holds one document).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,11 +27,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graphics/ansicht2d.h"
 #include "graphics/ergebnis_raster.h"
 #include "graphics/modell2d.h"
+#include "model/document/ungueltige_faelle.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "report/bericht.h"
@@ -59,6 +62,11 @@ std::string FederText(double wert, const char* einheit);
 // ("Moment mxx [kNm/m] Lastfall 3"); empty for a group without a result kind.
 // `nummer` 0 is the extremum; `lastfall` 1 load cases, 0 combinations.
 std::string ErgebnisBildTitel(int gruppe, int nummer, int lastfall, bool dreiD);
+
+// The position's name as every page heads it: the document's file name without folder and extension.
+std::string PositionsName(const std::string& pfad);
+// The day as the page head prints it ("17.12.2026"), in local time.
+std::string Datumstext(std::chrono::system_clock::time_point zeit);
 
 class Crtf_Ausgabe {
 public:
@@ -101,6 +109,9 @@ public:
     const std::string& GrundFehlenderErgebnisse() const { return m_grundFehlend; }
     // True when the selection asks for checks the position does not hold (named in the report).
     bool NachweiseFehlten() const { return m_ohneNachweise; }
+    // True when a selected punching point is left out because its check refuses it (no loads, a
+    // position outside the plate, input out of range): named in the report.
+    bool NachweiseAbgelehnt() const { return m_nachweisAbgelehnt; }
     // True when the results hold load cases or combinations the calculation left invalid (named on
     // the first page and in the design basis).
     bool UngueltigeFaelleGenannt() const { return m_ungueltigeFaelle; }
@@ -122,6 +133,8 @@ public:
     void WriteBelastung(std::size_t start);
     // What the design rests on (bemessungsgrundlagen.h), after the model data.
     void WriteBemessungsgrundlagen();
+    // The statements a signer needs beside the numbers (angaben.h), closing the design basis.
+    void SchreibeAngaben();
 
     // ---- pictures ----
     // group = code of the picture's group / 10000; number: load case or combination (0 the
@@ -211,7 +224,16 @@ private:
     void ErgebnisseFehlen(const std::string& grund);
     // The stored results hold invalid cases: the first page warns, the design basis names them.
     bool m_ungueltigeFaelle = false;
+    doc::UngueltigeFaelle m_ungueltigListe;
+    std::int32_t m_kapitel = 0;  // the chapter being written
+    std::set<std::tuple<std::int32_t, int, int>> m_ungueltigGenannt;
+    // True for an invalid case (nummer from 1): the first time in a chapter it prints one line in
+    // place of the case's tables and pictures.
+    bool FallUngueltig(int nummer, int lastfall);
+    // "keine Lager", for the chapters of a slab without supports.
+    std::string OhneLagerText() const;
     bool m_ohneNachweise = false;
+    bool m_nachweisAbgelehnt = false;  // a selected punching point was refused by its check
     bool m_kompakteBilder = false;
     bool m_vorzeichenGenannt = false;  // the support chapters' sign convention stands in the report
     std::string m_vorbemerkung;

@@ -89,6 +89,10 @@ HeaderFields ParseHeaderBlock(std::string_view block) {
             h.title = entry.substr(6);
         else if (entry.substr(0, 8) == "Version=")
             h.version = entry.substr(8);
+        else if (entry.substr(0, 9) == "Position=")
+            h.position = entry.substr(9);
+        else if (entry.substr(0, 6) == "Datum=")
+            h.date = entry.substr(6);
         else if (entry.substr(0, 3) == "@T=")
             h.freeText = entry.substr(3);
         else if (entry == "nologo")
@@ -489,20 +493,34 @@ std::string RtfDocument::render() const {
            std::to_string(startPage_) + "\\pgnrestart\\pgndec\n";
     const std::string headerStart =
         "\\pard\\plain\\s" + std::to_string(kStyleHeader) + kStyles[kStyleHeader].props;
+    // "von m" only for a document that starts at page 1: NUMPAGES counts its own pages, and a
+    // report that continues another document's numbering would read "Seite 12 von 3".
+    const std::string pageFields =
+        "Seite {\\field{\\*\\fldinst PAGE}{\\fldrslt " + std::to_string(startPage_) + "}}" +
+        (startPage_ == 1 ? std::string(" von {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}") : std::string());
+    const bool positionLine = !header_.position.empty() || !header_.date.empty();
     const bool hasHead = !header_.name.empty() || !header_.title.empty() || !header_.version.empty() ||
-                         !header_.freeText.empty();
+                         !header_.freeText.empty() || positionLine;
     if (hasHead) {
         out += "{\\header";
         const std::string rule = "\\brdrb\\brdrs\\brdrw10\\brsp20";
         const bool freeLine = !header_.freeText.empty();
-        out += headerStart + (freeLine ? "" : rule) + "\\tqc\\tx" + std::to_string(kTextWidth / 2) +
-               "\\tqr\\tx" + std::to_string(kTextWidth) + ' ';
+        const std::string tabs =
+            "\\tqc\\tx" + std::to_string(kTextWidth / 2) + "\\tqr\\tx" + std::to_string(kTextWidth) + ' ';
+        out += headerStart + (freeLine || positionLine ? "" : rule) + tabs;
         AppendRtfText(out, header_.name, true);
         out += "\\tab ";
         AppendRtfText(out, header_.title, true);
         out += "\\tab ";
         AppendRtfText(out, header_.version, true);
         out += "\\par";
+        if (positionLine) {
+            out += headerStart + (freeLine ? "" : rule) + tabs;
+            AppendEscaped(out, header_.position);  // the user's file name, literally
+            out += "\\tab ";
+            AppendEscaped(out, header_.date);
+            out += "\\tab " + pageFields + "\\par";
+        }
         if (freeLine) {
             out += headerStart + rule + ' ';
             AppendEscaped(out, header_.freeText);  // the user's own text
@@ -510,8 +528,9 @@ std::string RtfDocument::render() const {
         }
         out += "}\n";
     }
-    out += "{\\footer" + headerStart + "\\qc Seite {\\field{\\*\\fldinst PAGE}{\\fldrslt " +
-           std::to_string(startPage_) + "}}\\par}\n";
+    // The page number stands in the head beside the position; a document without that line keeps it
+    // at the foot.
+    if (!positionLine) out += "{\\footer" + headerStart + "\\qc " + pageFields + "\\par}\n";
     std::size_t from = 0;
     for (const LaterPicture& p : later_) {
         out.append(body_, from, p.at - from);

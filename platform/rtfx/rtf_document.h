@@ -25,6 +25,10 @@ struct HeaderFields {
     std::string title;
     std::string version;
     std::string freeText;
+    // The position the document reports on and the day it was written: with either, every page
+    // heads a line of them with "Seite n von m".
+    std::string position;
+    std::string date;
     bool noLogo = false;
 };
 

@@ -66,7 +66,8 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (e.status != bericht::BerichtStatus::Geschrieben &&
         e.status != bericht::BerichtStatus::OhneErgebnisse &&
         e.status != bericht::BerichtStatus::OhneNachweise &&
-        e.status != bericht::BerichtStatus::MitUngueltigenFaellen) {
+        e.status != bericht::BerichtStatus::MitUngueltigenFaellen &&
+        e.status != bericht::BerichtStatus::MitAbgelehntenNachweisen) {
         err << "kelf report: " << bericht::StatusText(e.status) << (e.fehler.empty() ? "" : ": ") << e.fehler
             << '\n';
         return kFehler;
