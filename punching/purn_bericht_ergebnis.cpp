@@ -56,24 +56,31 @@ void Nutzhoehen(Schreiber& s, const CPurnDaten& f) {
                         Druck("  a{\\sub sy,min} = %.2f cm{\\super 2}/m", {w.asyErf}));
         return;
     }
-    const char* haupt =
-        unten ? "unten:  a{\\sub sx} = %.2f cm{\\super 2}/m" : "oben:  a{\\sub sx} = %.2f cm{\\super 2}/m";
-    if (f.Neubem != 0) {
-        s.Absatz(
-            0, f.BemV == kEc2
-                   ? Druck("Neubemessung für vorhandene Momente:")
-                   : Druck("Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:"));
-        s.Absatz(0, Druck(haupt, {w.asxErf}) + Druck("  a{\\sub sy} = %.2f cm{\\super 2}/m", {w.asyErf}));
-        if (w.asxGegen + w.asyGegen >= 0.00001)
-            s.Absatz(0, Druck(unten ? "oben: a{\\sub sx} = %.2f cm{\\super 2}/m"
-                                    : "unten: a{\\sub sx} = %.2f cm{\\super 2}/m",
-                              {w.asxGegen}) +
-                            Druck("  a{\\sub sy} = %.2f cm{\\super 2}/m", {w.asyGegen}));
+    // The steel the check takes is the larger of the given and the redesigned one, per direction
+    // (raised further below when the point allows it): each value is printed with where it comes
+    // from, and a redesign that governs nowhere is not printed as if it were used.
+    const double asx = f.Asx.GetValue(), asy = f.Asy.GetValue();
+    const bool neuX = f.Neubem != 0 && w.asxErf > asx;
+    const bool neuY = f.Neubem != 0 && w.asyErf > asy;
+    const std::string gegeben = f.AsErforderlich ? Druck("erforderliche Bewehrung aus den Ergebnissen")
+                                                 : Druck("vorhandene Bewehrung");
+    const std::string neu =
+        f.BemV == kEc2
+            ? Druck("Neubemessung für vorhandene Momente")
+            : Druck("Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente");
+    const auto quelle = [&](bool n) { return n ? neu : gegeben; };
+    std::string z = Druck(unten ? "Längsbewehrung des Nachweises unten: a{\\sub sx} = %.2f cm{\\super 2}/m"
+                                : "Längsbewehrung des Nachweises oben: a{\\sub sx} = %.2f cm{\\super 2}/m",
+                          {neuX ? w.asxErf : asx});
+    if (neuX == neuY) {
+        z += Druck(", a{\\sub sy} = %.2f cm{\\super 2}/m", {neuY ? w.asyErf : asy}) + " (" + quelle(neuX);
     } else {
-        s.Absatz(0, Druck("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:"));
-        s.Absatz(0, Druck(haupt, {f.Asx.GetValue()}) +
-                        Druck("  a{\\sub sy} = %.2f cm{\\super 2}/m", {f.Asy.GetValue()}));
+        z += " (" + quelle(neuX) + ")" +
+             Druck(", a{\\sub sy} = %.2f cm{\\super 2}/m", {neuY ? w.asyErf : asy}) + " (" + quelle(neuY);
     }
+    if (f.Neubem != 0 && !neuX && !neuY)
+        z += Druck("; die Neubemessung für die vorhandenen Momente ergibt weniger");
+    s.Absatz(0, z + ")");
 }
 
 // The table of sections (DIN 1045-1 and the EC2 family).
@@ -208,11 +215,23 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
 
     // Step 3: ground slabs.
     if (f.PlattenTyp == 1 && !leisten) {
-        if (b == Block::Ec2 || b == Block::Ec2De)
-            s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} v{\\sub "
-                              "Sd} = %.2f kN/m²",
-                              {pressung, w.VEd}));
-        else if (b == Block::Din1045_1)
+        if (b == Block::Ec2 || b == Block::Ec2De) {
+            // What the soil pressure inside the perimeter took off the load: β·(|V| − σ0·A) = vEd·u·d.
+            const double hmNutz = w.hm > 0.0 ? w.hm : dm;
+            const double abzug =
+                w.beta > 0.0 ? std::abs(aufla) - w.VEd * w.umf * hmNutz * 1.0e-4 / w.beta : 0.0;
+            s.Absatz(
+                0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} v{\\sub "
+                         "Sd} = %.2f kN/m²",
+                         {pressung, w.VEd}) +
+                       (pressung > 0.0 && abzug > 0.005
+                            ? Druck(" (Bodenpressung innerhalb des Rundschnitts abgezogen: %.2f kN)", {abzug})
+                            : Druck(" (keine Bodenpressung abgezogen)")));
+        } else if (b == Block::Sia262) {
+            s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m²: die Bodenpressung "
+                              "innerhalb des Rundschnitts ist nicht abgezogen (auf der sicheren Seite)",
+                              {pressung}));
+        } else if (b == Block::Din1045_1)
             s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} V{\\sub "
                               "Sd} = %.2f kN",
                               {pressung, w.VEd}));
@@ -270,15 +289,28 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                                                 : Druck(", und k = %.2f", {w.k})) +
                             Druck("{\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", {w.VRdct}) +
                             Druck(", V{\\sub Rdmax} = %.2f kN", {w.VRdmax}));
-        } else if (b == Block::Ec2) {
-            s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
-                            Druck(", und k = %.2f", {w.k}) +
-                            Druck("{\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}));
         } else {
-            s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
-                            Druck(", und k = %.2f", {w.k}) +
-                            Druck("{\\f2 Þ} Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}) +
-                            Druck(", v{\\sub Rd,max} = %.2f kN/m²", {w.VRdmax}));
+            // Eq. 6.47 and its lower bound each with its value, when the check took the larger of them
+            // (a foundation's perimeter adds its factor 2d/a and keeps the short form).
+            std::string vrdc = Druck("{\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct});
+            if (w.vRdcFormel > 0.0 && w.vRdcMin > 0.0 &&
+                std::abs(std::max(w.vRdcFormel, w.vRdcMin) - w.VRdct) <= 1e-6 * std::max(1.0, w.VRdct))
+                vrdc = Druck(": v{\\sub Rd,c} nach (6.47) = %.2f kN/m², v{\\sub min} = %.2f kN/m² ",
+                             {w.vRdcFormel, w.vRdcMin}) +
+                       Druck("{\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}) +
+                       (w.vRdcMin > w.vRdcFormel ? Druck(" (v{\\sub min} maßgebend)") : std::string());
+            std::string z = Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
+                            Druck(", und k = %.2f", {w.k}) + vrdc;
+            if (b != Block::Ec2) {
+                // The German annex bounds vEd at u1 by 1.4·vRd,c: with the cap of ρl when the point may
+                // raise its steel (the bound of the raised steel), else with the present ratio.
+                z += Druck(", v{\\sub Rd,max} = 1.4·v{\\sub Rd,c}({\\f2 r}{\\sub l} = %.2f%%) = %.2f kN/m²",
+                           {100.0 * w.rhoVRdmax, w.VRdmax});
+                if (w.rhoVRdmax > w.mue + 1e-9)
+                    z += Druck(
+                        " (mit {\\f2 r}{\\sub l,max}, da die Längsbewehrung bis dahin erhöht werden darf)");
+            }
+            s.Absatz(0, z);
         }
     };
     if (b == Block::Sia262 && !leisten) grenzwerte();
@@ -302,12 +334,16 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                             PurnFormat(" %c %.2f%%", {Zeichen(w.mue, w.grmue), w.grmue}) +
                             Druck(" = {\\f2 m}{\\sub g}"));
         } else {
-            s.Absatz(
-                0, Druck("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", {100.0 * w.mue}) +
-                       PurnFormat(" %c %.2f%%", {Zeichen(100.0 * w.mue, 100.0 * w.grmue), 100.0 * w.grmue}) +
-                       Druck(" und %c 0.5%%", {Zeichen(100.0 * w.mue, 0.5)}) +
-                       Druck(" (mit {\\f2 r}{\\sub xl} = %.2f%%", {100.0 * w.rholx}) +
-                       PurnFormat(" {\\f2 r}{\\sub yl} = %.2f%%)", {100.0 * w.rholy}));
+            // The cap with its rule: 2 % (EN 1992-1-1, 6.4.4), under the German annex also 0.5·fcd/fyd.
+            s.Absatz(0, Druck("Bewehrungsgrad {\\f2 r}{\\sub l} = \\u8730?({\\f2 r}{\\sub xl}·{\\f2 r}{\\sub "
+                              "yl}) = %.2f%%",
+                              {100.0 * w.mue}) +
+                            PurnFormat(" %c {\\f2 r}{\\sub l,max} = %.2f%%",
+                                       {Zeichen(100.0 * w.mue, 100.0 * w.grmue), 100.0 * w.grmue}) +
+                            (b == Block::Ec2De ? Druck(" = min(2%%; 0.5·f{\\sub cd}/f{\\sub yd})")
+                                               : Druck(" (Höchstwert 2%%)")) +
+                            Druck(" (mit {\\f2 r}{\\sub xl} = %.2f%%", {100.0 * w.rholx}) +
+                            PurnFormat(" {\\f2 r}{\\sub yl} = %.2f%%)", {100.0 * w.rholy}));
         }
     }
     if (!(b == Block::Sia262 && !leisten)) grenzwerte();

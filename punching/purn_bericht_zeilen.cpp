@@ -26,8 +26,32 @@ void Schreiber::Pruefe(RtfxStatus s) {
     }
 }
 
+std::string Ungebrochen(std::string_view text) {
+    // A line broken between a symbol and its value, or a value and its unit, reads as two values:
+    // " = " and the blank after a number before its unit become non-breaking.
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' && i + 2 < text.size() && text[i + 1] == '=' && text[i + 2] == ' ') {
+            out += "\\~=\\~";
+            i += 2;
+            continue;
+        }
+        if (c == ' ' && i > 0 && i + 1 < text.size() && text[i - 1] >= '0' && text[i - 1] <= '9') {
+            const char n = text[i + 1];
+            if (n == 'k' || n == 'N' || n == 'M' || n == 'c' || n == 'm' || n == '%') {
+                out += "\\~";
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 void Schreiber::Absatz(int ebene, std::string_view text) {
-    if (Ok()) Pruefe(writer_.WriteParagraph(ebene, text));
+    if (Ok()) Pruefe(writer_.WriteParagraph(ebene, ebene == 0 ? Ungebrochen(text) : std::string(text)));
 }
 
 void Schreiber::Tabelle(std::span<const double> breiten) {

@@ -14,6 +14,8 @@
 namespace purn::bericht {
 
 // A block text translated ("Vomo Ausgabe", "morv_o_purn_lib", "Drucken"), then formatted.
+// The text with " = " and the blank between a number and its unit made non-breaking (RTF).
+std::string Ungebrochen(std::string_view text);
 std::string Druck(std::string_view deutsch, std::initializer_list<PurnArg> args = {});
 // A frame text ("Vomo Eingabe", "morv_i_kelf", "PurnBerechnenDrucken").
 std::string Rahmen(std::string_view deutsch, std::initializer_list<PurnArg> args = {});

@@ -98,10 +98,11 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
     const double fMax = leisten ? 1.9 : 1.5;
     bool einsHm = false;
     double f = 1.0, u = u15, vred = 0.0, vrdct = 0.0, grenze = 0.0;
-    const purn::ErhoehungsRegeln regeln{purn::kErhoehungenMax,
-                                        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
-                                        "\"Längsbew. bis mue-gr und Schubbew.\" wählen."),
-                                        purn::Erschoepft::Scheitert};
+    const purn::ErhoehungsRegeln regeln{
+        purn::kErhoehungenMax,
+        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
+                 "\"Längsbew. bis mue-gr und Schubbew.\" wählen."),
+        purn::Erschoepft::Scheitert};
     const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
         using D = purn::Durchgang;
         w.schnitte.clear();

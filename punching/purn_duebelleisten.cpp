@@ -124,8 +124,9 @@ PurnAusgang LeistenAnordnung(CPurnDaten& f) {
             return PurnAusgang::Duebelleisten;
         }
     }
-    PurnMeldung(f, PurnSchwere::Fehler,
-                PurnText("Leistenanordnung passt nicht! Bitte Anzahl oder Durchmesser erhöhen (\"Dübelauswahl und "
-                         "Anordnung\": eine Anordnung mit mehr Leisten oder einen größeren Durchmesser wählen)."));
+    PurnMeldung(
+        f, PurnSchwere::Fehler,
+        PurnText("Leistenanordnung passt nicht! Bitte Anzahl oder Durchmesser erhöhen (\"Dübelauswahl und "
+                 "Anordnung\": eine Anordnung mit mehr Leisten oder einen größeren Durchmesser wählen)."));
     return PurnAusgang::AnordnungPasstNicht;
 }

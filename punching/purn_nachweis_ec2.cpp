@@ -154,10 +154,11 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
 
     // Raising stops at the cap of ρl; one that never gets there within its
     // passes does not suffice either.
-    const purn::ErhoehungsRegeln regeln{kMaxErhoehungen,
-                                        "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
-                                        "\"Längsbew. bis mue-gr und Schubbew.\" wählen.",
-                                        purn::Erschoepft::ScheitertMitMeldung};
+    const purn::ErhoehungsRegeln regeln{
+        kMaxErhoehungen,
+        "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
+        "\"Längsbew. bis mue-gr und Schubbew.\" wählen.",
+        purn::Erschoepft::ScheitertMitMeldung};
     const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
         using D = purn::Durchgang;
         const Bewehrungsgrad g = grad(s);
@@ -167,9 +168,13 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
         w.mue = g.rhol;
         if (g.gekappt) w.LaengsErhoeht = 1;
         w.VRdct = widerstand(s, g.rhol, true);
+        w.vRdcFormel = widerstand(s, g.rhol, false);
+        w.vRdcMin = Vmin(VminBeiwert(fall.BemV, s.hm, m.gammaC), GroessenFaktor(s.hm), m.fck);
+        w.rhoVRdmax = g.rhol;
         if (de) {
             // IbTyp 0 and 2 may raise ρl up to its cap, so the cap's resistance bounds them.
             const double mitKappe = (fall.IbTyp == 0 || fall.IbTyp == 2) ? widerstand(s, kappe, false) : 0.0;
+            if (mitKappe > w.VRdct) w.rhoVRdmax = kappe;
             w.VRdmax = VRdmaxDe(std::max(w.VRdct, mitKappe));
         } else {
             w.VRdmax = VRdmax(m.fck, m.gammaC, VRdmaxBeiwert(fall.BemV));

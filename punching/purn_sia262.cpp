@@ -104,10 +104,11 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
         w.VEd = w.vsd * w.umf / 100.0;
     };
 
-    const purn::ErhoehungsRegeln regeln{purn::kErhoehungenMax,
-                                        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
-                                        "\"Längsbew. bis mue-gr und Schubbew.\" wählen."),
-                                        purn::Erschoepft::Scheitert};
+    const purn::ErhoehungsRegeln regeln{
+        purn::kErhoehungenMax,
+        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus. Bitte als Typ der Bewehrung "
+                 "\"Längsbew. bis mue-gr und Schubbew.\" wählen."),
+        purn::Erschoepft::Scheitert};
     const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
         using D = purn::Durchgang;
         w.schnitte.clear();

@@ -126,6 +126,10 @@ struct PurnWerte {
     double k = 0.0;
     double kappa1 = 0.0, kappa2 = 0.0, kappa1g = 0.0, kappa2g = 0.0, taur = 0.0;
     double VEd = 0.0, VRdct = 0.0, VRdmax = 0.0;
+    // EC2 family, as the check took them: the resistance of Eq. 6.47 before the lower bound, the lower
+    // bound vmin (both kN/m², at the code's perimeter); under the German annex the ratio the upper
+    // limit 1.4·vRd,c was taken with (the cap when the steel may be raised, else the present ρl).
+    double vRdcFormel = 0.0, vRdcMin = 0.0, rhoVRdmax = 0.0;
     int iMass = 0;
     double vEdMax = 0.0;
     int LaengsErhoeht = 0;

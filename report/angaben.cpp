@@ -18,21 +18,22 @@
 namespace kelf::bericht {
 
 std::string NormFassung(int modellNorm) {
-    // The editions whose rules the design follows; the punching check's upper limit 0.5·ν·fcd is
-    // the value EN 1992-1-1:2004 recommends (the amendment of 2014 lowered it and is not followed).
+    // The editions whose rules the design follows. The punching check's upper limit at the column
+    // face is 0.4·ν·fcd, the value the amendment A1:2014 recommends (0.5·ν·fcd under the British annex).
     switch (modellNorm) {
         case 0:
             return "DIN 1045-1:2008-08";
         case 1:
-            return "EN 1992-1-1:2004 + AC:2010 mit den empfohlenen Werten (ohne die Änderung A1:2014)";
+            return "EN 1992-1-1:2004 + AC:2010 + A1:2014 mit den empfohlenen Werten";
         case 2:
             return "SIA 262:2003";
         case 10:
-            return "EN 1992-1-1:2004 + AC:2010 mit DIN EN 1992-1-1/NA:2013-04";
+            return "EN 1992-1-1:2004 + AC:2010 + A1:2014 mit DIN EN 1992-1-1/NA:2013-04";
         case 11:
-            return "EN 1992-1-1:2004 + AC:2010 mit NF EN 1992-1-1/NA:2007";
+            return "EN 1992-1-1:2004 + AC:2010 + A1:2014 mit NF EN 1992-1-1/NA:2007";
         case 12:
-            return "EN 1992-1-1:2004 + AC:2010 mit NA to BS EN 1992-1-1:2004";
+            return "EN 1992-1-1:2004 + AC:2010 mit NA to BS EN 1992-1-1:2004 (Durchstanzen: v{\\sub Rd,max} "
+                   "= 0.5·ν·f{\\sub cd})";
         default:
             return {};
     }
@@ -91,35 +92,62 @@ namespace {
 double LaengsteElementseite(const CKelfData& m) {
     double laengste = 0.0;
     const auto knoten = [&m](std::int32_t k) -> const CKelfFEKnoten* {
-        return k >= 0 && static_cast<std::size_t>(k) < m.FEKnoten.size() ? &m.FEKnoten[static_cast<std::size_t>(k)]
-                                                                         : nullptr;
+        return k >= 0 && static_cast<std::size_t>(k) < m.FEKnoten.size()
+                   ? &m.FEKnoten[static_cast<std::size_t>(k)]
+                   : nullptr;
     };
     for (const CKelfFEElement& e : m.FEElemente)
         for (std::size_t i = 0; i < 4; ++i) {
             const CKelfFEKnoten* a = knoten(e.Knoten[i]);
             const CKelfFEKnoten* b = knoten(e.Knoten[(i + 1) % 4]);
-            if (a != nullptr && b != nullptr) laengste = std::max(laengste, std::hypot(b->x - a->x, b->y - a->y));
+            if (a != nullptr && b != nullptr)
+                laengste = std::max(laengste, std::hypot(b->x - a->x, b->y - a->y));
         }
     return laengste;
 }
 
 std::string Netztext(const CKelfData& m) {
     const Netzangabe n = BestimmeNetzangabe(m);
-    std::string t = Tr("Netz: größte Elementseitenlänge") + " " + Fest(n.groesse, 2) + " m ";
-    if (n.vorgegeben)
-        t += "(" + Tr("vom Anwender vorgegeben");
-    else
-        t += "(" + Tr("automatisch: 0.03 × kleinste Plattendicke") + " " + Fest(n.duennstePlatte, 0) + " cm = " +
-             Fest(0.03 * n.duennstePlatte, 2) + " m";
-    if (n.gekuerzt)
-        t += (n.vorgegeben ? ", " + Fest(m.Netzgroesse, 2) + " m, " : std::string(", ")) +
-             Tr("verkürzt auf die kürzeste Linie der Eingabe");
-    t += ")";
-    if (!m.FEElemente.empty())
-        t += "; " + Tr("das Netz der Ergebnisse hat") + " " + std::to_string(m.FEElemente.size()) + " " +
-             Tr("Elemente und") + " " + std::to_string(m.FEKnoten.size()) + " " + Tr("Knoten, längste Elementseite") +
-             " " + Fest(LaengsteElementseite(m), 2) + " m";
-    return t + ".";
+    std::string t = Tr("Netz: größte Elementseitenlänge");
+    t += ' ';
+    t += Fest(n.groesse, 2);
+    t += " m (";
+    if (n.vorgegeben) {
+        t += Tr("vom Anwender vorgegeben");
+    } else {
+        t += Tr("automatisch: 0.03 × kleinste Plattendicke");
+        t += ' ';
+        t += Fest(n.duennstePlatte, 0);
+        t += " cm = ";
+        t += Fest(0.03 * n.duennstePlatte, 2);
+        t += " m";
+    }
+    if (n.gekuerzt) {
+        t += ", ";
+        if (n.vorgegeben) {
+            t += Fest(m.Netzgroesse, 2);
+            t += " m, ";
+        }
+        t += Tr("verkürzt auf die kürzeste Linie der Eingabe");
+    }
+    t += ')';
+    if (!m.FEElemente.empty()) {
+        t += "; ";
+        t += Tr("das Netz der Ergebnisse hat");
+        t += ' ';
+        t += std::to_string(m.FEElemente.size());
+        t += ' ';
+        t += Tr("Elemente und");
+        t += ' ';
+        t += std::to_string(m.FEKnoten.size());
+        t += ' ';
+        t += Tr("Knoten, längste Elementseite");
+        t += ' ';
+        t += Fest(LaengsteElementseite(m), 2);
+        t += " m";
+    }
+    t += '.';
+    return t;
 }
 
 // The design strengths of every pair of grades the plates use, as the bending design takes them
@@ -149,15 +177,16 @@ std::vector<std::string> Festigkeiten(const CKelfData& m) {
         design::BetonGesetz b;
         design::StahlGesetz s;
         double gammaC = 0.0;
-        const bool ok = design::HoleBetondaten(quelle, eintrag->bemNorm, 0, r.RegionBetonID, 0.0, 0, b) ==
-                            design::MaterialStatus::Ok &&
-                        design::HoleBetonwert(quelle, eintrag->bemNorm, r.RegionBetonID, design::BETONWERT_GAMMA,
-                                              0.0, 0, gammaC) == design::MaterialStatus::Ok &&
-                        design::HoleStahldaten(quelle, eintrag->bemNorm, r.RegionStahlID, 0.0, 0, s) ==
-                            design::MaterialStatus::Ok &&
-                        b.fck > 0.0 && gammaC > 0.0 && s.fyd > 0.0;
-        std::string t = (platten.find(',') == std::string::npos ? Tr("Platte") : Tr("Platten")) + " " + platten +
-                        ": " + rtfx::Escape(name(betone, r.RegionBetonID)) + ", " +
+        const bool ok =
+            design::HoleBetondaten(quelle, eintrag->bemNorm, 0, r.RegionBetonID, 0.0, 0, b) ==
+                design::MaterialStatus::Ok &&
+            design::HoleBetonwert(quelle, eintrag->bemNorm, r.RegionBetonID, design::BETONWERT_GAMMA, 0.0, 0,
+                                  gammaC) == design::MaterialStatus::Ok &&
+            design::HoleStahldaten(quelle, eintrag->bemNorm, r.RegionStahlID, 0.0, 0, s) ==
+                design::MaterialStatus::Ok &&
+            b.fck > 0.0 && gammaC > 0.0 && s.fyd > 0.0;
+        std::string t = (platten.find(',') == std::string::npos ? Tr("Platte") : Tr("Platten")) + " " +
+                        platten + ": " + rtfx::Escape(name(betone, r.RegionBetonID)) + ", " +
                         rtfx::Escape(name(staehle, r.RegionStahlID)) + ": ";
         if (!ok) {
             zeilen.push_back(t + Tr("Bemessungswerte aus der Materialdatenbank nicht lesbar."));
@@ -168,11 +197,12 @@ std::vector<std::string> Festigkeiten(const CKelfData& m) {
         const double beiwert = fcd * gammaC / fck;  // αcc, under SIA 262 ηfc
         const double fyd = s.fyd / 1000.0;
         t += std::string(sia ? "{\\f2 h}{\\sub fc}" : "{\\f2 a}{\\sub cc}") + " = " + Fest(beiwert, 2) +
-             ", f{\\sub cd} = " + (sia ? "{\\f2 h}{\\sub fc}" : "{\\f2 a}{\\sub cc}") + "·f{\\sub ck}/{\\f2 g}{\\sub c} = " +
-             Fest(beiwert, 2) + "·" + Fest(fck, 2) + "/" + Fest(gammaC, 2) + " = " + Fest(fcd, 2) + " N/mm²";
+             ", f{\\sub cd} = " + (sia ? "{\\f2 h}{\\sub fc}" : "{\\f2 a}{\\sub cc}") +
+             "·f{\\sub ck}/{\\f2 g}{\\sub c} = " + Fest(beiwert, 2) + "·" + Fest(fck, 2) + "/" +
+             Fest(gammaC, 2) + " = " + Fest(fcd, 2) + " N/mm²";
         if (s.fyk > 0.0)
-            t += ", f{\\sub yd} = f{\\sub yk}/{\\f2 g}{\\sub s} = " + Fest(s.fyk, 2) + "/" + Fest(s.fyk / fyd, 2) +
-                 " = " + Fest(fyd, 2) + " N/mm²";
+            t += ", f{\\sub yd} = f{\\sub yk}/{\\f2 g}{\\sub s} = " + Fest(s.fyk, 2) + "/" +
+                 Fest(s.fyk / fyd, 2) + " = " + Fest(fyd, 2) + " N/mm²";
         else
             t += ", f{\\sub yd} = " + Fest(fyd, 2) + " N/mm²";
         zeilen.push_back(t + ".");
@@ -183,13 +213,13 @@ std::vector<std::string> Festigkeiten(const CKelfData& m) {
 std::string Risstext(const CKelfData& m) {
     std::set<std::int32_t> wahl;
     for (const CKelfVerlegebereich& b : m.Verlegebereiche) wahl.insert(b.wkid);
-    if (wahl.empty())
-        return Tr("Rissbreite: kein Rissnachweis geführt (kein Verlegebereich).");
+    if (wahl.empty()) return Tr("Rissbreite: kein Rissnachweis geführt (kein Verlegebereich).");
     std::string werte;
     for (const std::int32_t w : wahl) {
         if (!werte.empty()) werte += ", ";
         // The choice 0, 1, 2 is 0.2, 0.3, 0.4 mm; codes that name requirement classes keep the class.
-        werte += (w >= 0 && w <= 2) ? "w{\\sub k} = " + Fest(0.2 + 0.1 * w, 1) + " mm" : Tr("Anforderungsklasse");
+        werte +=
+            (w >= 0 && w <= 2) ? "w{\\sub k} = " + Fest(0.2 + 0.1 * w, 1) + " mm" : Tr("Anforderungsklasse");
     }
     return Tr("Rissbreite") + ": " + werte + " " +
            Tr("vom Anwender vorgegeben (nicht aus den Expositionsklassen abgeleitet; der Unterzeichner prüft "
@@ -202,20 +232,21 @@ std::vector<std::string> UnterzeichnerAngaben(const CKelfData& m) {
     std::vector<std::string> z;
     const std::string norm = NormFassung(m.Norm);
     const std::string kombi = KombinationsFassung(m.m_lkData.lknorm);
-    z.push_back(Tr("Normen in der umgesetzten Fassung") + ": " + (norm.empty() ? Tr("unbekannt") : Tr(norm)) + "; " +
-                Tr("Kombinationen") + ": " + (kombi.empty() ? Tr("keine") : Tr(kombi)) + ".");
+    z.push_back(Tr("Normen in der umgesetzten Fassung") + ": " + (norm.empty() ? Tr("unbekannt") : Tr(norm)) +
+                "; " + Tr("Kombinationen") + ": " + (kombi.empty() ? Tr("keine") : Tr(kombi)) + ".");
     for (std::string& f : Festigkeiten(m)) z.push_back(std::move(f));
     z.push_back(Risstext(m));
-    z.push_back(Tr(
-        "Extremwerttabellen: \"Extremum alle Knotenwerte\" gibt je Knoten und Größe den Wert mit dem "
-        "größten Betrag mit seinem Vorzeichen (über die gültigen Lastkollektive; bei den Lastfällen über "
-        "die Summen der Lastfälle jedes Lastkollektivs ohne Teilsicherheitsbeiwerte); \"max/min pro "
-        "Platte\" und \"max/min pro Lager\" geben den größten und den kleinsten Wert; die Bewehrung "
-        "gibt je Knoten den größten erforderlichen Querschnitt."));
-    z.push_back(Tr(
-        "Vorzeichen: Verschiebung Vz positiv nach unten (in Richtung der Schwerelast); Momente mxx, myy "
-        "positiv bei Zug an der Plattenunterseite, mxy im Sinne der Plattentheorie; Querkräfte vx, vy "
-        "positiv am positiven Schnittufer nach unten; Auflagerkraft Az < 0 ist Druck."));
+    z.push_back(
+        Tr("Extremwerttabellen: \"Extremum alle Knotenwerte\" gibt je Knoten und Größe den Wert mit dem "
+           "größten Betrag mit seinem Vorzeichen (über die gültigen Lastkollektive; bei den Lastfällen über "
+           "die Summen der Lastfälle jedes Lastkollektivs ohne Teilsicherheitsbeiwerte); \"max/min pro "
+           "Platte\" und \"max/min pro Lager\" geben den größten und den kleinsten Wert; die Bewehrung "
+           "gibt je Knoten den größten erforderlichen Querschnitt."));
+    z.push_back(
+        Tr("Vorzeichen: Verschiebung Vz positiv nach unten (in Richtung der Schwerelast); Momente mxx, myy "
+           "positiv bei Zug an der Plattenunterseite; Drillmoment mxy = -D·(1-ν)·∂²Vz/∂x∂y; Querkräfte "
+           "vx = ∂mxx/∂x + ∂mxy/∂y und vy = ∂myy/∂y + ∂mxy/∂x, positiv am positiven Schnittufer nach unten; "
+           "Auflagerkraft Az < 0 ist Druck."));
     z.push_back(Netztext(m));
     return z;
 }

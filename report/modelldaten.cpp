@@ -216,7 +216,7 @@ void Crtf_Ausgabe::WriteBereiche() {
 
 void Crtf_Ausgabe::WriteLagerung() {
     const CKelfData& m = *m_pKelfData;
-    if (m.Auflager.empty()) {
+    if (m.Auflager.IsEmpty()) {
         Hinweis(Tr("Lagerung") + ": " + OhneLagerText());
         WriteBalken();
         return;

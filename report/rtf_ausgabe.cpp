@@ -7,7 +7,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -56,9 +55,12 @@ std::string Datumstext(std::chrono::system_clock::time_point zeit) {
     const std::time_t t = std::chrono::system_clock::to_time_t(zeit);
     std::tm tag{};
     localtime_r(&t, &tag);
-    std::array<char, 16> buf{};
-    std::snprintf(buf.data(), buf.size(), "%02d.%02d.%04d", tag.tm_mday, tag.tm_mon + 1, tag.tm_year + 1900);
-    return buf.data();
+    const auto zwei = [](int n) {
+        std::string t = std::to_string(n);
+        if (t.size() < 2) t.insert(t.begin(), '0');
+        return t;
+    };
+    return zwei(tag.tm_mday) + "." + zwei(tag.tm_mon + 1) + "." + std::to_string(tag.tm_year + 1900);
 }
 
 Crtf_Ausgabe::Crtf_Ausgabe() = default;
@@ -100,7 +102,8 @@ std::string Crtf_Ausgabe::KopfBlock(int& startSeite) const {
     const std::string titel =
         "Titel=" + rtfx::Escape(Tr(gebettet ? "Bodenplatte (elastisch gebettet)" : "Hochbaudeckenplatte"));
     const std::string version = "Version=" + Version(QXDOM_GetDouble(root, "version"));
-    const std::string position = "Position=" + PositionsName(QXDOM_GetCompleteFileName(m_doc));
+    const std::string position =
+        "Position=" + Tr("Position") + " " + PositionsName(QXDOM_GetCompleteFileName(m_doc));
     const std::string datum = "Datum=" + Datumstext(std::chrono::system_clock::now());
     const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
     if (input == 0 || QXDOM_FindNextChild(input, "input") != 0)
@@ -292,7 +295,7 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapAuflagerreaktionen:
         case KapGemittelteReaktionen:
             // Headings, empty tables and bare outlines would read as supports that carry nothing.
-            if (m_pKelfData->Auflager.empty()) {
+            if (m_pKelfData->Auflager.IsEmpty()) {
                 Hinweis(Tr(code == KapAuflagerkraefte      ? "Auflagerkräfte"
                            : code == KapAuflagerreaktionen ? "Auflagerreaktionen"
                                                            : "Gemittelte Auflagerreaktionen") +

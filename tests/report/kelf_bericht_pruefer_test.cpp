@@ -1,0 +1,270 @@
+// The report as its checker reads it, through `kelf calc` and `kelf report`: a case the calculation
+// left invalid prints no value, a chapter without content is one line, a punching point its check
+// refuses is named and makes the report exit 3, every page heads the position, the date and its
+// page count, and the design basis states what the numbers mean.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/os/folders.h"
+#include "report/rtf_ausgabe.h"
+#include "tests/report/kelf_lauf.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Hat(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+// The documented 5 × 4 m slab of docs/position-format.md (the position with its corner (5, 4)).
+std::string DokumentiertePlatte(const std::string& text) {
+    for (std::size_t a = text.find("<root "); a != std::string::npos; a = text.find("<root ", a + 1)) {
+        const std::size_t e = text.find("</root>", a);
+        if (e == std::string::npos) break;
+        std::string position = text.substr(a, e + 7 - a);
+        if (position.find("XKoord=\"5\" YKoord=\"4\"") != std::string::npos) return position;
+    }
+    return {};
+}
+
+class KelfBerichtPruefer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.valid()) << ordner_.error();
+        const char* quelle = std::getenv("KELF_SOURCE_DIR");
+        ASSERT_NE(quelle, nullptr);
+        quelle_ = quelle;
+    }
+
+    std::string Pfad(const std::string& name) const { return (ordner_.path() / name).string(); }
+
+    int Kelf(std::vector<std::string> args, const std::string& log) {
+        return bericht_test::KelfLauf(KELF_TOOL_PATH, std::move(args), Pfad(log));
+    }
+
+    std::string Text(const std::string& rtf) {
+        return bericht_test::RtfText(bericht_test::LiesDatei(Pfad(rtf)));
+    }
+
+    std::string Schreibe(const std::string& name, const std::string& text) {
+        std::ofstream(Pfad(name)) << text;
+        return Pfad(name);
+    }
+
+    std::string quelle_;
+    os::PrivateTempFolder ordner_{"kelf-pruefer"};
+};
+
+// The documented slab on soil alone with tension springs switched off (BettungsID 2), no supports,
+// and a load case 3 that lifts it (−10 kN/m² against 6.5 kN/m² of load case 1): load case 3 has no
+// active spring and is invalid, as are the combinations where it outweighs the dead load.
+std::string GehobenePlatte(std::string position) {
+    const auto weg = [&](const std::string& von, const std::string& bis) {
+        const std::size_t a = position.find(von);
+        if (a == std::string::npos) return;
+        position.erase(a, position.find(bis, a) + bis.size() - a);
+    };
+    weg("<Auflager>", "</Auflager>");
+    const auto nach = [&](const std::string& stelle, const std::string& neu) {
+        position.insert(position.find(stelle) + stelle.size(), neu);
+    };
+    nach("Lasttext=\"Nutzlast\" LastTyp=\"3\" Pza=\"2\" Liste=\"1\"/>",
+         "\n      <LastDaten LastNummer=\"4\" LastFallnummer=\"3\" Lasttext=\"Auftrieb\" LastTyp=\"3\" "
+         "Pza=\"-10\" Liste=\"1\"/>");
+    nach("<lastfall lf=\"2\" einw=\"2\"/>", "\n        <lastfall lf=\"3\" einw=\"3\"/>");
+    nach("indexGruppeHHHH=\"1\" indexKategorie=\"1\"/>",
+         "\n        <einwirkung einw=\"3\" indexGruppe=\"1\" indexGruppeHHHH=\"1\" indexKategorie=\"1\"/>");
+    position.insert(position.find("  </input>"),
+                    "    <Bettung BettungsID=\"2\">\n      <BettungsDaten>\n        <BettungsWerte "
+                    "Nummer=\"1\" BodenName=\"Kies\" RegionsListe=\"1\" Bettungsziffer=\"20000\"/>\n"
+                    "      </BettungsDaten>\n    </Bettung>\n");
+    return position;
+}
+
+TEST_F(KelfBerichtPruefer, InvalidCaseAndMissingSupportsPrintOneLineEachAndTheReportExits3) {
+    const std::string doku = DokumentiertePlatte(
+        bericht_test::LiesDatei((fs::path(quelle_) / "docs" / "position-format.md").string()));
+    ASSERT_FALSE(doku.empty());
+    const std::string pos = Schreibe("gehoben.qxx", GehobenePlatte(doku));
+    ASSERT_EQ(Kelf({"combinations", pos}, "k.txt"), 0) << bericht_test::LiesDatei(Pfad("k.txt"));
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 3) << bericht_test::LiesDatei(Pfad("calc.txt"));
+
+    ASSERT_EQ(Kelf({"report", pos, "--all", "--out", Pfad("g.rtf")}, "report.txt"), 3)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string text = Text("g.rtf");
+
+    // Load case 3: one line per chapter where its tables and pictures would stand, no value of it.
+    EXPECT_TRUE(Hat(text, "Lastfall 3: ungültig, ohne Ergebnisse")) << text.substr(0, 3000);
+    for (const char* nie : {"Lastfall 3 alle Knotenwerte", "Lastfall 3 max/min", "Lastfall 3: alle Werte",
+                            "Lastfall 3 alle Werte", "Lastfall 3 (Beachte"})
+        EXPECT_FALSE(Hat(text, nie)) << nie;
+    // Load cases 1 and 2 keep their tables.
+    EXPECT_TRUE(Hat(text, "Lastfall 1 alle Knotenwerte"));
+
+    // No supports: one line each, no headings over empty tables, no averaging form.
+    for (const char* zeile :
+         {"Lagerung: keine Lager (die Platte ruht allein auf der Bettung).", "Auflagerkräfte: keine Lager",
+          "Auflagerreaktionen: keine Lager", "Gemittelte Auflagerreaktionen: keine Lager"})
+        EXPECT_TRUE(Hat(text, zeile)) << zeile;
+    for (const char* nie : {"Extremum max/min pro Lager", "Mittelungsform", "Vorzeichen der Auflagergrößen"})
+        EXPECT_FALSE(Hat(text, nie)) << nie;
+
+    // A raft is headed as such on every page.
+    EXPECT_TRUE(Hat(text, "Bodenplatte (elastisch gebettet)"));
+    EXPECT_FALSE(Hat(text, "Hochbaudeckenplatte"));
+}
+
+// A punching point without loads: `kelf punch` refuses it, and the report names it in one line in
+// place of its piece and exits 3 as well.
+TEST_F(KelfBerichtPruefer, PunchingPointWithoutLoadsIsNamedAndTheReportExits3) {
+    const std::string pos = Pfad("deckenplatte.qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos);
+    // A second point, at the beam's start (point 5), with no loads chosen.
+    const std::string skript = Schreibe("punkt.txt", "tab 8\ncell 14308 2 1 Punkt 5\nok\n");
+    ASSERT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("input.txt"));
+    ASSERT_EQ(Kelf({"punch", pos}, "punch.txt"), 3) << bericht_test::LiesDatei(Pfad("punch.txt"));
+    ASSERT_TRUE(Hat(bericht_test::LiesDatei(Pfad("punch.txt")), "Keine Lasten vorhanden"));
+
+    ASSERT_EQ(Kelf({"report", pos, "--all", "--out", Pfad("d.rtf")}, "report.txt"), 3)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    EXPECT_TRUE(Hat(bericht_test::LiesDatei(Pfad("report.txt")), "Durchstanzpunkte ohne Nachweis"));
+    const std::string text = Text("d.rtf");
+    EXPECT_TRUE(Hat(text, "Durchstanzpunkt 5: keine Lasten - kein Nachweis geführt.")) << text;
+    EXPECT_FALSE(Hat(text, "Keine Lasten vorhanden"));
+    // The point with its loads is checked as before.
+    EXPECT_TRUE(Hat(text, "Eingabedaten für Durchstanznachweis am Plattenpunkt"));
+}
+
+// Every page heads the position's name, the day and "Seite n von m", m the number of pages
+// LibreOffice lays out; the design basis says what its numbers mean.
+TEST_F(KelfBerichtPruefer, PagesHeadPositionDateAndCountAndTheDesignBasisStatesItsRules) {
+    const std::string pos = Pfad("deckenplatte.qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos);
+    const int rc = Kelf({"report", pos, "--pdf"}, "report.txt");
+    ASSERT_EQ(rc, 0) << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string heute = kelf::bericht::Datumstext(std::chrono::system_clock::now());
+
+    const std::string text = Text("deckenplatte.rtf");
+    // The statements, with the numbers a checker recomputes: C30/37 under EN 1992-1-1 with the
+    // recommended αcc = 1.0 and γc = 1.5: fcd = 30/1.5 = 20.00 N/mm²; B500B: fyd = 500/1.15 = 434.78.
+    bericht_test::ErwarteInFolge(
+        text, {"Bemessungsgrundlagen", "Angaben zu Bemessung und Ergebnissen",
+               "Normen in der umgesetzten Fassung: EN 1992-1-1:2004", "EN 1990:2002",
+               "= 1.00·30.00/1.50 = 20.00 N/mm²", "= 500.00/1.15 = 434.78 N/mm²", "Rissbreite: w",
+               "= 0.3 mm vom Anwender vorgegeben", "Extremwerttabellen:", "größten Betrag",
+               "Vorzeichen:", "Netz: größte Elementseitenlänge"});
+    // The example's mesh size is given in the position (0.5 m).
+    EXPECT_TRUE(Hat(text, "vom Anwender vorgegeben")) << text;
+
+    if (!fs::exists(Pfad("deckenplatte.pdf"))) GTEST_SKIP() << "LibreOffice fehlt: kein PDF";
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(60);
+    o.stdoutFile = Pfad("info.txt");
+    ASSERT_EQ(os::RunProcess({"pdfinfo", Pfad("deckenplatte.pdf")}, o).exitCode, 0);
+    const std::string info = bericht_test::LiesDatei(Pfad("info.txt"));
+    const std::size_t p = info.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info;
+    const int seiten = std::atoi(info.c_str() + p + 6);
+    ASSERT_GT(seiten, 3);
+    o.stdoutFile = Pfad("pdf.txt");
+    ASSERT_EQ(os::RunProcess({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"}, o).exitCode, 0);
+    const std::string pdf = bericht_test::LiesDatei(Pfad("pdf.txt"));
+    // Each page's head, first and last.
+    for (const int n : {1, 2, seiten}) {
+        const std::string kopf = "Seite " + std::to_string(n) + " von " + std::to_string(seiten);
+        EXPECT_TRUE(Hat(pdf, kopf)) << kopf;
+    }
+    EXPECT_FALSE(Hat(pdf, "Seite " + std::to_string(seiten + 1)));
+    std::size_t tage = 0;
+    for (std::size_t a = pdf.find(heute); a != std::string::npos; a = pdf.find(heute, a + 1)) ++tage;
+    EXPECT_EQ(tage, static_cast<std::size_t>(seiten)) << "das Datum auf jeder Seite";
+    std::size_t namen = 0;
+    for (std::size_t a = pdf.find("deckenplatte"); a != std::string::npos;
+         a = pdf.find("deckenplatte", a + 1))
+        ++namen;
+    EXPECT_GE(namen, static_cast<std::size_t>(seiten));
+    EXPECT_TRUE(Hat(pdf, "Hochbaudeckenplatte"));
+}
+
+// The number after `vor` in the first line holding `zeile` (NaN when there is none).
+double ZahlNach(const std::string& text, const std::string& zeile, const std::string& vor) {
+    std::size_t a = text.find(zeile);
+    if (a == std::string::npos) return std::nan("");
+    const std::size_t e = text.find('\n', a);
+    const std::string z = text.substr(a, e == std::string::npos ? std::string::npos : e - a);
+    const std::size_t p = z.find(vor);
+    if (p == std::string::npos) return std::nan("");
+    std::smatch m;
+    const std::string rest = z.substr(p + vor.size());
+    if (!std::regex_search(rest, m, std::regex("-?[0-9]+\\.[0-9]+"))) return std::nan("");
+    return std::stod(m.str());
+}
+
+// The bundled example's column (point 7, 24 × 24 cm, slab 20 cm, axis distances 3 cm, C30/37,
+// EN 1992-1-1 with the recommended values) against a hand calculation of every value its punching
+// page prints, the governing load VEd taken from the page:
+//   d = 20 − 3 = 17 cm; u0 = 4·0.24 = 0.96 m; u1 = 0.96 + 2π·2·0.17 = 3.0963 m (β = 1.15, interior)
+//   VSd = 1.15·VEd; vSd = VSd/(u1·d); vEd,0 = VSd/(u0·d); vRd,max = 0.4·0.6·(1 − 30/250)·30/1.5 = 4224
+//   ρx = 5.32/(100·17), ρy = 6.04/(100·17), ρl = √(ρx·ρy) = 0.3335 %; k = 1 + √(200/170) > 2 → 2.00
+//   vRd,c = 0.18/1.5·2·(100·ρl·30)^(1/3) = 516.9 kN/m²; vmin = 0.035·2^1.5·√30 = 542.22 kN/m²
+TEST_F(KelfBerichtPruefer, ExamplePunchingPageAgreesWithAHandCalculation) {
+    const std::string pos = Pfad("deckenplatte.qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos);
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("d.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string alles = Text("d.rtf");
+    const std::size_t a = alles.find("Eingabedaten für Durchstanznachweis am Plattenpunkt 7");
+    ASSERT_NE(a, std::string::npos);
+    const std::string t = alles.substr(a, alles.find("Balkenergebnisse", a) - a);
+
+    const double ved = ZahlNach(t, "maßgebende Einwirkung 1", "Ved = ");
+    ASSERT_GT(ved, 100.0) << t;
+    const double d = 0.17, u0 = 0.96, u1 = 0.96 + 2.0 * 3.14159265358979 * 2.0 * d;
+    const double vsd = 1.15 * ved;
+    EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), vsd, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "Nutzhöhen über der Stütze", "dx = "), 17.0, 0.001);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "u1 = "), u1, 0.005);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "vSd = "), vsd / (u1 * d), 0.01);
+    EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "u0 = "), u0, 0.001);
+    EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "vEd,0 = "), vsd / (u0 * d), 0.01);
+    EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "vRd,max = "),
+                0.4 * 0.6 * (1.0 - 30.0 / 250.0) * 20.0 * 1000.0, 0.006);
+
+    // The steel the check used, with its source, and no redesign it did not use.
+    EXPECT_TRUE(Hat(t,
+                    "Längsbewehrung des Nachweises oben: asx = 5.32 cm2/m, asy = 6.04 cm2/m (erforderliche "
+                    "Bewehrung aus den Ergebnissen; die Neubemessung für die vorhandenen Momente ergibt "
+                    "weniger)"))
+        << t;
+    EXPECT_FALSE(Hat(t, "Neubemessung für vorhandene Momente:"));
+    const double rx = 5.32 / 1700.0, ry = 6.04 / 1700.0, rl = std::sqrt(rx * ry);
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", ") = "), 100.0 * rl, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρl,max = "), 2.0, 1e-9);
+    EXPECT_TRUE(Hat(t, "(Höchstwert 2%)"));
+    EXPECT_FALSE(Hat(t, "0.5%"));
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρxl = "), 100.0 * rx, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρyl = "), 100.0 * ry, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "und k = "), 2.0, 1e-9);
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "nach (6.47) = "),
+                0.12 * 2.0 * std::cbrt(100.0 * rl * 30.0) * 1000.0, 1.0);
+    const double vmin = 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0) * 1000.0;
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "vmin = "), vmin, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "Grenzwert vRd,c = "), vmin, 0.006);
+    EXPECT_TRUE(Hat(t, "(vmin maßgebend)"));
+    EXPECT_TRUE(Hat(t, "keine Schubbewehrung nötig, da vSd < vRd,c"));
+}
+
+}  // namespace
