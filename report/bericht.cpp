@@ -68,14 +68,21 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         if (doc::VerwirfVeralteteErgebnisse(model, doc)) veraltet = Tr(doc::kVeralteteErgebnisse);
         Crtf_Ausgabe ausgabe;
         ausgabe.SetGrundOhneErgebnisse(veraltet);
+        // How to get what `--all` leaves out is said to the user of the command, not printed for the
+        // signer: the report keeps only what its tables show instead.
+        std::vector<std::string> befehlsHinweise;
         if (auftrag.auswahl == Auswahl::Alle) {
             ausgabe.SetKompakteBilder(true);
-            if (model.Ergebnis.GetCombinationCount() > 1) {
-                if (!knotenHinweis.empty()) knotenHinweis += ' ';
-                knotenHinweis +=
+            if (model.Ergebnis.GetCombinationCount() > 1)
+                befehlsHinweise.push_back(
                     Tr("3D-Bilder zeigt der Bericht für die Lastfälle und die Extremwerte; die der einzelnen "
-                       "Lastkollektive: kelf report --all-nodes.");
-            }
+                       "Lastkollektive: kelf report --all-nodes."));
+        }
+        if (!knotenHinweis.empty()) {
+            befehlsHinweise.insert(befehlsHinweise.begin(), knotenHinweis);
+            if (const std::size_t befehl = knotenHinweis.find(" " + Tr("Alle Knotenwerte: kelf report"));
+                befehl != std::string::npos)
+                knotenHinweis.erase(befehl);
         }
         if (model.HatErgebnisse()) ausgabe.SetVorbemerkung(knotenHinweis);
         ausgabe.SetModel(&model, doc);
@@ -87,6 +94,13 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         e.grund = ausgabe.GrundFehlenderErgebnisse();
         e.nichtErfuellt = ausgabe.NichtErfuellt();
         if (!vorlageHinweis.empty()) e.hinweise.insert(e.hinweise.begin(), vorlageHinweis);
+        if (model.HatErgebnisse()) {
+            // The report's own line about the node tables stands first among the notes; its command form
+            // replaces it.
+            if (!e.hinweise.empty() && e.hinweise.front() == knotenHinweis && !knotenHinweis.empty())
+                e.hinweise.erase(e.hinweise.begin());
+            e.hinweise.insert(e.hinweise.end(), befehlsHinweise.begin(), befehlsHinweise.end());
+        }
         if (!ok) {
             e.status = BerichtStatus::NichtGeschrieben;
             e.fehler = ausgabe.Fehler();

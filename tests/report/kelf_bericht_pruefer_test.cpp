@@ -213,6 +213,24 @@ double ZahlNach(const std::string& text, const std::string& zeile, const std::st
     return std::stod(m.str());
 }
 
+// The two-field example, calculated as shipped: its report gives the design values (the combinations'
+// extremes, the reinforcement designed on them), not pages of characteristic node tables.
+TEST_F(KelfBerichtPruefer, TwoFieldExampleReportsDesignValues) {
+    const std::string pos = Pfad("platte.qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "platte.qxx", pos);
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("p.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string text = Text("p.rtf");
+    bericht_test::ErwarteInFolge(text, {"Schnittgrößen der Lastkollektive (Bemessung)",
+                                        "Lastkollektive Extremum max/min pro Platte",
+                                        "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)",
+                                        "Lastkollektive Extremum max/min pro Lager",
+                                        "Bewehrung der Lastkollektive (Bemessung)"});
+    for (const char* nie : {"Lastfall 1 alle Knotenwerte", "Lastfall 2 alle Knotenwerte"})
+        EXPECT_FALSE(Hat(text, nie)) << nie;
+}
+
 // The bundled example's column (point 7, 24 × 24 cm, slab 20 cm, axis distances 3 cm, C30/37,
 // EN 1992-1-1 with the recommended values) against a hand calculation of every value its punching
 // page prints, the governing load VEd taken from the page:
