@@ -150,16 +150,25 @@ std::string Zahl(double wert, int nachkommastellen) {
     return s;
 }
 
+std::string GrenzeText(double wert, int nachkommastellen) {
+    // A bound is the real extreme: one too small for the usual decimals (−0.0016 cm at two) keeps
+    // two significant digits instead of reading "0.00".
+    int d = std::clamp(nachkommastellen, 0, 12);
+    if (wert != 0.0 && std::isfinite(wert) && std::fabs(wert) < 0.5 * std::pow(10.0, -d))
+        while (d < 8 && std::fabs(wert) < std::pow(10.0, 1 - d)) ++d;
+    return Zahl(wert, d);
+}
+
 std::string StatusZweierArten(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte,
                               std::span<const double> werte2) {
     Wertebereich b = AutomatischerBereich(model, a, a.ErgebnisTyp, werte);
     for (const double v : werte2) b.vMin = std::min(b.vMin, v), b.vMax = std::max(b.vMax, v);
     const std::string e = " [cm²/m]";
     std::string text("Max= ");
-    text += Zahl(b.vMax, model.Nachkommastellen);
+    text += GrenzeText(b.vMax, model.Nachkommastellen);
     text += e;
     text += " / Min= ";
-    text += Zahl(b.vMin, model.Nachkommastellen);
+    text += GrenzeText(b.vMin, model.Nachkommastellen);
     text += e;
     if (GrundbewehrungAktiv(model)) text += " zur Grundbewehrung zuzulegen";
     return text;
@@ -187,7 +196,7 @@ std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::sp
     std::string e = " [";
     e += Einheit(art);
     e += ']';
-    std::string text = "Max= " + Zahl(b.vMax * f, d) + e + " / Min= " + Zahl(b.vMin * f, d) + e;
+    std::string text = "Max= " + GrenzeText(b.vMax * f, d) + e + " / Min= " + GrenzeText(b.vMin * f, d) + e;
     if (art >= 17 && art <= 22 && GrundbewehrungAktiv(model)) text += " zur Grundbewehrung zuzulegen";
     return text;
 }

@@ -98,6 +98,9 @@ Wertebereich Farbbereich(const CKelfData& model, const ErgebnisAnsicht& ansicht,
 
 // "%.*lf" with the decimals, locale-independent; a value that rounds to zero never prints as "-0.00".
 std::string Zahl(double wert, int nachkommastellen);
+// A bound of a range as the status line and the legends print it: as Zahl, with more decimals for a
+// value that would otherwise read as zero (two significant digits, at most eight decimals).
+std::string GrenzeText(double wert, int nachkommastellen);
 
 // Whether a largest magnitude (of a range, of a line's values) prints as zero with the decimals: such
 // a result is drawn as zero, never scaled up until its round-off fills the picture.

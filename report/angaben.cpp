@@ -210,6 +210,36 @@ std::vector<std::string> Festigkeiten(const CKelfData& m) {
     return zeilen;
 }
 
+// Crossing bars of one face cannot both lie at the same distance from it: the inner layer lies a bar
+// diameter further in, and its effective depth is that much smaller than the design takes.
+std::vector<std::string> Achsabstaende(const CKelfData& m) {
+    std::vector<std::string> z;
+    for (const CKelfRegion& r : m.Regionen) {
+        if (r.IstLoch()) continue;
+        std::string seiten;
+        if (r.RegionCux == r.RegionCuy) {
+            seiten += "d1u = d1v = ";
+            seiten += Fest(r.RegionCux, 2);
+            seiten += " cm ";
+            seiten += Tr("(unten)");
+        }
+        if (r.RegionCox == r.RegionCoy) {
+            if (!seiten.empty()) seiten += ", ";
+            seiten += "d2u = d2v = ";
+            seiten += Fest(r.RegionCox, 2);
+            seiten += " cm ";
+            seiten += Tr("(oben)");
+        }
+        if (seiten.empty()) continue;
+        z.push_back(
+            Tr("Platte") + " " + std::to_string(r.RegionsNummer) + ": " + seiten + ": " +
+            Tr("die sich kreuzenden Lagen einer Seite haben gleiche Achsabstände; die innere Lage liegt um "
+               "ihren Stabdurchmesser weiter innen. Bemessen ist mit den angegebenen Werten; bitte "
+               "prüfen."));
+    }
+    return z;
+}
+
 std::string Risstext(const CKelfData& m) {
     std::set<std::int32_t> wahl;
     for (const CKelfVerlegebereich& b : m.Verlegebereiche) wahl.insert(b.wkid);
@@ -235,6 +265,7 @@ std::vector<std::string> UnterzeichnerAngaben(const CKelfData& m) {
     z.push_back(Tr("Normen in der umgesetzten Fassung") + ": " + (norm.empty() ? Tr("unbekannt") : Tr(norm)) +
                 "; " + Tr("Kombinationen") + ": " + (kombi.empty() ? Tr("keine") : Tr(kombi)) + ".");
     for (std::string& f : Festigkeiten(m)) z.push_back(std::move(f));
+    for (std::string& a : Achsabstaende(m)) z.push_back(std::move(a));
     z.push_back(Risstext(m));
     z.push_back(
         Tr("Extremwerttabellen: \"Extremum alle Knotenwerte\" gibt je Knoten und Größe den Wert mit dem "

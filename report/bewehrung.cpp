@@ -323,11 +323,12 @@ void Kapitel::Kopf(int nr) {
                     {"[kNm/m]", 0}, {"[kNm/m]", 0}, {"[-]", 0},   {"[-]", 0}, {"[cm²/m]", 0}};
             break;
         case 3:
-            eins = {{"Knoten", 1},     {"Koordinaten", 1}, {"Platte", 1},         {"v\\sub x", 1},
-                    {"v\\sub y", 1},   {"v\\sub ed", 1},   {"v\\sub Rdctmin", 1}, {"v\\sub Rdct", 1},
+            // Under SIA 262 the two resistance columns hold τcd and vRd, as in the extremum's table.
+            eins = {{"Knoten", 1},     {"Koordinaten", 1}, {"Platte", 1}, {"v\\sub x", 1},
+                    {"v\\sub y", 1},   {"v\\sub ed", 1},   {paar1, !sia}, {paar2, 1},
                     {"as Schub u", 1}, {"as Schub v", 1}};
-            zwei = {{"Nr.", 1},    {"X [m]", 1},  {"Y [m]", 1},  {"Nr.", 1},     {"[kN/m]", 0}, {"[kN/m]", 0},
-                    {"[kN/m]", 0}, {"[kN/m]", 0}, {"[kN/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}};
+            zwei = {{"Nr.", 1},    {"X [m]", 1}, {"Y [m]", 1},  {"Nr.", 1},     {"[kN/m]", 0}, {"[kN/m]", 0},
+                    {"[kN/m]", 0}, {einheit, 0}, {"[kN/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}};
             break;
         default:
             eins = {{"Knoten", 1},   {"Koordinaten", 1}, {"Platte", 1}, {"LK", 1},  {"v\\sub x", 1},

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ergebnis_ansicht.h"
 #include "platform/os/folders.h"
 #include "report/rtf_ausgabe.h"
 #include "tests/report/kelf_lauf.h"
@@ -166,6 +167,10 @@ TEST_F(KelfBerichtPruefer, PagesHeadPositionDateAndCountAndTheDesignBasisStatesI
                "= 1.00·30.00/1.50 = 20.00 N/mm²", "= 500.00/1.15 = 434.78 N/mm²", "Rissbreite: w",
                "= 0.3 mm vom Anwender vorgegeben", "Extremwerttabellen:", "größten Betrag",
                "Vorzeichen:", "Netz: größte Elementseitenlänge"});
+    // All four layers at 3 cm, as the example gives them: crossing layers cannot lie so, and the
+    // basis says it.
+    EXPECT_TRUE(
+        Hat(text, "Platte 1: d1u = d1v = 3.00 cm (unten), d2u = d2v = 3.00 cm (oben): die sich kreuzenden"));
     // The example's mesh size is given in the position (0.5 m).
     EXPECT_TRUE(Hat(text, "vom Anwender vorgegeben")) << text;
 
@@ -213,6 +218,18 @@ double ZahlNach(const std::string& text, const std::string& zeile, const std::st
     return std::stod(m.str());
 }
 
+// The bounds a legend and a status line print are the real extremes: a deflection of −0.0016 cm is
+// not "0.00", while values the usual decimals show keep them.
+TEST(LegendenGrenzen, ShowTheRealExtreme) {
+    const struct {
+        double wert;
+        int stellen;
+        const char* text;
+    } faelle[] = {{-0.0016, 2, "-0.0016"}, {0.004, 2, "0.0040"}, {0.03, 2, "0.03"},
+                  {0.0, 2, "0.00"},        {12.346, 2, "12.35"}, {0.00004, 3, "0.000040"}};
+    for (const auto& f : faelle) EXPECT_EQ(kelf::grafik::GrenzeText(f.wert, f.stellen), f.text) << f.wert;
+}
+
 // The two-field example, calculated as shipped: its report gives the design values (the combinations'
 // extremes, the reinforcement designed on them), not pages of characteristic node tables.
 TEST_F(KelfBerichtPruefer, TwoFieldExampleReportsDesignValues) {
@@ -222,11 +239,10 @@ TEST_F(KelfBerichtPruefer, TwoFieldExampleReportsDesignValues) {
     ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("p.rtf")}, "report.txt"), 0)
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string text = Text("p.rtf");
-    bericht_test::ErwarteInFolge(text, {"Schnittgrößen der Lastkollektive (Bemessung)",
-                                        "Lastkollektive Extremum max/min pro Platte",
-                                        "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)",
-                                        "Lastkollektive Extremum max/min pro Lager",
-                                        "Bewehrung der Lastkollektive (Bemessung)"});
+    bericht_test::ErwarteInFolge(
+        text, {"Schnittgrößen der Lastkollektive (Bemessung)", "Lastkollektive Extremum max/min pro Platte",
+               "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)",
+               "Lastkollektive Extremum max/min pro Lager", "Bewehrung der Lastkollektive (Bemessung)"});
     for (const char* nie : {"Lastfall 1 alle Knotenwerte", "Lastfall 2 alle Knotenwerte"})
         EXPECT_FALSE(Hat(text, nie)) << nie;
 }
