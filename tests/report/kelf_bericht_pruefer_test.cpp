@@ -17,6 +17,7 @@
 
 #include "graphics/ergebnis_ansicht.h"
 #include "platform/os/folders.h"
+#include "platform/rtfx/rtfx.h"
 #include "report/rtf_ausgabe.h"
 #include "tests/report/kelf_lauf.h"
 #include "tests/report/rtf_lesen.h"
@@ -216,6 +217,28 @@ double ZahlNach(const std::string& text, const std::string& zeile, const std::st
     const std::string rest = z.substr(p + vor.size());
     if (!std::regex_search(rest, m, std::regex("-?[0-9]+\\.[0-9]+"))) return std::nan("");
     return std::stod(m.str());
+}
+
+// The page head with the position: "Seite n von m" where the document starts at page 1, "Seite n"
+// alone where it continues another's numbering (NUMPAGES would count its own pages only); the page
+// number then stands in the head, not twice.
+TEST(SeitenKopf, CountsPagesOnlyFromPageOne) {
+    os::PrivateTempFolder ordner("kelf-kopf");
+    ASSERT_TRUE(ordner.valid());
+    for (const int start : {1, 12}) {
+        const std::string pfad = (ordner.path() / ("k" + std::to_string(start) + ".rtf")).string();
+        rtfx::Writer w;
+        ASSERT_EQ(w.BeginDocument(pfad, start,
+                                  rtfx::HeaderBlock({"Name=QX-KELF", "Titel=Bodenplatte", "Version=V 1.00",
+                                                     "Position=Position p7", "Datum=17.12.2026"})),
+                  rtfx::Status::Ok);
+        w.WriteParagraph(0, "Text");
+        ASSERT_EQ(w.EndDocument(), rtfx::Status::Ok);
+        const std::string rtf = bericht_test::LiesDatei(pfad);
+        EXPECT_TRUE(Hat(rtf, "Position p7\\tab 17.12.2026\\tab Seite {\\field{\\*\\fldinst PAGE}")) << rtf;
+        EXPECT_EQ(Hat(rtf, "fldinst NUMPAGES"), start == 1) << start;
+        EXPECT_FALSE(Hat(rtf, "{\\footer")) << start;
+    }
 }
 
 // The bounds a legend and a status line print are the real extremes: a deflection of −0.0016 cm is
