@@ -451,10 +451,11 @@ std::optional<std::string> ErgebnisKapitel::FormBild(int form) {
     if (!dienste_.seitenDatei) return std::nullopt;
     const auto datei = dienste_.seitenDatei("mittelungsform.png");
     if (!datei) return std::nullopt;
-    // A 100 × 50 drawing: the shape in cyan with a black outline over a dimension line with ticks.
+    // A 100 × 50 drawing: the shape in cyan with a black outline over a dimension line with ticks,
+    // the lengths below in a quarter of its height.
     vistra::Scene2D g;
     g.SetViewWindow(0.0, 0.0, 100.0, 50.0);
-    const double y0 = 20.0, y1 = 45.0, xa = 5.0, xe = 95.0, b = xe - xa;
+    const double y0 = 27.0, y1 = 48.0, xa = 5.0, xe = 95.0, b = xe - xa;
     std::vector<double> x, y;
     if (form == 1) {
         x = {xa, xe, xe, xa};
@@ -470,7 +471,7 @@ std::optional<std::string> ErgebnisKapitel::FormBild(int form) {
     g.DrawPolygon(x, y);
     g.SetPen(0, 0, 3, true);
     g.DrawPolygon(x, y);
-    g.DrawLine(xa, 10.0, xe, 10.0);
+    g.DrawLine(xa, 20.0, xe, 20.0);
     std::vector<double> marken{xa, xe};
     std::vector<std::pair<double, std::string>> texte;
     if (form == 1) texte = {{xa + b / 2, "L"}};
@@ -482,10 +483,10 @@ std::optional<std::string> ErgebnisKapitel::FormBild(int form) {
         marken.push_back(xa + b / 2);
         texte = {{xa + b / 4, "L/2"}, {xe - b / 4, "L/2"}};
     }
-    for (const double m : marken) g.DrawLine(m, 6.0, m, 14.0);
+    for (const double m : marken) g.DrawLine(m, 16.0, m, 24.0);
     for (const auto& [tx, t] : texte)
-        g.DrawScaledText(tx - 3.0 * static_cast<double>(t.size()), 0.5, 0.0, 8.0, t);
-    if (!g.SavePicture(*datei, vistra::PictureOptions{100, 50, 300.0, 1.0})) return std::nullopt;
+        g.DrawScaledText(tx - 4.0 * static_cast<double>(t.size()), 0.5, 0.0, 13.0, t);
+    if (!g.SavePicture(*datei, vistra::PictureOptions{400, 200, 300.0, 1.0})) return std::nullopt;
     formBilder_[form] = *datei;
     return datei;
 }
@@ -499,12 +500,12 @@ void ErgebnisKapitel::Mittelungsform() {
     rtf_.Kopf(false);
     for (std::size_t i = 0; i < m_.LagerLinien.size(); ++i) {
         const CKelfLagerLinie& l = m_.LagerLinien[i];
-        const bool links = i % 2 == 0;
         rtf_.ZelleRoh(MitZahl("L%d", l.LinienNummer));
         rtf_.ZelleZahl(l.LinienLaenge);
         const int form = l.Mittelungstyp;
         if (const auto bild = FormBild(form)) {
-            rtf_.ZellenBild(*bild, form == 3 && links ? 1.8 : 2.0, 0.7);
+            // Its "L/4" legible on paper: about 9 pt at 1.2 cm height.
+            rtf_.ZellenBild(*bild, 2.4, 1.2);
         } else {
             rtf_.ZelleRoh("-");
         }
