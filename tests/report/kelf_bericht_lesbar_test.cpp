@@ -176,11 +176,14 @@ TEST_F(KelfBerichtLesbar, TheFullReportOfTheExampleIsShortAndReadable) {
         std::vector<std::string> inhalt;
         for (const std::string& z : bericht_test::Zeilen(pdf.substr(a, e - a)))
             if (const std::string v = Verdichtet(z); !v.empty()) inhalt.push_back(v);
-        if (inhalt.size() > 1) {
-            EXPECT_FALSE(Tabellenzeile(inhalt[1]))
-                << "Seite " << seite << " beginnt mit \"" << inhalt[1] << "\"";
+        // The running head is two lines: the program, the kind and the version; the position, the day
+        // and the page.
+        const std::size_t erste = inhalt.size() > 1 && inhalt[1].find("Seite ") != std::string::npos ? 2 : 1;
+        if (inhalt.size() > erste) {
+            EXPECT_FALSE(Tabellenzeile(inhalt[erste]))
+                << "Seite " << seite << " beginnt mit \"" << inhalt[erste] << "\"";
         }
-        if (inhalt.size() > 1 && inhalt[1].rfind("Platte Lage max/", 0) == 0) ++kopfAmSeitenanfang;
+        if (inhalt.size() > erste && inhalt[erste].rfind("Platte Lage max/", 0) == 0) ++kopfAmSeitenanfang;
     }
     // The example has tables that go on over pages (the node tables of the combinations, the
     // reinforcement per plate), so the check above has pages to look at.

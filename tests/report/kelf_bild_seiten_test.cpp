@@ -44,6 +44,14 @@ std::vector<std::string> SeitenAnfaenge(const std::string& pdf, const fs::path& 
         const std::size_t ende = std::min(xml.find("</page>", s), xml.size());
         int oben = 1 << 30;
         std::string erstes;
+        // The running head ends with the line holding "Seite n von m": what starts the page lies below it.
+        int kopf = 70;
+        for (std::size_t t = xml.find("<text ", s + 1); t < ende; t = xml.find("<text ", t + 1)) {
+            const std::size_t zu = xml.find('>', t);
+            const std::size_t schluss = std::min(xml.find("</text>", zu), ende);
+            if (xml.substr(zu + 1, schluss - zu - 1).find("Seite ") != std::string::npos)
+                kopf = std::max(kopf, zahl(t, zu, "top"));
+        }
         for (std::size_t t = xml.find('<', s + 1); t < ende; t = xml.find('<', t + 1)) {
             const bool bild = xml.compare(t, 7, "<image ") == 0, text = xml.compare(t, 6, "<text ") == 0;
             if (!bild && !text) continue;
@@ -60,7 +68,7 @@ std::vector<std::string> SeitenAnfaenge(const std::string& pdf, const fs::path& 
                 }
                 if (inhalt.find_first_not_of(' ') == std::string::npos) continue;
             }
-            if (top > 70 && top < oben) oben = top, erstes = inhalt;
+            if (top > kopf && top < oben) oben = top, erstes = inhalt;
         }
         anfaenge.push_back(erstes);
     }
