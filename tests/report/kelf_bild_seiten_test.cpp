@@ -49,7 +49,8 @@ std::vector<std::string> SeitenAnfaenge(const std::string& pdf, const fs::path& 
         for (std::size_t t = xml.find("<text ", s + 1); t < ende; t = xml.find("<text ", t + 1)) {
             const std::size_t zu = xml.find('>', t);
             const std::size_t schluss = std::min(xml.find("</text>", zu), ende);
-            if (xml.substr(zu + 1, schluss - zu - 1).find("Seite ") != std::string::npos)
+            const std::string t1 = xml.substr(zu + 1, schluss - zu - 1);
+            if (t1.find("Seite ") != std::string::npos && t1.find(" von ") != std::string::npos)
                 kopf = std::max(kopf, zahl(t, zu, "top"));
         }
         for (std::size_t t = xml.find('<', s + 1); t < ende; t = xml.find('<', t + 1)) {
