@@ -80,8 +80,9 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         }
         if (!knotenHinweis.empty()) {
             befehlsHinweise.insert(befehlsHinweise.begin(), knotenHinweis);
-            if (const std::size_t befehl = knotenHinweis.find(" " + Tr("Alle Knotenwerte: kelf report"));
-                befehl != std::string::npos)
+            std::string befehlsText(1, ' ');
+            befehlsText += Tr("Alle Knotenwerte: kelf report");
+            if (const std::size_t befehl = knotenHinweis.find(befehlsText); befehl != std::string::npos)
                 knotenHinweis.erase(befehl);
         }
         if (model.HatErgebnisse()) ausgabe.SetVorbemerkung(knotenHinweis);
