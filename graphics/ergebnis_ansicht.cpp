@@ -154,7 +154,9 @@ std::string GrenzeText(double wert, int nachkommastellen) {
     // A bound is the real extreme: one too small for the usual decimals (−0.0016 cm at two) keeps
     // two significant digits instead of reading "0.00".
     int d = std::clamp(nachkommastellen, 0, 12);
-    if (wert != 0.0 && std::isfinite(wert) && std::fabs(wert) < 0.5 * std::pow(10.0, -d))
+    // Round-off (below the half of two more decimals) stays zero.
+    if (wert != 0.0 && std::isfinite(wert) && std::fabs(wert) < 0.5 * std::pow(10.0, -d) &&
+        std::fabs(wert) >= 0.5 * std::pow(10.0, -d - 2))
         while (d < 8 && std::fabs(wert) < std::pow(10.0, 1 - d)) ++d;
     return Zahl(wert, d);
 }

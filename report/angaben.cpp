@@ -267,17 +267,23 @@ std::vector<std::string> UnterzeichnerAngaben(const CKelfData& m) {
     for (std::string& f : Festigkeiten(m)) z.push_back(std::move(f));
     for (std::string& a : Achsabstaende(m)) z.push_back(std::move(a));
     z.push_back(Risstext(m));
+    // Without combinations every extremum runs over the load cases alone.
+    const bool kollektive = m.AnzahlKollektive() > 1;
     z.push_back(
         Tr("Extremwerttabellen: \"Extremum alle Knotenwerte\" gibt je Knoten und Größe den Wert mit dem "
-           "größten Betrag mit seinem Vorzeichen (über die gültigen Lastkollektive; bei den Lastfällen über "
-           "die Summen der Lastfälle jedes Lastkollektivs ohne Teilsicherheitsbeiwerte); \"max/min pro "
-           "Platte\" und \"max/min pro Lager\" geben den größten und den kleinsten Wert; die Bewehrung "
-           "gibt je Knoten den größten erforderlichen Querschnitt."));
+           "größten Betrag mit seinem Vorzeichen") +
+        " (" +
+        (kollektive ? Tr("über die gültigen Lastkollektive; bei den Lastfällen über die Summen der Lastfälle "
+                         "jedes Lastkollektivs ohne Teilsicherheitsbeiwerte")
+                    : Tr("über die gültigen Lastfälle")) +
+        "); " +
+        Tr("\"max/min pro Platte\" und \"max/min pro Lager\" geben den größten und den kleinsten Wert; die "
+           "Bewehrung gibt je Knoten den größten erforderlichen Querschnitt."));
     z.push_back(
         Tr("Vorzeichen: Verschiebung Vz positiv nach unten (in Richtung der Schwerelast); Momente mxx, myy "
            "positiv bei Zug an der Plattenunterseite; Drillmoment mxy = -D·(1-ν)·∂²Vz/∂x∂y; Querkräfte "
            "vx = ∂mxx/∂x + ∂mxy/∂y und vy = ∂myy/∂y + ∂mxy/∂x, positiv am positiven Schnittufer nach unten; "
-           "Auflagerkraft Az < 0 ist Druck."));
+           "Auflagergrößen: Az < 0 ist Druck."));
     z.push_back(Netztext(m));
     return z;
 }

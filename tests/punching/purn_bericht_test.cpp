@@ -102,8 +102,14 @@ protected:
         EXPECT_TRUE(r.started()) << "LibreOffice (soffice) is needed for this test: " << r.message;
         EXPECT_EQ(r.exitCode, 0) << ReadFile(o.stderrFile);
         std::vector<std::string> t;
-        for (const std::string& p : pieces)
-            t.push_back(ReadFile((aus / fs::path(p).stem()).string() + ".txt"));
+        for (const std::string& p : pieces) {
+            // A value keeps its symbol and unit on its line through non-breaking blanks; read, they are
+            // blanks.
+            std::string text = ReadFile((aus / fs::path(p).stem()).string() + ".txt");
+            for (std::size_t a = text.find("\xC2\xA0"); a != std::string::npos; a = text.find("\xC2\xA0", a))
+                text.replace(a, 2, " ");
+            t.push_back(std::move(text));
+        }
         return t;
     }
 

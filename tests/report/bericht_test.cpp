@@ -155,7 +155,7 @@ TEST_F(Bericht, ChaptersComeInAscendingOrderOnceWhateverTheSelectionOrder) {
     ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
     bericht_test::ErwarteInFolge(
         text_, {"\nModelldaten\n", "\nPunkte\n", "\nLinien\n", "\nBereiche\n", "\nMaterialien\n",
-                "\nLagerung\n", "\nBelastung\n", "\nLastfälle\n"});
+                "\nLagerung: keine Lager.\n", "\nBelastung\n", "\nLastfälle\n"});
     const auto zeilen = bericht_test::Zeilen(text_);
     EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Punkte"), 1);
     EXPECT_EQ(text_.find("Lastkollektive"), std::string::npos);

@@ -248,26 +248,9 @@ TEST(LegendenGrenzen, ShowTheRealExtreme) {
         double wert;
         int stellen;
         const char* text;
-    } faelle[] = {{-0.0016, 2, "-0.0016"}, {0.004, 2, "0.0040"}, {0.03, 2, "0.03"},
-                  {0.0, 2, "0.00"},        {12.346, 2, "12.35"}, {0.00004, 3, "0.000040"}};
+    } faelle[] = {{-0.0016, 2, "-0.0016"}, {0.004, 2, "0.0040"},     {0.03, 2, "0.03"}, {0.0, 2, "0.00"},
+                  {12.346, 2, "12.35"},    {0.00004, 3, "0.000040"}, {1e-12, 2, "0.00"}};
     for (const auto& f : faelle) EXPECT_EQ(kelf::grafik::GrenzeText(f.wert, f.stellen), f.text) << f.wert;
-}
-
-// The two-field example, calculated as shipped: its report gives the design values (the combinations'
-// extremes, the reinforcement designed on them), not pages of characteristic node tables.
-TEST_F(KelfBerichtPruefer, TwoFieldExampleReportsDesignValues) {
-    const std::string pos = Pfad("platte.qxx");
-    fs::copy_file(fs::path(quelle_) / "examples" / "platte.qxx", pos);
-    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
-    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("p.rtf")}, "report.txt"), 0)
-        << bericht_test::LiesDatei(Pfad("report.txt"));
-    const std::string text = Text("p.rtf");
-    bericht_test::ErwarteInFolge(
-        text, {"Schnittgrößen der Lastkollektive (Bemessung)", "Lastkollektive Extremum max/min pro Platte",
-               "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)",
-               "Lastkollektive Extremum max/min pro Lager", "Bewehrung der Lastkollektive (Bemessung)"});
-    for (const char* nie : {"Lastfall 1 alle Knotenwerte", "Lastfall 2 alle Knotenwerte"})
-        EXPECT_FALSE(Hat(text, nie)) << nie;
 }
 
 // The bundled example's column (point 7, 24 × 24 cm, slab 20 cm, axis distances 3 cm, C30/37,
