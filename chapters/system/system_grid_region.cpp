@@ -58,6 +58,12 @@ void CKelfDlgSystemGridRegion::ExchangeModel(bool save) {
     InitRow(row);
     SetCellText(row, 0, "");
     SetCellText(row, 1, "");
+    if (m_abgelehnt) {
+        // The number cell is typed: its raw text goes back as it was typed.
+        SetItemText(row, 0, m_abgelehnt->first);
+        SetCellText(row, 1, m_abgelehnt->second);
+    }
+    m_abgelehnt.reset();
     NachAufbau(2);
 }
 
@@ -86,22 +92,27 @@ void CKelfDlgSystemGridRegion::OnCellEdited(int row, int col, int /*type*/) {
         } else if (row == n + 1) {
             const bool listeLeer = liste.find_first_not_of(" \t") == std::string::npos;
             if (nummer == 0 && listeLeer) return;
+            const std::string nummerText = GetItemText(row, 0);
+            bool abgelehnt = true;
             if (nummer < 1) {
                 Melde(T("Bitte Zahl>0 eingeben"));
-                return;
-            }
-            if (m_model->GetRegion(nummer) != nullptr) {
+            } else if (m_model->GetRegion(nummer) != nullptr) {
                 doppelt();
+            } else if (listeLeer) {
+                return;  // the row waits for its list
+            } else {
+                abgelehnt = !NeueRegion(nummer, liste);
+            }
+            if (abgelehnt) {
+                m_abgelehnt.emplace(nummerText, liste);
                 return;
             }
-            if (listeLeer) return;  // the row waits for its list
-            NeueRegion(nummer, liste);
         }
     }
     Neuzeichnen();
 }
 
-void CKelfDlgSystemGridRegion::NeueRegion(int nummer, const std::string& liste) {
+bool CKelfDlgSystemGridRegion::NeueRegion(int nummer, const std::string& liste) {
     const std::vector<int> linien = CKelfData::ParseListe(liste);
     CKelfRegion vorlage;
     vorlage.Winkel_xv = 90.0;
@@ -113,24 +124,24 @@ void CKelfDlgSystemGridRegion::NeueRegion(int nummer, const std::string& liste) 
             break;
         case NummernFehler::ZuVieleLinien:
             Melde(T("Maximal 100 Linien pro Region zulässig."));
-            return;
+            return false;
         case NummernFehler::ZuWenigLinien:
             Melde(T("Region muss sich aus mindestens 3 Linien zusammensetzen"));
-            return;
+            return false;
         case NummernFehler::LinieFehlt:
             Melde(T("Linie mit der Nummer %d nicht vorhanden. Bitte Liste ändern.", {e.nummer}));
-            return;
+            return false;
         case NummernFehler::LinieZweiBereiche:
             Melde(
                 T("Falsche Liniennummer. Linie mit der Nummer %d gehört bereits zu 2 Regionen.", {e.nummer}));
-            return;
+            return false;
         case NummernFehler::LinieDoppelt:
             Melde(T("Linie mit der Nummer %d mehrfach angegeben. Bitte Liste ändern.", {e.nummer}));
-            return;
+            return false;
         default:
             Melde(T("Bereich mit Nummer = %d bereits vorhanden. Bitte andere Bereichsnummer eingeben.",
                     {nummer}));
-            return;
+            return false;
     }
     AppendRow();
     InitRow(GetRowCount() - 1);
@@ -138,6 +149,7 @@ void CKelfDlgSystemGridRegion::NeueRegion(int nummer, const std::string& liste) 
     SetCellText(GetRowCount() - 1, 1, "");
     NachAufbau(2);
     Schlusspruefung();
+    return true;
 }
 
 void CKelfDlgSystemGridRegion::Schlusspruefung() {

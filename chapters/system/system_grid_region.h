@@ -7,8 +7,15 @@
 // plate is refused and removed again. An existing row renumbers its region;
 // its line list is not edited here.
 //
+// A refused input row keeps what the user typed (number and line list) when
+// the chapter rebuilds the table to show the message, so it can be corrected.
+//
 // A region whose list names a line that no longer exists is kept and marked
 // not closed: the table never deletes a region on its own.
+
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "chapters/system/system_grid.h"
 
@@ -29,11 +36,15 @@ public:
     void ExchangeModel(bool save) override;
 
 private:
-    void NeueRegion(int nummer, const std::string& liste);
+    // false: the row was refused and no region made.
+    bool NeueRegion(int nummer, const std::string& liste);
     // Judges every region on its own lines; asks plate or hole for a region
     // that has become closed.
     void Schlusspruefung();
     void PlatteOderLoch(CKelfRegion& region);
+
+    // Number and line list of a refused input row, put back by the next rebuild.
+    std::optional<std::pair<std::string, std::string>> m_abgelehnt;
 };
 
 }  // namespace kelf::system

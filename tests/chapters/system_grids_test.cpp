@@ -232,12 +232,17 @@ TEST_F(Tabellen, RefusedLineListsLeaveNoRegion) {
     };
     for (const auto& f : faelle) {
         const int row = Eingabezeile(R());
-        ASSERT_TRUE(gridtest::EditCell(R(), row, 0, "1"));
+        // The number typed first stays in the row through every refusal below.
+        if (R().GetCellInt(row, 0) != 1) {
+            ASSERT_TRUE(gridtest::EditCell(R(), row, 0, "1"));
+        }
         ASSERT_TRUE(gridtest::EditCell(R(), row, 1, f.liste));
         Tick();
         EXPECT_EQ(LetzteBox(), f.meldung) << f.liste.substr(0, 20);
         EXPECT_TRUE(model_.Regionen.IsEmpty());
-        EXPECT_EQ(R().GetCellText(row, 1), "");
+        // The table is rebuilt for the message, but the typed row stays for correcting.
+        EXPECT_EQ(R().GetCellInt(row, 0), 1);
+        EXPECT_EQ(R().GetCellText(row, 1), f.liste);
     }
     for (const CKelfLinie& l : model_.Linien) EXPECT_EQ(l.Region1, 0);
     // A number below 1 with a list.
@@ -245,6 +250,25 @@ TEST_F(Tabellen, RefusedLineListsLeaveNoRegion) {
     Tick();
     EXPECT_EQ(LetzteBox(), "Bitte Zahl>0 eingeben");
     EXPECT_EQ(Fragen(), 0);
+    EXPECT_EQ(R().GetCellInt(1, 0), -2);
+    EXPECT_EQ(R().GetCellText(1, 1), hundert);
+    // Correcting the kept row in place makes the region; the input row then empties.
+    ModalRunner::instance().QueueScript("CKelfDlgAbfrage", [](ui::Dialog& d) { d.ClickOK(); });
+    ModalRunner::instance().QueueScript("CPlattenParameter", [](ui::Dialog& d) { d.ClickCancel(); });
+    ASSERT_TRUE(gridtest::EditCell(R(), 1, 1, "1,2,3,4"));  // the number is still refused
+    Tick();
+    EXPECT_EQ(R().GetCellText(1, 1), "1,2,3,4");
+    ASSERT_TRUE(gridtest::EditCell(R(), 1, 0, "1"));
+    Tick();
+    ASSERT_NE(model_.GetRegion(1), nullptr);
+    EXPECT_EQ(R().GetCellText(Eingabezeile(R()), 1), "");
+    // A taken number: refused, the typed number kept, the model as it was.
+    const int row = Eingabezeile(R());
+    ASSERT_TRUE(gridtest::EditCell(R(), row, 0, "1"));
+    Tick();
+    EXPECT_EQ(LetzteBox(), "Bereich mit Nummer = 1 bereits vorhanden. Bitte andere Bereichsnummer eingeben.");
+    EXPECT_EQ(R().GetCellInt(row, 0), 1);
+    EXPECT_EQ(model_.Regionen.GetCount(), 1u);
 }
 
 TEST_F(Tabellen, OpenChainIsReportedAndNotAsked) {
