@@ -17,6 +17,7 @@
 #include "model/editing/punkte_linien.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
+#include "model/lastfall_grenze.h"
 
 namespace {
 
@@ -97,33 +98,42 @@ kelf::EditErgebnis CKelfData::AddLastFromSelection() {
         nummer = std::max(nummer, static_cast<int>(l.LastNummer));
         fall = std::max(fall, static_cast<int>(l.LastFallnummer));
     }
-    bool eigengewicht = false;
-    // The first load case of a slab is its self weight over every plate.
-    if (AnzahlLastfaelle < 1) {
-        const std::string platten = kelf::belastung::AllePlatten(*this);
-        if (!platten.empty()) {
-            CKelfLast g;
-            g.LastNummer = ++nummer;
-            g.LastFallnummer = ++fall;
-            g.LastTyp = CKelfLast::kVolumenlast;
-            g.Pza = 25.0;
-            g.Pze = 0.0;
-            g.Lasttext = kelf::EditText("Eigengewicht");
-            g.LastUID = kelf::ObjektId(g.LastNummer, kelf::kObjektLast);
-            g.Liste = platten;
-            Lasten.AddTail(std::move(g));
-            eigengewicht = true;
-            e.nummer = nummer;
-        }
-    }
     struct Art {
         int objekt;
         std::int32_t typ;
         double pza, pze;
     };
-    for (const Art art : {Art{kelf::kObjektPunkt, CKelfLast::kPunktlast, 5.0, 0.0},
-                          Art{kelf::kObjektLinie, CKelfLast::kLinienlast, 5.0, 5.0},
-                          Art{kelf::kObjektRegion, CKelfLast::kFlaechenlast, 5.0, 0.0}}) {
+    static constexpr Art kArten[] = {{kelf::kObjektPunkt, CKelfLast::kPunktlast, 5.0, 0.0},
+                                     {kelf::kObjektLinie, CKelfLast::kLinienlast, 5.0, 5.0},
+                                     {kelf::kObjektRegion, CKelfLast::kFlaechenlast, 5.0, 0.0}};
+    // The first load case of a slab is its self weight over every plate.
+    const std::string platten = AnzahlLastfaelle < 1 ? kelf::belastung::AllePlatten(*this) : std::string();
+    int neueFaelle = platten.empty() ? 0 : 1;
+    for (const Art& art : kArten)
+        if (!Nummern(GrafikSelektion, art.objekt).empty()) ++neueFaelle;
+    // Each new load opens a load case of its own; one beyond the last the calculation addresses would
+    // only be refused at saving, with all the input made since. Nothing of this pick is made then.
+    if (neueFaelle > 0 && fall + neueFaelle > kelf::kHoechsterLastfall)
+        return kelf::Ablehnung(
+            kelf::EditText("Die Last wurde nicht angelegt: eine Position hat höchstens "
+                           "%d Lastfälle, jede neue Last öffnet einen eigenen Lastfall.",
+                           kelf::kHoechsterLastfall));
+    bool eigengewicht = false;
+    if (!platten.empty()) {
+        CKelfLast g;
+        g.LastNummer = ++nummer;
+        g.LastFallnummer = ++fall;
+        g.LastTyp = CKelfLast::kVolumenlast;
+        g.Pza = 25.0;
+        g.Pze = 0.0;
+        g.Lasttext = kelf::EditText("Eigengewicht");
+        g.LastUID = kelf::ObjektId(g.LastNummer, kelf::kObjektLast);
+        g.Liste = platten;
+        Lasten.AddTail(std::move(g));
+        eigengewicht = true;
+        e.nummer = nummer;
+    }
+    for (const Art& art : kArten) {
         const std::vector<int> liste = Nummern(GrafikSelektion, art.objekt);
         if (liste.empty()) continue;
         CKelfLast l;

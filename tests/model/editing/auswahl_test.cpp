@@ -290,6 +290,28 @@ TEST_F(Auswahl, APickOfARecordThatIsGoneChangesNothing) {
     EXPECT_EQ(LetzteMeldung(last), "Last 4 ist nicht vorhanden.");
 }
 
+// Each load of a pick opens a load case of its own; a pick that would need one beyond 100 makes none of
+// its loads (a point and a plate at load case 99 need 100 and 101), while one needing 100 is made.
+TEST_F(Auswahl, APickNeedingALoadCaseBeyondTheHundredthMakesNoLoad) {
+    Last(d_, 1, CKelfLast::kFlaechenlast, "1", 99);
+    Punkt(d_, 10, 1.0, 1.0);
+    const std::string vorher = Dokument(d_);
+    d_.GrafikSelektion = {ObjektId(10, kelf::kObjektPunkt), ObjektId(1, kelf::kObjektRegion), 0};
+    const kelf::EditErgebnis zwei = d_.AddLastFromSelection();
+    EXPECT_FALSE(zwei.ok);
+    EXPECT_EQ(LetzteMeldung(zwei),
+              "Die Last wurde nicht angelegt: eine Position hat höchstens 100 Lastfälle, jede neue Last "
+              "öffnet einen eigenen Lastfall.");
+    EXPECT_EQ(Dokument(d_), vorher);
+
+    d_.GrafikSelektion = {ObjektId(1, kelf::kObjektRegion), 0};
+    ASSERT_TRUE(d_.AddLastFromSelection().ok);
+    ASSERT_EQ(d_.Lasten.GetCount(), 2u);
+    EXPECT_EQ(d_.Lasten.GetTail()->LastFallnummer, 100);
+    EXPECT_FALSE(d_.AddLastFromSelection().ok);
+    EXPECT_EQ(d_.Lasten.GetCount(), 2u);
+}
+
 TEST_F(Auswahl, NumbersAndLoadCasesFollowTheLastRecords) {
     Auflager(d_, 4, CKelfAuflager::kPunktlager, "2");
     Last(d_, 7, CKelfLast::kFlaechenlast, "1", 3);

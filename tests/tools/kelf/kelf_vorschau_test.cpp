@@ -107,6 +107,50 @@ TEST_F(VorschauKlick, EveryClickInsideThePlateGivesAnAreaLoadOnThePlate) {
     }
 }
 
+// A position whose loads reach load case 98: the load tool's clicks make load cases 99 and 100; the next
+// ones would need 101, beyond what the calculation addresses, and are refused as they are made, with the
+// limit named, while the loads before stay and the position saves at "ok".
+TEST_F(VorschauKlick, TheLoadToolRefusesALoadBeyondTheHundredthLoadCaseAndKeepsTheOthers) {
+    const fs::path pos = Platte();
+    CKelfData m;
+    ASSERT_TRUE(kelftest::LiesPosition(m, pos));
+    int platte = 0;
+    for (const CKelfRegion& r : m.Regionen)
+        if (!r.IstLoch()) platte = r.RegionsNummer;
+    for (int fall = 1; fall <= 98; ++fall) {
+        CKelfLast l;
+        l.LastNummer = fall;
+        l.LastFallnummer = fall;
+        l.LastTyp = fall == 1 ? CKelfLast::kVolumenlast : CKelfLast::kFlaechenlast;
+        l.Pza = fall == 1 ? 25.0 : 1.0;
+        l.Pze = 0.0;
+        l.Lasttext = fall == 1 ? "Eigengewicht" : " ";
+        l.Liste = std::to_string(platte);
+        m.Lasten.AddTail(std::move(l));
+    }
+    ASSERT_TRUE(kelftest::SchreibePosition(m, pos));
+    // The third and fourth load are refused with a message the script confirms.
+    std::string skript = "tab 2\n";
+    int klick = 0;
+    for (const char* k : {"1 1", "2 4", "3 4", "7 5"})
+        skript += std::string("preview command 44014\npreview click ") + k + "\n" +
+                  (++klick > 2 ? "answer ok\n" : "") + "preview key Enter\n";
+    ASSERT_EQ(Input(pos, skript + "ok\n"), 0) << kelftest::Bytes(ordner_.path() / "input.txt");
+    const std::string meldungen = kelftest::Bytes(ordner_.path() / "input.txt");
+    EXPECT_NE(meldungen.find("höchstens 100 Lastfälle"), std::string::npos) << meldungen;
+    EXPECT_EQ(meldungen.find("nicht zwischen 1 und 100"), std::string::npos) << meldungen;
+
+    CKelfData gespeichert;
+    ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos));
+    ASSERT_EQ(gespeichert.Lasten.GetCount(), 100u);
+    std::vector<int> faelle;
+    for (const CKelfLast& l : gespeichert.Lasten) faelle.push_back(l.LastFallnummer);
+    for (int fall = 1; fall <= 100; ++fall) EXPECT_EQ(faelle[static_cast<std::size_t>(fall - 1)], fall);
+    const CKelfLast& letzte = *gespeichert.Lasten.GetTail();
+    EXPECT_EQ(letzte.LastTyp, CKelfLast::kFlaechenlast);
+    EXPECT_EQ(CKelfData::ParseListe(letzte.Liste), std::vector<int>{platte});
+}
+
 // "Plattenparameter ändern" (44021): the first click selects the plate, the second opens its parameters
 // (here: a thickness of 30 cm typed in them).
 TEST_F(VorschauKlick, TheSecondClickOnASelectedPlateOpensItsParameters) {
