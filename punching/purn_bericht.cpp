@@ -192,12 +192,15 @@ void Lasten(Schreiber& s, const CPurnDaten& f) {
 }
 
 // The situation plan as PNG in the folder; false when the case has no plan.
-bool SituationsBild(CPurnDaten& f, const std::string& datei, RtfxStatus& status) {
+bool SituationsBild(CPurnDaten& f, const std::string& datei, RtfxStatus& status, std::string& grund) {
     vistra::Scene2D scene;
     PurnSzene szene(scene);
     if (!ZeichneSituation(&szene, f, 0, 0, kPurnBildGroesse, kPurnBildGroesse, kBildRand).Ok()) return false;
     const vistra::Status st = scene.SavePicture(datei, {kPurnBildGroesse, kPurnBildGroesse, kBildDpi, 1.0});
-    if (!st.ok) status = RtfxStatus::WriteFailed;
+    if (!st.ok) {
+        status = RtfxStatus::WriteFailed;
+        grund = st.message;  // the picture's own reason (a full disk, a folder without rights)
+    }
     return st.ok;
 }
 
@@ -259,10 +262,11 @@ PurnDruck PurnDrucken(const PurnDruckKopf& kopf, CPurnDaten& f, const PurnDruckM
     s.Kopfzeilen(false);
     s.Text(EingabeText(f, material));
     RtfxStatus bildStatus = RtfxStatus::Ok;
-    if (SituationsBild(f, bild.string(), bildStatus)) {
+    std::string bildGrund;
+    if (SituationsBild(f, bild.string(), bildStatus, bildGrund)) {
         s.Bild(bild.string(), kBildCm, kBildCm);
     } else {
-        s.Pruefe(bildStatus);
+        s.Pruefe(bildStatus, bildGrund);
         s.Text(Druck("keine Darstellung: ungültige Eingabe"));
         if (bildStatus == RtfxStatus::Ok) f.werte.ausgang = PurnAusgang::UngueltigeEingabe;
     }
@@ -275,6 +279,7 @@ PurnDruck PurnDrucken(const PurnDruckKopf& kopf, CPurnDaten& f, const PurnDruckM
     s.Pruefe(ende);
     ergebnis.status = s.Status();
     ergebnis.fehler = s.Fehler();
+    if (ergebnis.status != RtfxStatus::Ok && ergebnis.fehler.empty()) ergebnis.fehler = pfad.string();
     if (ergebnis.status == RtfxStatus::Ok) {
         ergebnis.pfad = pfad.string();
     } else {

@@ -50,6 +50,11 @@ std::string Ungebrochen(std::string_view text) {
     return out;
 }
 
+void Schreiber::Pruefe(RtfxStatus s, const std::string& grund) {
+    Pruefe(s);
+    if (status_ == s && s != RtfxStatus::Ok && fehler_.empty()) fehler_ = grund;
+}
+
 void Schreiber::Absatz(int ebene, std::string_view text) {
     if (Ok()) Pruefe(writer_.WriteParagraph(ebene, ebene == 0 ? Ungebrochen(text) : std::string(text)));
 }

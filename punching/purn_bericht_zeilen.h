@@ -35,6 +35,8 @@ public:
     void Bild(const std::string& datei, double breite, double hoehe);
     void Leer(int anzahl);
     void Pruefe(RtfxStatus s);
+    // A failure of a step outside the writer (a picture), with its own reason.
+    void Pruefe(RtfxStatus s, const std::string& grund);
     bool Ok() const { return status_ == RtfxStatus::Ok; }
     const RtfxStatus& Status() const { return status_; }
     // The writer's explanation of the first failure.

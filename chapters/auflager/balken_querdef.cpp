@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chapters/auflager/balken_werte.h"
+#include "foundation/expr/variable_table.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
@@ -32,6 +33,31 @@ constexpr Zeile kWerte[] = {
     {CKelfBalkenQuerGrid::kTeff, "Wanddicke Ersatzhohlkasten", "%.1lf [cm]", &CKelfBalken::Teff},
     {CKelfBalkenQuerGrid::kIyFakt, "Faktor-Biegesteifigkeit", "%.1lf [%%]", &CKelfBalken::IyFakt},
 };
+
+// The text of a typed value that does not evaluate, with the reason; empty when it gives a number.
+// Such a value reads as 0, so a range check on it would name a range instead of the text.
+std::string NichtAuswertbar(const CFormulaValue& wert) {
+    if (wert.IsNumber()) return {};
+    CVariableTable ohne;
+    CVariableTable& tabelle = wert.GetVariableTable() != nullptr ? *wert.GetVariableTable() : ohne;
+    tabelle.ClearErrors();
+    double x = 0.0;
+    const bool ok = tabelle.Evaluate(wert.GetExpression(), x) && std::isfinite(x);
+    const std::vector<CFormulaError> fehler = tabelle.GetErrors();
+    tabelle.ClearErrors();
+    if (ok && fehler.empty()) return {};
+    // Appended piece by piece: "literal" + string trips a false -Wrestrict in GCC 12.
+    std::string text(1, '"');
+    text += wert.GetExpression();
+    text += "\" ";
+    text += Tr("ist keine Zahl");
+    if (!fehler.empty() && !fehler.front().text.empty()) {
+        text += " (";
+        text += fehler.front().text;
+        text += ')';
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -81,9 +107,17 @@ bool CKelfBalkenQuerGrid::ExchangeModel(bool speichern) {
     const auto positiv = [](const CFormulaValue& v) {
         return std::isfinite(v.GetValue()) && v.GetValue() > 0.0;
     };
-    if (!positiv(neu.Breite) || !positiv(neu.Hoehe))
+    // A text that gives no number is named as such: read as 0 it would be blamed on the range.
+    for (const Zeile& z : kWerte) {
+        const std::string grund = NichtAuswertbar(neu.*z.feld);
+        if (!grund.empty()) {
+            meldung = Tr(z.name) + ": " + grund + Tr(". Bitte ändern.");
+            break;
+        }
+    }
+    if (meldung.empty() && (!positiv(neu.Breite) || !positiv(neu.Hoehe)))
         meldung = Tr("Breite und Dicke des Balkens müssen größer als 0.0 sein. Bitte ändern.");
-    else if (!(neu.IyFakt.GetValue() >= kMinIyFakt))
+    else if (meldung.empty() && !(neu.IyFakt.GetValue() >= kMinIyFakt))
         meldung = Tr("Faktor-Biegesteifigkeit < 1.0 ist nicht zulässig. Bitte einen Faktor >= 1.0 eingeben.");
     if (!meldung.empty()) {
         ui::MessageBox(meldung);

@@ -10,6 +10,7 @@
 #include "common/materials/mate_handler.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
+#include "model/kelf_wertebereiche.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
@@ -265,15 +266,27 @@ void CPlattenParameter::OnOK() {
     const Wert& nue = werte[5];
     const Wert& xu = werte[6];
     const Wert& xv = werte[7];
+    // The thickness on its own first: 0 cm blamed on the cover would send the user to the wrong field.
+    if (h.zahl) {
+        if (const kelf::Wertebereich* b = kelf::FindeWertebereich("Region", "RegionDicke")) {
+            const std::string fehler = kelf::BereichsFehler(*b, T("Platte"), *h.zahl);
+            if (!fehler.empty()) {
+                ui::MessageBox(fehler + T(". Bitte ändern."));
+                return;
+            }
+        }
+    }
     if (!Alle()) {
         const std::pair<const char*, double> abstaende[] = {
             {"D1x", *d1x.zahl}, {"D1y", *d1y.zahl}, {"D2x", *d2x.zahl}, {"D2y", *d2y.zahl}};
         for (const auto& [name, d] : abstaende) {
             if (*h.zahl - 3.0 * d < 0.0) {
-                const std::string text =
-                    std::string("Die Betondeckung ") + name +
-                    " führt bei der Schubbemessung zu negativem Hebelarm z. Betondeckung bitte ändern.";
-                ui::MessageBox(T(text));
+                // Either may be wrong: both values are named.
+                ui::MessageBox(T("Die Plattendicke") + " " + ZweiStellen(*h.zahl) + " cm " +
+                               T("ist kleiner als das Dreifache der Betondeckung") + " " + name + " = " +
+                               ZweiStellen(d) + " cm; " +
+                               T("die Schubbemessung hätte einen negativen Hebelarm z. Plattendicke oder "
+                                 "Betondeckung bitte ändern."));
                 return;
             }
         }

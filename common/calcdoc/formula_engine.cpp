@@ -173,7 +173,18 @@ void PutAnnotation(FormulaLine& line, const std::string& text) {
         return;
     }
     const std::size_t e = line.rtf.find(']', b);
-    line.rtf.replace(b, e == std::string::npos ? std::string::npos : e - b + 1, text);
+    const std::size_t ende = e == std::string::npos ? line.rtf.size() : e + 1;
+    line.rtf.replace(b, ende - b, text);
+    // The result was found before the note went in: a note of another length before it moves it,
+    // and its value would otherwise be written into the note.
+    if (line.resultPos < 0) return;
+    const std::size_t r = static_cast<std::size_t>(line.resultPos);
+    if (ende <= r) {
+        line.resultPos += static_cast<int>(text.size()) - static_cast<int>(ende - b);
+    } else if (b < r + static_cast<std::size_t>(line.resultLen)) {
+        line.resultPos = -1;  // the note took the result's place: no number is written into it
+        line.resultLen = 0;
+    }
 }
 
 void SetLineError(FormulaLine& line, const std::string& text) {
@@ -643,7 +654,8 @@ bool ExpandOneCommand(FormulaLine& line, std::size_t at, QXSCRIPT_SESSION sessio
             return false;
         }
         value = FormulaFixed(r, 6);
-        const std::string note = "[" + QXSCRIPT_GetStrResult(session) + "]";
+        // A number's text would repeat the value in place of the unit typed in the brackets.
+        const std::string note = "[" + QXSCRIPT_GetTextResult(session) + "]";
         if (note != "[]") PutAnnotation(line, note);
     }
     x.replace(at, endCmd - at, value);

@@ -178,7 +178,9 @@ void SubData::FireScriptEvent(int event) const {
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    // A missing event procedure or a failing one is ignored: events never stop the document.
+    // A document without the event has nothing to run; a failing one never stops the document, but its
+    // error stays in the session's list for the caller to name.
+    if (!QXSCRIPT_HasProcedure(session, kEventNames[event])) return;
     QXSCRIPT_Call(session, kEventNames[event],
                   {qxscript::ScriptValue::Text(name), qxscript::ScriptValue::Text(folder)});
 }

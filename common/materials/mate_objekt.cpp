@@ -55,20 +55,87 @@ std::string FormatG(double value) {
 
 }  // namespace
 
-double MateTextZuZahl(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
-    std::string number(text.substr(i));
+std::optional<double> MateTextLesen(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::string number(text);
     if (!number.empty() && number.front() == '+') number.erase(0, 1);
     // A decimal comma as typed by users; only the first one, as a separator.
     if (const std::size_t comma = number.find(','); comma != std::string::npos) {
         const std::size_t point = number.find('.');
         if (point == std::string::npos || point > comma) number[comma] = '.';
     }
+    if (number.empty()) return std::nullopt;
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
+    const char* end = number.data() + number.size();
+    const auto result = std::from_chars(number.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+double MateTextZuZahl(std::string_view text) {
+    return MateTextLesen(text).value_or(0.0);
+}
+
+namespace {
+
+// The range of a property a design reads; `ab` and `bis` are included where `abEingeschlossen`
+// and `bisEingeschlossen` say so. Strains are per mille with compression negative.
+struct WertBereich {
+    const char* kurzname;
+    double ab;
+    bool abEingeschlossen;
+    double bis;
+    bool bisEingeschlossen;
+    const char* einheit;
+};
+
+constexpr WertBereich kBetonBereiche[] = {
+    {"fck", 0, false, 200, true, "N/mm²"},    {"fctm", 0, false, 20, true, "N/mm²"},
+    {"Ecm", 0, false, 100000, true, "N/mm²"}, {"E", 0, false, 100000, true, "N/mm²"},
+    {"beta_r", 0, false, 200, true, "N/mm²"}, {"tau_cd", 0, false, 10, true, "N/mm²"},
+    {"gamma_cg", 1, true, 3, true, ""},       {"gamma_ca", 1, true, 3, true, ""},
+    {"epsilon_c2", -10, true, 0, false, "‰"}, {"epsilon_c2u", -10, true, 0, false, "‰"},
+    {"epsilon_d", -10, true, 0, false, "‰"},  {"epsilon_u", -10, true, 0, false, "‰"},
+    {"alpha_t", 0, false, 1e-4, true, "1/K"},
+};
+constexpr WertBereich kStahlBereiche[] = {
+    {"fyk", 0, false, 2000, true, "N/mm²"},   {"beta_s", 0, false, 2000, true, "N/mm²"},
+    {"E", 0, false, 500000, true, "N/mm²"},   {"gamma_sg", 1, true, 3, true, ""},
+    {"gamma_sa", 1, true, 3, true, ""},       {"epsilon_szul", 0, false, 100, true, "‰"},
+    {"epsilon_yd", 0, false, 100, true, "‰"},
+};
+
+std::string MitEinheit(const std::string& zahl, const char* einheit) {
+    return *einheit ? zahl + " " + einheit : zahl;
+}
+
+}  // namespace
+
+std::vector<std::string> MateWertFehler(const CMateObjekt& material, MateArt art) {
+    std::vector<std::string> fehler;
+    const auto pruefe = [&](const WertBereich& b) {
+        if (!material.HasWert(b.kurzname)) return;
+        const std::string text = material.GetWert(b.kurzname);
+        const std::optional<double> wert = MateTextLesen(text);
+        const std::string name = b.kurzname;
+        if (!wert) {
+            fehler.push_back(name + " = \"" + text + "\" ist keine Zahl");
+            return;
+        }
+        const bool ok = (b.abEingeschlossen ? *wert >= b.ab : *wert > b.ab) &&
+                        (b.bisEingeschlossen ? *wert <= b.bis : *wert < b.bis);
+        if (ok) return;
+        fehler.push_back(name + " = " + MitEinheit(FormatG(*wert), b.einheit) + " liegt nicht im Bereich " +
+                         FormatG(b.ab) + (b.abEingeschlossen ? " <= " : " < ") + name +
+                         (b.bisEingeschlossen ? " <= " : " < ") + MitEinheit(FormatG(b.bis), b.einheit));
+    };
+    if (art == MateArt::Beton)
+        for (const WertBereich& b : kBetonBereiche) pruefe(b);
+    else
+        for (const WertBereich& b : kStahlBereiche) pruefe(b);
+    return fehler;
 }
 
 CMateObjekt::CMateObjekt(QXDOM_HANDLE element, bool fromUserDB) : fromUserDB_(fromUserDB), element_(element) {

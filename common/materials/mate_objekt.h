@@ -21,6 +21,7 @@
 // database is open.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,16 @@ private:
     std::vector<std::string> formelFehler_;
 };
 
-// Leading number of a text as atof reads it, but with a decimal comma accepted;
-// 0 when the text does not start with a number.
+// The whole text read as a number (blanks around it and a decimal comma accepted); nothing when
+// the text is not one number or not finite ("3O", "nan", "12abc").
+std::optional<double> MateTextLesen(std::string_view text);
+// The same, 0 when the text is not a number.
 double MateTextZuZahl(std::string_view text);
+
+// What a design takes from a material: its concrete or its reinforcing steel.
+enum class MateArt { Beton, Stahl };
+// One text per property the design reads from such a material whose value is not a number or
+// lies outside the range a material of that kind can have ("fck = \"3O\" ist keine Zahl",
+// "fck = -30 N/mm² liegt nicht im Bereich 0 < fck <= 200 N/mm²"); empty when all are usable.
+// A property the material does not hold is not named (the design reads it as 0, as stated).
+std::vector<std::string> MateWertFehler(const CMateObjekt& material, MateArt art);

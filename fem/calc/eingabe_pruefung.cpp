@@ -12,6 +12,7 @@
 #include "foundation/expr/variable_table.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_wertebereiche.h"
+#include "model/punkt_grenze.h"
 #include "platform/qxdom/qxdom_grenzen.h"
 
 namespace fem {
@@ -183,6 +184,12 @@ void PruefeLasten(const CKelfEingabe& m, Pruefer& p) {
 }
 
 void PruefeGroessen(const CKelfEingabe& m, Pruefer& p) {
+    // Before the mesh: every point is a node the mesher must place.
+    if (m.Punkte.GetCount() > kelf::kMaxPunkte) {
+        p.Melde(std::to_string(m.Punkte.GetCount()) + " Punkte, höchstens " +
+                std::to_string(kelf::kMaxPunkte) + " sind möglich");
+        return;
+    }
     const double h = EffektiveElementgroesse(m);
     if (!(h > 0.0) || !std::isfinite(h)) {
         p.Melde("Netzgröße: " + Zahl(h) + " m ist keine positive Elementgröße");

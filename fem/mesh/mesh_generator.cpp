@@ -1,9 +1,11 @@
 #include "fem/mesh/mesh_generator.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -101,10 +103,15 @@ void SchreibeRand(std::string& text, const CKelfRegion& r, bool umgekehrt) {
     for (int i = 0; i < n; ++i) text += Format("b %d\n", r.RegLinienNummer[umgekehrt ? n - 1 - i : i]);
 }
 
-bool SchreibeDatei(const fs::path& pfad, const std::string& text) {
+// False with the system's reason (a full disk) in `grund`.
+bool SchreibeDatei(const fs::path& pfad, const std::string& text, std::string& grund) {
+    errno = 0;
     std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
     out << text;
-    return static_cast<bool>(out.flush());
+    out.close();
+    if (out) return true;
+    grund = pfad.string() + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+    return false;
 }
 
 // Bounded reader of whitespace-separated words ("C" locale white space) from
@@ -434,9 +441,10 @@ MeshStatus GenerateMesh(const CKelfEingabe& model, CKelfNetz& netz, int& knotenA
         return MeshStatus::InnenlinieAmRand;
     }
     const double groesse = BestimmeElementgroesse(model.Netzgroesse, info, optionen.kuerzereSeite);
-    if (!SchreibeDatei(arbeit / "Mesh.geo", geo) ||
-        !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse, model.NeuePunktNummer() - 1))) {
-        melde(Tr("Eingabedateien des Netzgenerators können nicht geschrieben werden."));
+    std::string grund;
+    if (!SchreibeDatei(arbeit / "Mesh.geo", geo, grund) ||
+        !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse, model.NeuePunktNummer() - 1), grund)) {
+        melde(Tr("Eingabedateien des Netzgenerators können nicht geschrieben werden.") + " (" + grund + ")");
         return MeshStatus::OrdnerFehler;
     }
 

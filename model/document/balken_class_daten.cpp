@@ -46,15 +46,18 @@ void SchreibeBalkenClassDaten(QXDOM_HANDLE e, const CKelfBalkenKnoten& knoten, c
 }
 
 void LeseBalkenClassDaten(QXDOM_HANDLE e, CKelfBalkenKnoten& knoten, CKelfBalkenErgebnis& b,
-                          const MeldungsSenke& melde) {
+                          const MeldungsSenke& melde, std::size_t knotenHoechstens, std::size_t faelle) {
     for (const auto& [name, feld] : kIntsVorne) b.*feld = QXDOM_GetInt(e, name);
     for (const auto& [name, feld] : kFormeln) (b.*feld).ReadDom(e, name);
     for (const auto& [name, feld] : kDoubles) b.*feld = QXDOM_GetDouble(e, name);
     b.Torsion = QXDOM_GetInt(e, "Torsion");
     knoten.LinienNummer = b.LinienNummer;
-    knoten.KnotenArray = GetInt32Array(e, "KnotenArray", melde);
-    knoten.AbstandArray = GetDoubleArray(e, "AbstandArray", melde);
-    for (const auto& [name, feld] : kArrays) b.*feld = GetDoubleArray(e, name, melde);
+    knoten.KnotenArray = GetInt32Array(e, "KnotenArray", melde, knotenHoechstens);
+    const std::size_t n = knoten.KnotenArray.size();
+    knoten.AbstandArray = GetDoubleArray(e, "AbstandArray", melde, n);
+    const std::size_t werte =
+        faelle == kUnbegrenzt || (n != 0 && faelle > kUnbegrenzt / n) ? kUnbegrenzt : faelle * n;
+    for (const auto& [name, feld] : kArrays) b.*feld = GetDoubleArray(e, name, melde, werte);
 }
 
 }  // namespace kelf::doc

@@ -65,7 +65,8 @@ void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vect
     QXDOM_SetBinData(element, attr, bytes.size(), bytes.data(), flag);
 }
 
-long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size, const MeldungsSenke& melde) {
+long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size, const MeldungsSenke& melde,
+                 std::size_t hoechstens) {
     const std::size_t length = QXDOM_GetBinDataLength(element, attr);
     if (length % size != 0) {
         Melde(melde,
@@ -75,24 +76,35 @@ long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size, 
                           {std::string(attr), static_cast<long>(length), static_cast<long>(size)})});
         return -1;
     }
+    if (length / size > hoechstens) {
+        Melde(melde, {MeldungsArt::Meldung,
+                      FormatText(Text("Die Daten '%s' sind beschädigt (%ld Werte, höchstens %ld möglich) und "
+                                      "werden nicht gelesen."),
+                                 {std::string(attr), static_cast<long>(length / size),
+                                  static_cast<long>(hoechstens)})});
+        return -1;
+    }
     return static_cast<long>(length / size);
 }
 
 std::vector<std::int32_t> GetInt32Array(QXDOM_HANDLE element, std::string_view attr,
-                                        const MeldungsSenke& melde) {
+                                        const MeldungsSenke& melde, std::size_t hoechstens) {
     std::vector<std::int32_t> out;
-    const long n = RecordCount(element, attr, 4, melde);
+    const long n = RecordCount(element, attr, 4, melde, hoechstens);
     if (n <= 0) return out;
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(element, attr);
+    if (bytes.size() != static_cast<std::size_t>(n) * 4) return out;
     for (long i = 0; i < n; ++i) out.push_back(bytes::GetInt32(bytes.data() + 4 * i));
     return out;
 }
 
-std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde) {
+std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde,
+                                   std::size_t hoechstens) {
     std::vector<double> out;
-    const long n = RecordCount(element, attr, 8, melde);
+    const long n = RecordCount(element, attr, 8, melde, hoechstens);
     if (n <= 0) return out;
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(element, attr);
+    if (bytes.size() != static_cast<std::size_t>(n) * 8) return out;
     for (long i = 0; i < n; ++i) out.push_back(bytes::GetDouble(bytes.data() + 8 * i));
     return out;
 }

@@ -46,14 +46,22 @@ void SetInt32Array(QXDOM_HANDLE element, std::string_view attr, const std::vecto
 void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vector<double>& values,
                     int flag = 1);
 
+inline constexpr std::size_t kUnbegrenzt = static_cast<std::size_t>(-1);
+
 // The number of whole records of `size` bytes in a binary attribute. When the
 // length is not a whole number of records a message naming the attribute goes
 // to `melde` and -1 is returned: the caller reads nothing of it.
-long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size, const MeldungsSenke& melde);
-// Arrays read back; an attribute with a broken length gives an empty array.
+// With `hoechstens`, the most records the owner can hold, a longer attribute is refused the same way,
+// from its stored length and before its packed bytes are unpacked (a few bytes in the file can
+// stand for gigabytes).
+long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size, const MeldungsSenke& melde,
+                 std::size_t hoechstens = kUnbegrenzt);
+// Arrays read back; an attribute with a broken length, or longer than `hoechstens` values, gives an
+// empty array.
 std::vector<std::int32_t> GetInt32Array(QXDOM_HANDLE element, std::string_view attr,
-                                        const MeldungsSenke& melde);
-std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde);
+                                        const MeldungsSenke& melde, std::size_t hoechstens = kUnbegrenzt);
+std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde,
+                                   std::size_t hoechstens = kUnbegrenzt);
 
 // Records with AppendBytes / FromBytes of T::kByteSize bytes.
 template <class T, class Range>

@@ -371,10 +371,17 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "BalkenClass")) {
         m.BalkenErgebnisse.clear();
         m.BalkenKnoten.clear();
+        // A beam line has no more nodes than the mesh and a value per node for each load case, each
+        // combination and the two extremes, counted as the input has them or as the results were made.
+        const auto anzahl = [](int n) { return static_cast<std::size_t>(std::max(n, 0)); };
+        std::size_t faelle = anzahl(m.AnzahlLastfaelle) + anzahl(m.AnzahlKollektive()) + 2;
+        if (const QXDOM_HANDLE daten = FindUnique(result, "Ergebnisdaten"))
+            faelle = std::max(
+                faelle, anzahl(QXDOM_GetInt(daten, "maxLF")) + anzahl(QXDOM_GetInt(daten, "maxLK")) + 2);
         for (const QXDOM_HANDLE c : Children(e, "BalkenClassDaten")) {
             CKelfBalkenKnoten k;
             CKelfBalkenErgebnis b;
-            kelf::doc::LeseBalkenClassDaten(c, k, b, melde);
+            kelf::doc::LeseBalkenClassDaten(c, k, b, melde, m.FEKnoten.size(), faelle);
             m.BalkenErgebnisse.push_back(std::move(b));
             m.SetzeBalkenKnoten(std::move(k));
         }

@@ -7,6 +7,7 @@
 #include "design/material/bem_norm.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_norm_tabelle.h"
+#include "platform/qxmate/qxmate.h"
 
 namespace kelf {
 
@@ -16,10 +17,11 @@ struct Guete {
     const char* kategorie;
     const char* unterkategorie;
     const char* art;  // as the message names it
+    MateArt mateArt;
 };
 
-constexpr Guete kBeton{"Beton", "Normalbeton", "Beton"};
-constexpr Guete kStahl{"Stahl", "Betonstahl", "Betonstahl"};
+constexpr Guete kBeton{"Beton", "Normalbeton", "Beton", MateArt::Beton};
+constexpr Guete kStahl{"Stahl", "Betonstahl", "Betonstahl", MateArt::Stahl};
 
 // The database's value, or the stored one where the database holds none.
 void Uebernimm(const CMateObjekt& material, const char* kurzname, float& ziel) {
@@ -47,6 +49,14 @@ std::vector<std::string> JedePlatte(Modell& model, CMateHandler& db, Tun tun) {
         if (neu && id >= 0 && static_cast<std::size_t>(id) < namen.size() &&
             !namen[static_cast<std::size_t>(id)].empty())
             m = db.GetMaterial(g.kategorie, g.unterkategorie, abruf, namen[static_cast<std::size_t>(id)]);
+        // A value the design would read as another number (a prefix, 0 for a text) or that no
+        // material of the kind has is refused once per grade, with the database that holds it.
+        if (neu && !m.IsEmpty())
+            for (const std::string& f : MateWertFehler(m, g.mateArt))
+                unbekannt.push_back(
+                    g.art + std::string(" ") + std::to_string(id) + " (" +
+                    namen[static_cast<std::size_t>(id)] + ", Platte " + std::to_string(platte) + ") in " +
+                    (m.IsFromUserDB() ? QXMATE_UserPath() : QXMATE_StandardPath()).string() + ": " + f);
         if (m.IsEmpty())
             unbekannt.push_back("Platte " + std::to_string(platte) + ": " + g.art + " " + std::to_string(id) +
                                 " ist keine " + g.art + "güte der Norm " + std::string(norm->name));
@@ -86,8 +96,8 @@ std::vector<std::string> UnbekanntePlattenGueten(const CKelfEingabe& model, CMat
 
 std::string UnbekannteGuetenText(const std::vector<std::string>& unbekannt) {
     std::string text =
-        "Materialgüten, die es nicht gibt; die Position kann so weder berechnet noch ausgegeben "
-        "werden:";
+        "Materialgüten, die es nicht gibt oder deren Werte unbrauchbar sind; die Position kann so weder "
+        "berechnet noch ausgegeben werden:";
     for (const std::string& u : unbekannt) text += "\n" + u;
     return text;
 }

@@ -23,7 +23,8 @@ namespace kelf {
 // One text per plate grade that names nothing in the lists of the model's code ("Platte 2: Beton
 // 42 ist keine Betongüte der Norm"); empty when every plate's grades name a material. A code the
 // slab does not know leaves the blocks as they are and names nothing here (the code is refused on
-// its own).
+// its own). A grade whose database values the design cannot use (not a number, out of range) is
+// named too, once, with the database file and the property.
 std::vector<std::string> AktualisierePlattenMaterial(CKelfEingabe& model, CMateHandler& db);
 
 // The same texts for the model as it stands, without changing it (the input dialog's check

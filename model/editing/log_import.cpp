@@ -33,6 +33,7 @@
 #include "model/editing/punkte_linien.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
+#include "model/punkt_grenze.h"
 #include "platform/qxdom/file_io.h"
 
 namespace kelf {
@@ -250,6 +251,12 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad, const Frag
         return kelf::Abgelehnt("Die Logdatei endet mitten in einer Definition. Nichts wurde importiert.");
     if (g.punkte.empty())
         return kelf::Abgelehnt("Die Datei enthält keine Punktdefinitionen. Nichts wurde importiert.");
+    if (g.punkte.size() > kelf::kMaxPunkte)
+        return kelf::Ablehnung(
+            std::to_string(g.punkte.size()) + " " +
+            kelf::EditText("Punkte in der Logdatei, höchstens %d sind möglich. Nichts wurde "
+                           "importiert.",
+                           static_cast<int>(kelf::kMaxPunkte)));
     if (!Punkte.IsEmpty() || !Linien.IsEmpty() || !Regionen.IsEmpty()) {
         const Rueckfrage ersetzen{
             FrageArt::OkAbbrechen,

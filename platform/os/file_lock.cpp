@@ -108,7 +108,14 @@ bool FileLock::LockName(const std::filesystem::path& document,
         // A link planted under the lock's name is refused, not followed to create or open its target.
         UniqueFd fd(::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd.valid()) {
-            error_ = "Die Sperrdatei " + path_ + " kann nicht angelegt werden: " + std::strerror(errno);
+            const int err = errno;
+            if (err == ELOOP) {
+                error_ = "Unter dem Namen der Sperrdatei " + path_ +
+                         " steht ein symbolischer Verweis, dem kelf nicht folgt; bitte den Verweis entfernen";
+                return false;
+            }
+            folderNotWritable_ = err == EACCES || err == EPERM || err == EROFS;
+            error_ = "Die Sperrdatei " + path_ + " kann nicht angelegt werden: " + std::strerror(err);
             return false;
         }
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
@@ -185,6 +192,7 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
         name_ = std::move(other.name_);
         file_ = std::move(other.file_);
         waited_ = other.waited_;
+        folderNotWritable_ = other.folderNotWritable_;
         takenOver_ = other.takenOver_;
         path_ = std::move(other.path_);
         error_ = std::move(other.error_);

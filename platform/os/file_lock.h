@@ -35,6 +35,10 @@ public:
     // True when another process held the lock at first and this one waited for it.
     bool waited() const { return waited_; }
     const std::string& error() const { return error_; }
+    // True when the lock file could not be made because the folder takes no new file (no right to
+    // write, a read-only file system); false for a lock that is busy or refused for another reason
+    // (a link planted under the lock's name).
+    bool folderNotWritable() const { return folderNotWritable_; }
     // The process that held the lock while this one could not have it, as "Prozess ID (command
     // line)"; "" when none was found.
     const std::string& holder() const { return holder_; }
@@ -52,6 +56,7 @@ private:
     UniqueFd name_;  // the lock file
     UniqueFd file_;  // the document (absent where it does not exist yet or is no regular file)
     bool waited_ = false;
+    bool folderNotWritable_ = false;
     long takenOver_ = 0;
     std::string path_;
     std::string error_;

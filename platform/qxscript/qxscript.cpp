@@ -1,5 +1,6 @@
 #include "platform/qxscript/qxscript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -22,6 +23,7 @@ struct Session {
     int errLine = -1;
     int errCol = -1;
     qxscript::ScriptValue result;
+    std::vector<std::string> log;  // the errors not yet taken, each once
 };
 
 struct Registry {
@@ -65,6 +67,15 @@ void Guard(Session& s, Body body) {
         s.error = std::string("script failure: ") + e.what();
         s.result = {};
     }
+    if (s.error.empty()) return;
+    std::string eintrag = s.errLine > 0
+                              ? "Zeile " + std::to_string(s.errLine) +
+                                    (s.errCol > 0 ? ", Spalte " + std::to_string(s.errCol) : "") + ": "
+                              : std::string();
+    eintrag += s.error;
+    // A few hundred distinct errors tell enough; a formula repeated in a loop would add the same one.
+    if (s.log.size() < 200 && std::find(s.log.begin(), s.log.end(), eintrag) == s.log.end())
+        s.log.push_back(std::move(eintrag));
 }
 
 double AsDouble(const qxscript::ScriptValue& v) {
@@ -181,6 +192,25 @@ double QXSCRIPT_Call(QXSCRIPT_SESSION id, const std::string& procedure,
 std::string QXSCRIPT_GetStrResult(QXSCRIPT_SESSION id) {
     Session* s = Find(id);
     return s ? qxscript::ToText(s->result) : std::string();
+}
+
+bool QXSCRIPT_HasProcedure(QXSCRIPT_SESSION id, const std::string& procedure) {
+    Session* s = Find(id);
+    return s != nullptr && s->machine.HasProcedure(procedure);
+}
+
+std::vector<std::string> QXSCRIPT_TakeErrors(QXSCRIPT_SESSION id) {
+    Session* s = Find(id);
+    if (s == nullptr) return {};
+    std::vector<std::string> log;
+    log.swap(s->log);
+    return log;
+}
+
+std::string QXSCRIPT_GetTextResult(QXSCRIPT_SESSION id) {
+    Session* s = Find(id);
+    if (s == nullptr || s->result.kind == qxscript::ScriptValue::Kind::Number) return {};
+    return qxscript::ToText(s->result);
 }
 
 void QXSCRIPT_SetStepBudget(QXSCRIPT_SESSION id, std::int64_t steps) {

@@ -45,7 +45,16 @@ double QXSCRIPT_Execute(QXSCRIPT_SESSION session, const std::string& statement);
 // for QXSCRIPT_Execute.
 double QXSCRIPT_Call(QXSCRIPT_SESSION session, const std::string& procedure,
                      const std::vector<qxscript::ScriptValue>& args);
+// True when the session's programs define the procedure (an event the document may leave out).
+bool QXSCRIPT_HasProcedure(QXSCRIPT_SESSION session, const std::string& procedure);
+// Every error of the session's calls since the last time they were taken, in order, each once:
+// "Zeile L, Spalte C: reason" (without the place when the error has none). An event procedure or a
+// formula's call that fails leaves its error here even when its caller goes on.
+std::vector<std::string> QXSCRIPT_TakeErrors(QXSCRIPT_SESSION session);
 // Text form of the last result (empty after an error or a statement).
 std::string QXSCRIPT_GetStrResult(QXSCRIPT_SESSION session);
+// The same when the last result is a text or a truth value; empty for a number (whose text would
+// only repeat the value).
+std::string QXSCRIPT_GetTextResult(QXSCRIPT_SESSION session);
 // Steps one call may take (for tests and the host's settings).
 void QXSCRIPT_SetStepBudget(QXSCRIPT_SESSION session, std::int64_t steps);

@@ -237,6 +237,10 @@ ScriptValue ScriptMachine::EvalName(const Expr& e) {
     return Call(e.text, args, e.line, e.col);
 }
 
+bool ScriptMachine::HasProcedure(const std::string& name) const {
+    return procs_.count(Lower(name)) != 0;
+}
+
 ScriptValue ScriptMachine::Call(const std::string& name, const std::vector<ScriptValue>& args, int line,
                                 int col) {
     const std::string key = Lower(name);

@@ -28,6 +28,8 @@ public:
 
     // Forgets procedures, variables and the last result.
     void Clear();
+    // True when the programs added so far define a procedure of that name (case ignored).
+    bool HasProcedure(const std::string& name) const;
     // Adds the procedures of `program` (a later one replaces an earlier of the
     // same name) and runs its statements outside procedures.
     void Add(Program program);

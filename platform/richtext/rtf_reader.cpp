@@ -27,6 +27,10 @@ const std::set<std::string_view> kParagraphExtras = {
     "keepn", "pagebb", "widctlpar", "nowidctlpar", "hyphpar", "noline", "box",    "brdrt",  "brdrb",
     "brdrl", "brdrr",  "brdrs",     "brdrw",       "brsp",    "ltrpar", "rtlpar", "nowwrap"};
 
+// Control words that stand for a character.
+const std::set<std::string_view> kCharacterWords = {"tab",    "line",   "page",   "emdash",    "endash",
+                                                    "bullet", "lquote", "rquote", "ldblquote", "rdblquote"};
+
 // Groups kept whole as an object in the text.
 const std::set<std::string_view> kObjectGroups = {"pict", "object", "shp", "field", "shppict"};
 // Groups dropped: the writer makes its own, or they duplicate an object or a
@@ -276,8 +280,10 @@ private:
         const int param = static_cast<int>(t.param);
         const bool on = !t.hasParam || t.param != 0;
         if (inRowDefinition_) {
+            // A character ends the definition as text does: kept in it, it would be written before
+            // the row's text and read back as something else.
             if (w == "pard" || w == "intbl" || w == "cell" || w == "row" || w == "par" || w == "nestcell" ||
-                w == "nestrow") {
+                w == "nestrow" || (w == "u" && t.hasParam) || kCharacterWords.count(w) != 0) {
                 inRowDefinition_ = false;
             } else {
                 pendingRow_ += rtf_.substr(t.begin, t.end - t.begin - (t.hasSpace ? 1 : 0));
@@ -382,7 +388,8 @@ private:
             Text("\x93");
         else if (w == "rdblquote")
             Text("\x94");
-        else if (w == "u") {
+        // "\u" without its number is no character; what follows it is text.
+        else if (w == "u" && t.hasParam) {
             const char32_t cp = static_cast<char32_t>(param < 0 ? param + 65536 : param);
             const std::optional<std::uint8_t> byte = rtfx::ToCp1252(cp);
             Text(std::string(1, byte ? static_cast<char>(*byte) : '?'));
@@ -406,6 +413,8 @@ private:
                 break;
             case '\r':
             case '\n':
+                // A paragraph end, as "\par": it ends a row definition too.
+                inRowDefinition_ = false;
                 Finish(ParaEnd::Paragraph);
                 break;
             default:  // "\-" optional hyphen and the rest: no text

@@ -410,7 +410,9 @@ TEST_F(Querschnitt, FactorBelowOnePercentAndZeroSidesAreRefusedAtEntry) {
         const char* meldung;
     } faelle[] = {{CKelfBalkenQuerGrid::kIyFakt, "0,5", "Faktor-Biegesteifigkeit < 1.0"},
                   {CKelfBalkenQuerGrid::kHoehe, "0", "größer als 0.0"},
-                  {CKelfBalkenQuerGrid::kBreite, "-20", "größer als 0.0"}};
+                  {CKelfBalkenQuerGrid::kBreite, "-20", "größer als 0.0"},
+                  // A text that gives no number is named as such, not as a width of 0.
+                  {CKelfBalkenQuerGrid::kBreite, "abc", "Breite: \"abc\" ist keine Zahl"}};
     for (const auto& f : faelle) {
         ui::MessageService::instance().clear();
         ASSERT_TRUE(gridtest::EditCell(G(), f.row, 1, f.text));

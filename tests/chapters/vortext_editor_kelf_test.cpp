@@ -184,4 +184,85 @@ TEST_F(EditorSeite, WithoutTheSettingTheGridIsShown) {
     EXPECT_NE(ausgabe_.find("bWemo"), std::string::npos) << ausgabe_;
 }
 
+// The position of the fixture with a document script of its own.
+void MitSkript(const fs::path& pos, const std::string& skript) {
+    CKelfData d;
+    Position(d);
+    d.m_calcDoc.VBScript = skript;
+    ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+}
+
+// A function's value goes into its own line at the first F5, and the unit typed in the brackets stays:
+// once "c = @Doppelt(l) [m] = 0.000" became "[12] =12.000" and the shipped StabFlaeche(12) gave
+// "[1.130971.1329233] = 0.00", and OK saved that. 2 * 6 m = 12 m; pi/4 * 1.2^2 cm2 = 1.131 cm2.
+TEST_F(EditorSeite, AFunctionsValueIsWrittenIntoItsLineAtTheFirstRecalculation) {
+    MitSkript(pos_, "Function Doppelt(x)\n Doppelt = 2 * x\nEnd Function\n");
+    ASSERT_EQ(Input("tab 0\n"
+                    "editor select $\n"
+                    "editor key Enter\n"
+                    "editor key F9\n"
+                    "editor type c = @Doppelt(l) [m] = 0.000\n"
+                    "editor key Enter\n"
+                    "editor type z = @StabFlaeche(12) [cm2] = 0.00\n"
+                    "editor key Enter\n"
+                    "editor type y = z*2 = 0.00\n"
+                    "editor key F5\n"
+                    "ok\n"),
+              0)
+        << ausgabe_;
+    const std::string text = Rechendokument(pos_);
+    EXPECT_NE(text.find("c = @Doppelt(l) [m] = 12.000"), std::string::npos) << text;
+    EXPECT_NE(text.find("z = @StabFlaeche(12) [cm2] = 1.13"), std::string::npos) << text;
+    EXPECT_NE(text.find("y = z*2 = 2.26"), std::string::npos) << text;
+}
+
+// A script the sandbox refuses or that does not end is named with its line by `kelf wemo`, which exits
+// with 3 and prints nothing; once it stopped without a word and exit 0. A script that works: exit 0.
+TEST_F(EditorSeite, FailingDocumentScriptsAreNamedByWemo) {
+    const std::string zeile =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+        "{\\colortbl ;\\red7\\green14\\blue255;}\r\n"
+        "\\viewkind4\\uc1\\pard\\f0\\fs20\\cf1 x = @F(1) = 0.00\\par\r\n}\r\n";
+    struct Fall {
+        const char* name;
+        std::string skript;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"CreateObject", "Function F(a)\n Set o = CreateObject(\"WScript.Shell\")\n F = 1\nEnd Function\n",
+         "Skriptfehler im Rechendokument, Zeile 2"},
+        {"Shell", "Function F(a)\n Shell \"touch x\"\n F = 1\nEnd Function\n",
+         "Skriptfehler im Rechendokument, Zeile 2"},
+        {"Open", "Function F(a)\n Open \"x.txt\" For Output As #1\n F = 1\nEnd Function\n",
+         "Skriptfehler im Rechendokument, Zeile 2"},
+        {"Rekursion", "Function F(a)\n F = F(a + 1)\nEnd Function\n",
+         "Skriptfehler im Rechendokument, Zeile 2"},
+        {"Schleife", "Function F(a)\n Do\n Loop\n F = 1\nEnd Function\n",
+         "Skriptfehler im Rechendokument, Zeile"},
+    };
+    const auto schreibe = [&](const std::string& skript) {
+        CKelfData d;
+        Position(d);
+        d.m_calcDoc.rtfData.RemoveAll();
+        d.m_calcDoc.rtfData.AddCopy(zeile.c_str(), zeile.size() + 1);
+        d.m_calcDoc.VBScript = skript;
+        return kelftest::SchreibePosition(d, pos_);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(schreibe(f.skript));
+        const fs::path druck = ordner_.path() / "druck.rtf";
+        const kelftest::KelfLauf l = kelftest::KelfBefehl(
+            bin_, "wemo", pos_.string() + "' --print '" + druck.string(), ordner_.path());
+        EXPECT_EQ(kelftest::ExitCode(l), 3) << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(f.meldung), std::string::npos) << l.ausgabe;
+        EXPECT_FALSE(fs::exists(druck));
+    }
+    ASSERT_TRUE(schreibe("Function F(a)\n F = a * 2\nEnd Function\n"));
+    const kelftest::KelfLauf gut = kelftest::KelfBefehl(bin_, "wemo", pos_, ordner_.path());
+    EXPECT_EQ(kelftest::ExitCode(gut), 0) << gut.ausgabe;
+    EXPECT_EQ(gut.ausgabe.find("Skriptfehler"), std::string::npos) << gut.ausgabe;
+    EXPECT_NE(Rechendokument(pos_).find("x = @F(1) = 2.00"), std::string::npos) << Rechendokument(pos_);
+}
+
 }  // namespace

@@ -200,9 +200,17 @@ anderen Positionen, und speichert es. Schreibt die Befehle ("Befehl:"), die Hinw
 ("Hinweis:") und die übernommenen Werte ("Übernommen:") auf die Standardausgabe.
 Ändert sich nichts, bleibt die Datei unverändert (und ihre Ergebnisse gültig); eine
 Änderung wird gemeldet, ebenso, dass die Ergebnisse danach nicht mehr zur Eingabe passen.
-  --print DOKUMENT.rtf   druckt das nachgerechnete Dokument in diese Datei
+  --print DOKUMENT.rtf   druckt das nachgerechnete Dokument in diese Datei (der Name endet auf
+                         .rtf; der Bericht der Position, DATEI.rtf, wird nie überschrieben) und
+                         nennt die geschriebene Datei ("Dokument:")
 
-Ausgänge: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf.
+Ein Skript des Dokuments, das fehlschlägt (ein Aufruf, den die Sandbox ablehnt, wie
+CreateObject, Shell oder Open ... For Output, eine endlose Schleife oder Rekursion), wird mit
+Zeile und Grund genannt ("Skriptfehler"); das Dokument wird dann nicht gedruckt.
+
+Ausgänge: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf, 3 ein Skript des Dokuments ist
+  fehlgeschlagen (das nachgerechnete Dokument ist gespeichert, seine betroffenen Zeilen sind
+  markiert).
 )TXT";
 
 constexpr std::string_view kInput =
@@ -255,10 +263,12 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
 Die Nummern der Steuerelemente jedes Kapitels stehen in docs/scripting.md.
 Meldungsfenster ohne Antwort nehmen ihre Vorgabe, die nie etwas löscht.
 
-Ausgänge: 0 gespeichert (oder abgebrochen ohne Änderung), 1 eine Zeile geht nicht oder die
-  Position ist nicht lesbar oder speicherbar (nichts wird gespeichert), 2 falscher Aufruf,
-  5 gespeichert, aber ein Nachweis, den das Skript geführt hat (Rissbreite, Verformung,
-  Robustheit, Durchstanzen), ist nicht erfüllt (auf der Fehlerausgabe genannt).
+Das Skript ist eine Datei (kein Ordner, kein Gerät wie /dev/zero, keine Pipe).
+Ausgänge: 0 gespeichert (oder mit "cancel" abgebrochen), 1 eine Zeile geht nicht, das Skript
+  ist keine lesbare Datei oder die Position ist nicht lesbar oder speicherbar (nichts wird
+  gespeichert), 2 falscher Aufruf, 4 das Skript endet ohne "ok" oder "cancel" (nichts wird
+  gespeichert), 5 gespeichert, aber ein Nachweis, den das Skript geführt hat (Rissbreite,
+  Verformung, Robustheit, Durchstanzen), ist nicht erfüllt (auf der Fehlerausgabe genannt).
 )TXT";
 
 constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx [--rechendokument an|aus]

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,7 +74,9 @@ bool Editor(const Modul& m, U32 dlg, const std::string& was, const std::string& 
     return false;
 }
 
-enum class Ende { Ok, Abbruch, Fehler };
+// OhneOk: the script ended before "ok" or "cancel"; nothing is saved, and a batch must be able to
+// tell that from a save.
+enum class Ende { Ok, Abbruch, OhneOk, Fehler };
 
 // A line of a "dialog … end" block that could not be carried out fails the script as any other line:
 // the dialog was cancelled, so what the script meant to change there is not in the position.
@@ -134,6 +138,42 @@ private:
     int tab_;
 };
 
+// True when the text is UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF). The dialog
+// takes UTF-8: a byte of another code page (an "ü" saved as Latin-1) would enter the position as a
+// character of no language.
+bool IstUtf8(std::string_view t) {
+    for (std::size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        std::size_t n = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            n = 1;
+            c = b & 0x1Fu;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            n = 2;
+            c = b & 0x0Fu;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 3;
+            c = b & 0x07u;
+        } else {
+            return false;
+        }
+        for (std::size_t k = 1; k <= n; ++k) {
+            if (i + k >= t.size()) return false;
+            const auto f = static_cast<unsigned char>(t[i + k]);
+            if ((f & 0xC0u) != 0x80u) return false;
+            c = (c << 6) | (f & 0x3Fu);
+        }
+        if ((n == 2 && c < 0x800) || (n == 3 && c < 0x10000) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
 // Runs the script on the dialog; the message of a failed line goes to `err`.
 Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std::ostream& err) {
     TabProtokoll tabs(m, vorschau, Gespraechig(), err);
@@ -151,6 +191,12 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         std::istringstream in(zeile);
         std::string befehl;
         if (!(in >> befehl) || befehl[0] == '#') continue;
+        if (!IstUtf8(zeile)) {
+            err << "kelf: Skript Zeile " << nr
+                << ": kein UTF-8-Text (ein Umlaut in Latin-1 oder einer anderen Codepage?); bitte das Skript "
+                   "als UTF-8 speichern\n";
+            return Ende::Fehler;
+        }
         std::string arg;
         in >> arg;
         std::string rest;
@@ -237,12 +283,19 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         }
         if (!DialogeFehlerfrei(m, err) || !KeineUnerwarteteMeldung(m, nr, err)) return Ende::Fehler;
     }
-    return Ende::Abbruch;
+    return Ende::OhneOk;
 }
 
 }  // namespace
 
 int Input(const std::string& path, const std::string& script, std::ostream& err) {
+    // Only a file that ends: a device (/dev/zero) or a pipe would be read without end, a folder
+    // reads as an empty script.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(script, ec)) {
+        err << "kelf: Skript " << script << " ist keine Datei; " << path << " bleibt unverändert\n";
+        return 1;
+    }
     std::ifstream skript(script);
     if (!skript) {
         err << "kelf: Skript " << script << " kann nicht gelesen werden\n";
@@ -284,6 +337,10 @@ int Input(const Modul& m, const std::string& path, std::istream& skript, std::os
                 return Ausgang::Ok;
             case Ende::Abbruch:
                 return Ausgang::Abbruch;
+            case Ende::OhneOk:
+                err << "kelf: das Skript endet ohne \"ok\" oder \"cancel\"; " << path
+                    << " bleibt unverändert\n";
+                return Ausgang::OhneOk;
             default:
                 err << "kelf: " << path << " bleibt unverändert\n";
                 return Ausgang::Fehler;

@@ -110,8 +110,11 @@ int Befehl(std::vector<std::string> args) {
         const auto nimm = [&](std::chrono::milliseconds wartezeit) {
             sperre.emplace(rest[0], wartezeit);
             if (sperre->valid() && sperre->takenOver() != 0)
-                std::cerr << "kelf: die Sperre von " << rest[0] << " hielt Prozess " << sperre->takenOver()
-                          << ", der beendet ist, ohne sie aufzuheben; sie wird übernommen.\n";
+                // The file only names a process; that the lock was free says it no longer holds it,
+                // not that it ended (the number may be another process's by now, or from elsewhere).
+                std::cerr << "kelf: die Sperrdatei von " << rest[0] << " nennt Prozess "
+                          << sperre->takenOver()
+                          << ", der die Sperre nicht mehr hält; sie wird übernommen.\n";
         };
         nimm(std::chrono::milliseconds(0));
         if (!sperre->valid() && sperre->waited()) {
@@ -137,6 +140,11 @@ int Befehl(std::vector<std::string> args) {
         // Where the lock file cannot be made (a read-only folder), a command that saves the
         // position refuses before it works: its save could not happen either, and a calculation
         // or an edit that is then thrown away is lost work. The reading ones go on unlocked.
+        if (!sperre->valid() && !sperre->folderNotWritable() && SpeichertPosition(befehl)) {
+            // Not the folder: copying the position elsewhere would not mend it.
+            std::cerr << "kelf: " << sperre->error() << "; " << rest[0] << " bleibt unverändert.\n";
+            return 1;
+        }
         if (!sperre->valid()) {
             if (SpeichertPosition(befehl)) {
                 std::cerr << "kelf: " << sperre->error() << "\nkelf: " << rest[0]

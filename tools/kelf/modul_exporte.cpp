@@ -41,6 +41,9 @@ int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err
         switch (arbeit(host, dlg, vorschau)) {
             case Ausgang::Fehler:
                 break;
+            case Ausgang::OhneOk:
+                rc = kOhneOk;
+                break;
             case Ausgang::Abbruch:
                 if (neu)
                     err << "kelf: abgebrochen, " << path << " wird nicht angelegt\n";

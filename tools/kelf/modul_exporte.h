@@ -105,7 +105,9 @@ struct Modul {
     }
 };
 
-enum class Ausgang { Ok, Abbruch, Fehler };
+// OhneOk: a script ended without saying "ok" or "cancel" (exit code kOhneOk).
+enum class Ausgang { Ok, Abbruch, OhneOk, Fehler };
+inline constexpr int kOhneOk = 4;
 
 // Whether a position that does not exist yet may be started: `kelf edit` starts it empty, as the
 // host's new document, and writes it only on Ok; the other hosts need an existing position.

@@ -9,6 +9,7 @@
 #include "dialogs/editor/sub_dlg.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
+#include "platform/qxscript/qxscript.h"
 #include "tools/kelf/rechendokument_pruefung.h"
 
 namespace kelf {
@@ -24,14 +25,44 @@ Abdruck AbdruckVon(QXDOM_HANDLE element) {
     return a;
 }
 
+constexpr int kAufruf = 2;
+constexpr int kSkriptFehler = 3;
+
+int Aufruf(std::ostream& err, const std::string& grund) {
+    if (!grund.empty()) err << "kelf wemo: " << grund << '\n';
+    err << "Aufruf: kelf wemo DATEI.qxx [--print DOKUMENT.rtf]\n";
+    return kAufruf;
+}
+
+// The same file under two spellings (relative, through a link); a name that does not exist yet is
+// compared by its resolved folder and its own name.
+bool GleicheDatei(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const std::filesystem::path ca = std::filesystem::weakly_canonical(a, ec);
+    if (ec) return false;
+    const std::filesystem::path cb = std::filesystem::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
 }  // namespace
 
 int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || (args.size() != 1 && !(args.size() == 3 && args[1] == "--print"))) {
-        err << "Aufruf: kelf wemo DATEI.qxx [--print DOKUMENT.rtf]\n";
-        return 2;
-    }
+    if (args.empty() || (args.size() != 1 && !(args.size() == 3 && args[1] == "--print")))
+        return Aufruf(err, "");
     const std::string& path = args[0];
+    // The printout is named before anything is read or saved: the printer makes its name by replacing
+    // the last four characters by ".rtf", so any other ending would print beside the name given,
+    // possibly over another file. The position's own report is never the target.
+    if (args.size() == 3) {
+        const std::filesystem::path ziel(args[2]);
+        if (ziel.extension() != ".rtf" || ziel.stem().empty())
+            return Aufruf(err, "das Dokument muss auf .rtf enden: " + args[2]);
+        const std::filesystem::path bericht = std::filesystem::path(path).replace_extension(".rtf");
+        if (GleicheDatei(ziel, bericht))
+            return Aufruf(
+                err, args[2] + " ist der Bericht der Position; das Dokument braucht einen anderen Namen");
+    }
     if (!std::filesystem::is_regular_file(path)) {
         err << "kelf wemo: " << path << " nicht gefunden\n";
         return 1;
@@ -85,6 +116,11 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         for (std::size_t at = text.find(" [("); at != std::string::npos; at = text.find(" [(", at + 1))
             out << "Hinweis: " << text.substr(at + 3, text.find(")]", at) - at - 3) << '\n';
     }
+    // A script that failed (a call the sandbox refuses, an endless loop or recursion) left its formula
+    // lines without their values: named with its place, and the run says so by its exit code.
+    const std::vector<std::string> skriptFehler = QXSCRIPT_TakeErrors(document.session);
+    for (const std::string& f : skriptFehler)
+        err << "kelf wemo: Skriptfehler im Rechendokument, " << f << '\n';
     std::vector<ImportData> taken;
     position.m_varDefs.GetWertUebernahmen(taken);
     for (const ImportData& t : taken)
@@ -114,6 +150,11 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     QXDOM_CloseDoc(doc);
     position.m_hDoc = 0;
+    if (!skriptFehler.empty()) {
+        if (args.size() == 3)
+            err << "kelf wemo: das Dokument wird mit fehlgeschlagenen Skripten nicht gedruckt\n";
+        return kSkriptFehler;
+    }
     if (args.size() == 3) {
         CRtfData printed;
         printed.Copy(document.rtfData);
@@ -124,7 +165,7 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             return 1;
         }
         if (!message.empty()) err << "kelf wemo: " << message << '\n';
-        out << "Dokument: " << args[2] << '\n';
+        out << "Dokument: " << std::filesystem::absolute(args[2]).string() << '\n';
     }
     return 0;
 }

@@ -146,7 +146,7 @@ TEST(FormulaLines, ScriptCommandsRunInTheSandbox) {
     ASSERT_EQ(QXSCRIPT_GetLastError(s, nullptr, nullptr), "");
     CVariableTable table;
     CalcRun r = Calc(Doc("\\cf1 y = @f(3) = 0.00\\par\r\n"), table, s);
-    EXPECT_EQ(r.text, Doc("\\cf1 y = @f(3) = 6.00[6]\\par\r\n"));
+    EXPECT_EQ(r.text, Doc("\\cf1 y = @f(3) = 6.00\\par\r\n"));
     EXPECT_EQ(QXSCRIPT_Execute(s, "Count()"), 1.0);
 
     // A failing script marks the line; an argument that is no finite number makes no call.
@@ -156,6 +156,39 @@ TEST(FormulaLines, ScriptCommandsRunInTheSandbox) {
     EXPECT_NE(bad.lines[0].error.text.find("unknown procedure"), std::string::npos);
     EXPECT_FALSE(bad.lines[1].error.text.empty());
     EXPECT_EQ(QXSCRIPT_Execute(s, "Count()"), 1.0);
+    QXSCRIPT_EndSession(s);
+}
+
+// The value goes where the result stood, in the first calculation: a note of another length than
+// the bracket it replaces once moved it into the note ("[1.130971.1329233] = 0.00"), and a function's
+// number replaced the unit typed in the brackets. A text result is still a note.
+TEST(FormulaLines, NotesMoveTheResultAndANumberKeepsTheUnit) {
+    QXSCRIPT_SESSION s = QXSCRIPT_StartSession();
+    QXSCRIPT_AddMacro(s,
+                      "Function StabFlaeche(d)\n StabFlaeche = Atn(1) * d * d / 100\nEnd Function\n"
+                      "Function Wort(x)\n Wort = \"frei\"\nEnd Function\n");
+    ASSERT_EQ(QXSCRIPT_GetLastError(s, nullptr, nullptr), "");
+    struct Fall {
+        const char* vorher;
+        const char* nachher;
+    };
+    // pi/4 * 1.2^2 = 1.1310 cm2; 2 * 1.1310 = 2.26.
+    const Fall faelle[] = {
+        {"z = @StabFlaeche(12) [cm2] = 0.00", "z = @StabFlaeche(12) [cm2] = 1.13"},
+        {"n = @checkmax(3;5) [x] = 0.00", "n = @checkmax(3;5) [<5.00] = 3.00"},
+        {"w = @Wort(1) [ein langer Vermerk] = 0.0", "w = @Wort(1) [frei] = 0.0"},
+    };
+    for (const Fall& f : faelle) {
+        CVariableTable table;
+        const CalcRun r = Calc(Doc(std::string("\\cf1 ") + f.vorher + "\\par\r\n"), table, s);
+        EXPECT_EQ(r.text, Doc(std::string("\\cf1 ") + f.nachher + "\\par\r\n")) << f.vorher;
+        CVariableTable again;
+        EXPECT_EQ(Calc(r.text, again, s).text, r.text) << f.vorher << ": a second calculation changes it";
+    }
+    CVariableTable table;
+    const CalcRun r =
+        Calc(Doc("\\cf1 z = @StabFlaeche(12) [cm2] = 0.00\\par\r\ny = z*2 = 0.00\\par\r\n"), table, s);
+    EXPECT_NE(r.text.find("y = z*2 = 2.26"), std::string::npos) << r.text;
     QXSCRIPT_EndSession(s);
 }
 

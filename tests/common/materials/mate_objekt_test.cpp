@@ -111,14 +111,49 @@ TEST_F(MateObjekt, ExtraVariablesTakePartInFormulas) {
     EXPECT_EQ(m.GetWert("l"), "0.5");
 }
 
-TEST(MateTextZuZahl, ReadsLikeAtofWithADecimalComma) {
+// A value is read whole: a prefix ("12abc" as 12) or a word ("nan" as 0) would give the design
+// another number than the database holds.
+TEST(MateTextLesen, ReadsTheWholeTextWithADecimalCommaOrNothing) {
     struct Fall {
         const char* text;
-        double value;
+        std::optional<double> value;
     };
-    const Fall faelle[] = {{"2.5", 2.5},  {"2,5", 2.5}, {" -3.5", -3.5}, {"+4", 4},     {"1e-05", 1e-5},
-                           {"12abc", 12}, {"", 0},      {"abc", 0},      {"1.5,2", 1.5}};
-    for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(MateTextZuZahl(f.text), f.value) << f.text;
+    const Fall faelle[] = {{"2.5", 2.5},
+                           {"2,5", 2.5},
+                           {" -3.5 ", -3.5},
+                           {"+4", 4},
+                           {"1e-05", 1e-5},
+                           {"12abc", std::nullopt},
+                           {"", std::nullopt},
+                           {"abc", std::nullopt},
+                           {"1.5,2", std::nullopt},
+                           {"3O", std::nullopt},
+                           {"nan", std::nullopt},
+                           {"inf", std::nullopt},
+                           {"1e999", std::nullopt}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(MateTextLesen(f.text), f.value) << f.text;
+        EXPECT_DOUBLE_EQ(MateTextZuZahl(f.text), f.value.value_or(0.0)) << f.text;
+    }
+}
+
+// The ranges: a partial safety factor below 1 or a compressive strain given positive is no material.
+TEST_F(MateObjekt, ValuesOutsideTheirRangeAreNamed) {
+    const auto fehler = [&](const char* kurz, const char* wert, MateArt art) {
+        CMateObjekt m(objekt, false);
+        m.SetWert(kurz, wert);
+        return MateWertFehler(m, art);
+    };
+    EXPECT_TRUE(fehler("fck", "30", MateArt::Beton).empty());
+    EXPECT_TRUE(fehler("gamma_sg", "1.15", MateArt::Stahl).empty());
+    const std::vector<std::string> zuKlein = fehler("gamma_sg", "0.9", MateArt::Stahl);
+    ASSERT_EQ(zuKlein.size(), 1u);
+    EXPECT_EQ(zuKlein[0], "gamma_sg = 0.9 liegt nicht im Bereich 1 <= gamma_sg <= 3");
+    const std::vector<std::string> positiv = fehler("epsilon_c2u", "3.5", MateArt::Beton);
+    ASSERT_EQ(positiv.size(), 1u);
+    EXPECT_EQ(positiv[0], "epsilon_c2u = 3.5 ‰ liegt nicht im Bereich -10 <= epsilon_c2u < 0 ‰");
+    EXPECT_EQ(fehler("fck", "0", MateArt::Beton).size(), 1u);
+    EXPECT_EQ(fehler("fck", "3O", MateArt::Beton), std::vector<std::string>{"fck = \"3O\" ist keine Zahl"});
 }
 
 }  // namespace

@@ -215,6 +215,29 @@ TEST(RtfRoundTrip, NestedTablesKeepTheirRowsAndCells) {
     EXPECT_EQ(Pass(cutRtf), cutRtf);
 }
 
+// What stands after a row definition is the row's text, not part of the definition, and "\\u" without
+// its number is no character: the first read keeps every character and the second write is the
+// first (the reader once lost the "\xFA" of the first case).
+TEST(RtfRoundTrip, CharactersAfterARowDefinitionAreKept) {
+    struct Fall {
+        std::string rtf;
+        std::string text;  // the plain text read, in code page 1252
+    };
+    const Fall faelle[] = {
+        {"{\\rtf\\trowd\\\n\\u\xFA}", "\r\xFA"},
+        {"{\\rtf\\trowd\\cellx100\\u252?x}", "\xFCx"},
+        {"{\\rtf\\trowd\\cellx100\\tab y}", "\ty"},
+        {"{\\rtf\\trowd\\cellx100\\\r\n\\emdash}", "\r\x97"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rtf);
+        EXPECT_EQ(Plain(f.rtf), f.text);
+        const std::string first = Pass(f.rtf);
+        EXPECT_EQ(Pass(first), first);
+        EXPECT_EQ(Plain(first), f.text);
+    }
+}
+
 TEST(RtfRoundTrip, TextThatIsNoDocumentLeavesTheModelAlone) {
     RichDocument doc;
     ASSERT_TRUE(ReadRtf(kHead + "bleibt\\par\r\n}", doc).ok);

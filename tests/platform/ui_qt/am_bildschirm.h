@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chapters/system/kelf_dlg_coord.h"
 #include "dialogs/kapitel_register.h"
@@ -65,14 +67,38 @@ inline void Klicke(QWidget* w) {
     Klicke(w, w->rect().center());
 }
 
-// Runs `work` on the first modal dialog window once one is open (the dialog's loop runs meanwhile).
-inline void WennDialogOffen(std::function<void(QDialog&)> work, int versuche = 200) {
-    QTimer::singleShot(25, [work = std::move(work), versuche]() mutable {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && d->isModal())
-                return work(*d);
-        if (versuche > 0) WennDialogOffen(std::move(work), versuche - 1);
-    });
+// Runs `work` on the next modal dialog window once it shows (the dialog's loop runs meanwhile). It waits
+// for the dialog's show event, not for a time: a count of polls ran out on a loaded machine before the
+// dialog opened, and the dialog then waited for a click that never came.
+class DialogWaechter : public QObject {
+public:
+    explicit DialogWaechter(std::function<void(QDialog&)> work) : work_(std::move(work)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    bool Erledigt() const { return work_ == nullptr; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || work_ == nullptr) return false;
+        auto* d = qobject_cast<QDialog*>(o);
+        if (d == nullptr || !d->isWindow() || !d->isModal()) return false;
+        QApplication::instance()->removeEventFilter(this);
+        // After the show, inside the dialog's own loop; the work goes with the call, not with the watcher.
+        QTimer::singleShot(0, [work = std::move(work_), dialog = QPointer<QDialog>(d)] {
+            if (dialog != nullptr) work(*dialog);
+        });
+        work_ = nullptr;
+        return false;
+    }
+
+private:
+    std::function<void(QDialog&)> work_;
+};
+
+inline void WennDialogOffen(std::function<void(QDialog&)> work) {
+    static std::vector<std::unique_ptr<DialogWaechter>> waechter;
+    std::erase_if(waechter, [](const std::unique_ptr<DialogWaechter>& w) { return w->Erledigt(); });
+    waechter.push_back(std::make_unique<DialogWaechter>(std::move(work)));
 }
 
 // How many pixels of the picture are of a strong colour (filled diagrams, colour bars).

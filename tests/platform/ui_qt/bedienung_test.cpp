@@ -394,9 +394,15 @@ TEST_F(AmBildschirm, TheOutputDocumentIsMadeAndShownWhileTheDialogGoesOn) {
     const fs::path viewer = ordner_.path() / "viewer";
     const fs::path gezeigt = ordner_.path() / "gezeigt", geschlossen = ordner_.path() / "geschlossen";
     const fs::path aufrufe = ordner_.path() / "aufrufe";
+    // The viewer stays open until the test has seen the dialog go on (a file, not a time: a loaded
+    // machine once took longer than the viewer's seconds).
+    const fs::path ende = ordner_.path() / "ende";
     std::ofstream(viewer) << "#!/bin/sh\necho \"$1\" >> '" << aufrufe.string() << "'\necho \"$1\" > '"
                           << gezeigt.string() << ".t' && mv '" << gezeigt.string() << ".t' '"
-                          << gezeigt.string() << "'\nsleep 5\ntouch '" << geschlossen.string() << "'\n";
+                          << gezeigt.string() << "'\n"
+                          << "i=0; while [ ! -e '" << ende.string()
+                          << "' ] && [ $i -lt 1200 ]; do sleep 0.1; "
+                          << "i=$((i+1)); done\ntouch '" << geschlossen.string() << "'\n";
     fs::permissions(viewer, fs::perms::owner_all);
     ASSERT_EQ(setenv("KELF_VIEWER", viewer.c_str(), 1), 0);
     Oeffne(Kopie("ausgabe.qxx"));
@@ -423,7 +429,8 @@ TEST_F(AmBildschirm, TheOutputDocumentIsMadeAndShownWhileTheDialogGoesOn) {
     EXPECT_TRUE(arbeitGezeigt) << "the window did not answer while the document was made";
     EXPECT_TRUE(zweiterKlick);
     EXPECT_FALSE(screen_->Busy());
-    for (int i = 0; i < 250 && !fs::exists(gezeigt); ++i)
+    // Until the viewer has started; the bound only ends a test whose viewer never starts.
+    for (int i = 0; i < 6000 && !fs::exists(gezeigt); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(fs::exists(gezeigt)) << "the viewer was not started; " << Meldungen();
     EXPECT_NE(Lies(gezeigt).find("ausgabe.rtf"), std::string::npos) << Lies(gezeigt);
@@ -431,6 +438,7 @@ TEST_F(AmBildschirm, TheOutputDocumentIsMadeAndShownWhileTheDialogGoesOn) {
     EXPECT_TRUE(knopf->isVisible());
     Reiter(kTabSystem);
     EXPECT_FALSE(fs::exists(geschlossen)) << "the dialog waited for the viewer";
+    std::ofstream(ende) << "";
     EXPECT_EQ(Lies(aufrufe), Lies(gezeigt)) << "the document was made more than once";
 }
 

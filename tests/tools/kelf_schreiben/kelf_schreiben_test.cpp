@@ -108,6 +108,8 @@ TEST_F(KelfSchreiben, ReportIntoAFullTemporaryFolderKeepsThePreviousReport) {
     EXPECT_EQ(Lauf({"report", pos.string()}, ausgabe, voll), 1) << ausgabe;
     EXPECT_NE(ausgabe.find("Bericht nicht geschrieben"), std::string::npos) << ausgabe;
     EXPECT_EQ(Lies(rtf), vorher);
+    // The message names the reason: once "… konnte nicht geschrieben werden: " ended there.
+    EXPECT_EQ(ausgabe.find(": \n"), std::string::npos) << ausgabe;
 
     fs::remove(rtf);
     EXPECT_EQ(Lauf({"report", pos.string()}, ausgabe, voll), 1) << ausgabe;
@@ -241,7 +243,9 @@ TEST_F(KelfSchreiben, InputOnAHeldPositionRefusesAtOnceOrWaitsWhenAsked) {
         Lauf({"input", pos.string(), "--script", Skript("ende.txt", "cancel\n").string()}, ausgabe, {}, 60s),
         0)
         << ausgabe;
-    EXPECT_NE(ausgabe.find("hielt Prozess " + std::to_string(weg)), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("nennt Prozess " + std::to_string(weg) + ", der die Sperre nicht mehr hält"),
+              std::string::npos)
+        << ausgabe;
     EXPECT_FALSE(fs::exists(os::FileLock::LockPath(pos)));
 }
 
