@@ -12,6 +12,7 @@
 #include "model/document/kelf_purn_roh.h"
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
+#include "model/lastfall_grenze.h"
 
 using namespace kelf::dom;
 using kelf::doc::FeldLeser;
@@ -371,17 +372,22 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "BalkenClass")) {
         m.BalkenErgebnisse.clear();
         m.BalkenKnoten.clear();
-        // A beam line has no more nodes than the mesh and a value per node for each load case, each
-        // combination and the two extremes, counted as the input has them or as the results were made.
+        // A beam line has no more nodes than the mesh (without a readable mesh: than the results name,
+        // else a bound no slab reaches) and a value per node for each load case the model allows, each
+        // combination (as the input has them or the results were made) and the two extremes. Generous
+        // for results of another input, tight enough that no array unpacks to gigabytes.
         const auto anzahl = [](int n) { return static_cast<std::size_t>(std::max(n, 0)); };
-        std::size_t faelle = anzahl(m.AnzahlLastfaelle) + anzahl(m.AnzahlKollektive()) + 2;
-        if (const QXDOM_HANDLE daten = FindUnique(result, "Ergebnisdaten"))
-            faelle = std::max(
-                faelle, anzahl(QXDOM_GetInt(daten, "maxLF")) + anzahl(QXDOM_GetInt(daten, "maxLK")) + 2);
+        const QXDOM_HANDLE daten = FindUnique(result, "Ergebnisdaten");
+        std::size_t knoten = m.FEKnoten.size();
+        if (knoten == 0) knoten = daten != 0 ? anzahl(QXDOM_GetInt(daten, "maxNode")) : 0;
+        if (knoten == 0) knoten = std::size_t{10'000'000};
+        std::size_t kollektive = anzahl(m.AnzahlKollektive());
+        if (daten != 0) kollektive = std::max(kollektive, anzahl(QXDOM_GetInt(daten, "maxLK")));
+        const std::size_t faelle = anzahl(kelf::kHoechsterLastfall) + kollektive + 2;
         for (const QXDOM_HANDLE c : Children(e, "BalkenClassDaten")) {
             CKelfBalkenKnoten k;
             CKelfBalkenErgebnis b;
-            kelf::doc::LeseBalkenClassDaten(c, k, b, melde, m.FEKnoten.size(), faelle);
+            kelf::doc::LeseBalkenClassDaten(c, k, b, melde, knoten, faelle);
             m.BalkenErgebnisse.push_back(std::move(b));
             m.SetzeBalkenKnoten(std::move(k));
         }

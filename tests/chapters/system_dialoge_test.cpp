@@ -81,10 +81,12 @@ TEST_F(Platten, AxisDistanceAboveAThirdOfTheThicknessIsRefused) {
         EXPECT_EQ(rc == ui::IDOK, f.ok) << f.d1x;
         EXPECT_FLOAT_EQ(r.RegionCux, f.gespeichert) << f.d1x;
         if (!f.ok) {
-            EXPECT_EQ(LetzteBox(),
-                      "Die Betondeckung D1x führt bei der Schubbemessung zu negativem Hebelarm z. "
-                      "Betondeckung bitte "
-                      "ändern.");
+            // Both values named: either may be the one to change.
+            EXPECT_EQ(
+                LetzteBox(),
+                "Die Plattendicke 20.00 cm ist kleiner als das Dreifache der Betondeckung D1x = 7.00 cm; "
+                "die Schubbemessung hätte einen negativen Hebelarm z. Plattendicke oder Betondeckung bitte "
+                "ändern.");
         }
     }
 }

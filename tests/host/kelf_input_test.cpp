@@ -72,7 +72,7 @@ TEST_F(KelfInput, NothingIsSavedWithoutOk) {
     };
     const Fall faelle[] = {
         {"tab 1\npress 14331\ncancel\n", 0},
-        {"tab 1\npress 14331\n", 0},
+        {"tab 1\npress 14331\n", 4},  // ended without "ok": nothing saved, told by its own code
         {"tab 12\nok\n", 1},
         {"tab 1\nset 4711 1\nok\n", 1},
         {"tab 1\npress 14331\nklick 3\nok\n", 1},

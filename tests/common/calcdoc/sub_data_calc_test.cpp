@@ -81,7 +81,7 @@ TEST_F(CalcDocument, ReadRecalculateWriteAndReadBack) {
     sub.Recalc(false);
     const std::string text = RtfBlockText(sub.rtfData);
     EXPECT_NE(text.find("B = A*2 = 5.000\\par"), std::string::npos) << text;
-    EXPECT_NE(text.find("C = @twice(B) = 10.0[10]\\par"), std::string::npos) << text;
+    EXPECT_NE(text.find("C = @twice(B) = 10.0\\par"), std::string::npos) << text;
     EXPECT_EQ(sub.rtfData.GetBlockSize(0), text.size() + 1);
 
     // Export values: the one over an undefined variable goes, the others keep their order.

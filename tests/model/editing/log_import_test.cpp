@@ -168,11 +168,11 @@ TEST_F(LogImport, PointsAtOnePlaceAreFoundAcrossCellBounds) {
     EXPECT_EQ(w.fehlerhafteZeilen.size(), 1u);
 }
 
-// A log of 40,000 points on a grid with a curve between neighbours is read whole; one with more
-// definitions than the bound is refused and changes nothing.
+// A log of 19,600 points (just within the points a slab may hold) on a grid with a curve between
+// neighbours is read whole; one with more definitions than the bound is refused and changes nothing.
 TEST_F(LogImport, LargeLogsAreReadOrRefusedByTheirBound) {
     std::ostringstream gross;
-    constexpr int n = 200;
+    constexpr int n = 140;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i)
             gross << "(kpt-define 'p" << j * n + i << " (" << i * 0.5 << " " << j * 0.5 << " 0))\n";
