@@ -72,8 +72,15 @@ inline void Klicke(QWidget* w) {
 // dialog opened, and the dialog then waited for a click that never came.
 class DialogWaechter : public QObject {
 public:
-    explicit DialogWaechter(std::function<void(QDialog&)> work) : work_(std::move(work)) {
+    // `frist` > 0: the watch ends after that time without a dialog (a test that must see none).
+    explicit DialogWaechter(std::function<void(QDialog&)> work, int fristMs = 0) : work_(std::move(work)) {
         QApplication::instance()->installEventFilter(this);
+        if (fristMs > 0)
+            QTimer::singleShot(fristMs, this, [this] {
+                if (work_ == nullptr) return;
+                QApplication::instance()->removeEventFilter(this);
+                work_ = nullptr;
+            });
     }
     bool Erledigt() const { return work_ == nullptr; }
 
@@ -95,10 +102,11 @@ private:
     std::function<void(QDialog&)> work_;
 };
 
-inline void WennDialogOffen(std::function<void(QDialog&)> work) {
+// `versuche` > 0: looked for during versuche × 25 ms only (a watch that must end before a later click).
+inline void WennDialogOffen(std::function<void(QDialog&)> work, int versuche = 0) {
     static std::vector<std::unique_ptr<DialogWaechter>> waechter;
     std::erase_if(waechter, [](const std::unique_ptr<DialogWaechter>& w) { return w->Erledigt(); });
-    waechter.push_back(std::make_unique<DialogWaechter>(std::move(work)));
+    waechter.push_back(std::make_unique<DialogWaechter>(std::move(work), 25 * versuche));
 }
 
 // How many pixels of the picture are of a strong colour (filled diagrams, colour bars).
