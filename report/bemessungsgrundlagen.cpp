@@ -94,22 +94,7 @@ std::string Expositionsklassen(const CKelfData& m) {
 }  // namespace
 
 std::string KombinationsNormText(int lknorm) {
-    switch (lknorm) {
-        case 0:
-            return "DIN 1055-100";
-        case 1:
-            return "DIN 18800";
-        case 2:
-            return "SIA 260:2003";
-        case 3:
-            return "EN 1990";
-        case 4:
-            return "EN 1990 mit nationalem Anhang Deutschland";
-        case 5:
-            return "EN 1990 mit nationalem Anhang Frankreich";
-        default:
-            return "";
-    }
+    return KombinationsRegelText(lknorm);
 }
 
 std::string KombinationsRegelSatz(const CKelfData& m) {
