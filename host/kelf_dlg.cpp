@@ -510,7 +510,7 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     return true;
 }
 
-std::array<unsigned char, 16> CKelfDlg::EingabeAbdruck() {
+int CKelfDlg::UebernimmAktivesKapitel() {
     FokusAbgeben();
     const int aktiv = AktiverTab();
     if (CKelfDlgBase* seite = Seite(aktiv)) {
@@ -518,6 +518,11 @@ std::array<unsigned char, 16> CKelfDlg::EingabeAbdruck() {
         seite->StoreChapter(aktiv);
     }
     if (aktiv != kTabVortext) Store(kTabVortext, aktiv);
+    return aktiv;
+}
+
+std::array<unsigned char, 16> CKelfDlg::EingabeAbdruck() {
+    UebernimmAktivesKapitel();
     std::array<unsigned char, 16> abdruck{};
     const QXDOM_HANDLE probe = QXDOM_CreateDoc("");
     if (probe == 0) return abdruck;
@@ -538,13 +543,7 @@ bool CKelfDlg::EingabeGeaendert() {
 
 bool CKelfDlg::GetData(QXDOM_HANDLE doc) {
     if (doc == 0 || doc != m_dokument) return false;
-    FokusAbgeben();
-    const int aktiv = AktiverTab();
-    if (CKelfDlgBase* seite = Seite(aktiv)) {
-        seite->EndEdit();
-        seite->StoreChapter(aktiv);
-    }
-    if (aktiv != kTabVortext) Store(kTabVortext, aktiv);
+    const int aktiv = UebernimmAktivesKapitel();
     m_model.WriteData(doc);
     if (!m_model.LetzterSchreibStatus.Ok()) return false;
     m_model.StoreCurrentTab(aktiv);

@@ -125,6 +125,8 @@ public:
 
 private:
     void FokusAbgeben();
+    // The shown chapter's edits, the focused field's included, taken into the model; the shown tab.
+    int UebernimmAktivesKapitel();
     std::array<unsigned char, 16> EingabeAbdruck();
     void StoreAlleAusser(int tab, std::initializer_list<int> ausser);
     void Store(int tab, int aktiverTab);

@@ -9,6 +9,17 @@
 
 namespace wemo {
 
+namespace {
+
+// A help page or viewer that could not be started, told as the start helper words it.
+void ZeigeStartFehler(const util::StartResult& start) {
+    ui::MessageService::instance().show(
+        start.failure.text, start.failure.caption, ui::MsgButtons::Ok,
+        start.failure.sign == util::MessageSign::Information ? ui::MsgIcon::Information : ui::MsgIcon::None);
+}
+
+}  // namespace
+
 bool ShowHelpTopic(const std::string& helpFile, const std::string& topic) {
     const std::string stem = std::filesystem::path(helpFile).stem().string();
     std::string page = topic;
@@ -17,11 +28,7 @@ bool ShowHelpTopic(const std::string& helpFile, const std::string& topic) {
     std::error_code ec;
     if (!page.empty() && std::filesystem::is_regular_file(path, ec)) {
         const util::StartResult start = util::ShellOpenDocument("open", path.string());
-        if (!start)
-            ui::MessageService::instance().show(start.failure.text, start.failure.caption, ui::MsgButtons::Ok,
-                                                start.failure.sign == util::MessageSign::Information
-                                                    ? ui::MsgIcon::Information
-                                                    : ui::MsgIcon::None);
+        if (!start) ZeigeStartFehler(start);
         return start.started();
     }
     ui::MessageService::instance().show(TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "SubDlg",
@@ -34,11 +41,7 @@ bool ShowHelpTopic(const std::string& helpFile, const std::string& topic) {
 bool ShowEditorHelp() {
     // The calculation document takes the place of the variable table: its chapter's page describes it.
     const util::StartResult start = util::ShowHtmlHelp("kelf.chm", "Vortexttabellen.htm");
-    if (!start)
-        ui::MessageService::instance().show(start.failure.text, start.failure.caption, ui::MsgButtons::Ok,
-                                            start.failure.sign == util::MessageSign::Information
-                                                ? ui::MsgIcon::Information
-                                                : ui::MsgIcon::None);
+    if (!start) ZeigeStartFehler(start);
     return start.started();
 }
 
