@@ -4,7 +4,6 @@
 
 #include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "common/vardef/text_format.h"
-#include "foundation/expr/variable_table.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "punching/modell/durchstanz_uebernahme.h"
@@ -107,16 +106,6 @@ CFormulaValue* Wert(CPurnDaten& f, Feld feld) {
 constexpr double kFaktorGegeben = 1.001;
 
 }  // namespace
-
-std::string PurnBereichsFehler(const std::string& feld, double wert, const PurnBereich& b) {
-    const bool passt =
-        std::isfinite(wert) && (b.minAusgenommen ? wert > b.min : wert >= b.min) && wert <= b.max;
-    if (passt) return {};
-    const std::string einheit = b.einheit;
-    return FormatText(
-        Tr("%s: %g %s liegt nicht im Bereich %s%g bis %g %s. Der bisherige Wert bleibt erhalten."),
-        {feld, wert, einheit, b.minAusgenommen ? Tr("über ") : std::string(), b.min, b.max, einheit});
-}
 
 PurnBereich CKelfDlgPurnSysGrid::Bereich(Feld feld) {
     switch (feld) {
@@ -258,28 +247,11 @@ void CKelfDlgPurnSysGrid::OnCellEdited(int row, int col, int /*type*/) {
     CPurnDaten* f = kapitel_.AktuellerFall();
     if (f == nullptr) return;
     if (col == 1 && GetCellType(row, col) == GRIDCELL_FORMULA) {
-        CFormulaValue wert = GetCellFormula(row, col);
-        double probe = 0.0;
-        CVariableTable keine;  // a value without a table sees no variables
-        CVariableTable& tabelle = wert.GetVariableTable() != nullptr ? *wert.GetVariableTable() : keine;
-        // An unknown name evaluates with a message: no number either.
-        if (!wert.IsNumber() &&
-            (!tabelle.Evaluate(wert.GetExpression(), probe) || !tabelle.GetErrors().empty())) {
-            kapitel_.Zeige({Tr("Die Eingabe ist keine Zahl. Der bisherige Wert bleibt erhalten.")});
-            TransferPunkt(false);
-            return;
-        }
         const std::vector<Feld> zeilen = Zeilen(fall_);
-        if (row >= 0 && row < static_cast<int>(zeilen.size())) {
-            const Feld feld = zeilen[static_cast<std::size_t>(row)];
-            if (const std::string fehler =
-                    PurnBereichsFehler(Tr(Beschriftung(feld, fall_)), wert.GetValue(), Bereich(feld));
-                !fehler.empty()) {
-                kapitel_.Zeige({fehler});
-                TransferPunkt(false);
-                return;
-            }
-        }
+        const bool bekannt = row >= 0 && row < static_cast<int>(zeilen.size());
+        const Feld feld = bekannt ? zeilen[static_cast<std::size_t>(row)] : Feld::Faktor;
+        if (WertAbgelehnt(row, col, Tr(Beschriftung(feld, fall_)), Bereich(bekannt ? feld : Feld::Faktor)))
+            return;
     }
     TransferPunkt(true);
     f->ResultText.clear();

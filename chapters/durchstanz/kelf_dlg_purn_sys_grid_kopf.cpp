@@ -67,7 +67,16 @@ void CKelfDlgPurnSysGridKopf::Save(CPurnDaten& f) {
     if (f.Fall == 0) f.Lsy = GetCellFormula(4, 1);
 }
 
-void CKelfDlgPurnSysGridKopf::OnCellEdited(int /*row*/, int /*col*/, int /*type*/) {
+PurnBereich CKelfDlgPurnSysGridKopf::Bereich(int row) {
+    // A head of no height is none (untick "Verstärkung" for that); an added extent of 0 widens the
+    // head on that side by nothing, which a head thickened only on one side has.
+    return row == 2 ? PurnBereich{0.0, 1000.0, true, "cm"} : PurnBereich{0.0, 1000.0, false, "cm"};
+}
+
+void CKelfDlgPurnSysGridKopf::OnCellEdited(int row, int col, int /*type*/) {
+    if (col == 1 && row >= 2 && row < 5 && GetCellType(row, col) == GRIDCELL_FORMULA &&
+        WertAbgelehnt(row, col, Tr(kBeschriftung[row]), Bereich(row)))
+        return;
     TransferPunkt(true);
     if (CPurnDaten* f = kapitel_.AktuellerFall()) f->ResultText.clear();
 }

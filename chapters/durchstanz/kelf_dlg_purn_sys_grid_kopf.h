@@ -4,6 +4,8 @@
 // additional extents `Lsx`, `Lsy` (cm). Offered for rectangular (all five
 // rows) and circular (no `Lsy`) interior columns; every other column type shows
 // the rows cleared and read-only and clears the strengthening of the record.
+// A typed length that gives no number or lies outside its range is refused
+// with the range named, and the previous value stays.
 
 #include "chapters/durchstanz/purn_punkt_grid.h"
 
@@ -20,6 +22,8 @@ public:
     void InitGrid() override;
     void OnCellEdited(int row, int col, int type) override;
     void OnCellCheckChanged(int row, int col) override;
+    // The range a typed length of row `row` (2 height, 3 and 4 the added extents) must lie in, cm.
+    static PurnBereich Bereich(int row);
 
 private:
     void Fill(CPurnDaten& f) override;

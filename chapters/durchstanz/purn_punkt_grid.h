@@ -14,6 +14,19 @@ class CPurnDaten;
 
 namespace kelf::durchstanz {
 
+// The range of a size typed for a punching point. A column of 0 or −24 cm has no perimeter, and one
+// of 1000 m is a typing error that the check would pass as "keine Schubbewehrung nötig".
+struct PurnBereich {
+    double min = 0.0;
+    double max = 0.0;
+    bool minAusgenommen = false;  // the least value itself is refused (a size must be positive)
+    const char* einheit = "cm";
+};
+
+// The message for `wert` of the field named `feld` outside `b` ("Stützenbreite: 0 cm liegt nicht im
+// Bereich über 0 bis 1000 cm. Der bisherige Wert bleibt erhalten."); empty when it fits.
+std::string PurnBereichsFehler(const std::string& feld, double wert, const PurnBereich& b);
+
 class CKelfDlgPurn;
 
 class CPurnPunktGrid : public CTypedGridCtrl {
@@ -30,6 +43,10 @@ protected:
     virtual void Save(CPurnDaten& f) = 0;
     // The group title while point `f` is shown.
     virtual void Kopfzeile(const CPurnDaten& /*f*/) {}
+    // A typed value of the formula cell (row, col) that gives no number, or a number outside
+    // `bereich`, is said and the grid laid out again from the record, so that the previous value
+    // stays: true then. `feld` names the field in the message.
+    bool WertAbgelehnt(int row, int col, const std::string& feld, const PurnBereich& bereich);
 
     CKelfDlgPurn& kapitel_;
     CKelfData* model_ = nullptr;

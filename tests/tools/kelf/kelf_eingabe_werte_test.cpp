@@ -208,6 +208,36 @@ TEST_F(EingabeWerte, DurchstanzmasseAusserhalbIhresBereichsWerdenAbgelehnt) {
     EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Bst"), 30.0);
 }
 
+// The strengthened column head of the example's interior column: a head of no or negative height, a
+// negative or a 20 m extent, and a text that is no number are refused with the range named; an extent
+// of 0 (the head widened on one side only) and sound sizes go in.
+TEST_F(EingabeWerte, StuetzenkopfmasseAusserhalbIhresBereichsWerdenAbgelehnt) {
+    const std::string kopf = "tab 8\ncell 26003 1 1 1\n";
+    const struct {
+        std::string zeile;
+        std::string erwartet;
+    } faelle[] = {
+        {"cell 26003 3 1 0", "Höhe: 0 cm liegt nicht im Bereich über 0 bis 1000 cm"},
+        {"cell 26003 3 1 -12", "Höhe: -12 cm liegt nicht im Bereich über 0 bis 1000 cm"},
+        {"cell 26003 4 1 -5", "zusatz Breite: -5 cm liegt nicht im Bereich 0 bis 1000 cm"},
+        {"cell 26003 5 1 2000", "zusatz Dicke: 2000 cm liegt nicht im Bereich 0 bis 1000 cm"},
+        {"cell 26003 4 1 abc", "Die Eingabe ist keine Zahl"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        Abgelehnt(kopf + f.zeile + "\nok\n", {f.erwartet});
+    }
+
+    const fs::path pos = Beispiel("deckenplatte.qxx", "kopf.qxx");
+    const kelftest::Lauf l =
+        Skript(pos, kopf + "cell 26003 3 1 12\ncell 26003 4 1 30\ncell 26003 5 1 0\nok\n");
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(Gespeichert(pos, "PurnDaten", "StuV"), 1.0);
+    EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Hs"), 12.0);
+    EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Lsx"), 30.0);
+    EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Lsy"), 0.0);
+}
+
 // The example without the wall on line 1, its column point moved onto that free edge at (3, 0): the point is
 // no corner of the plate and the mesh has no node there. The calculation refuses it, naming the support and
 // the point, and leaves the file as it was; 0.3 m inside the plate the column is calculated.
