@@ -85,6 +85,8 @@ int HostSitzung::GetData(std::uint32_t eingabe, QXDOM_HANDLE doc) {
         kelf::PruefeWertebereiche(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"));
     for (std::string& g : kelf::UnbekanntePlattenGueten(dlg->Model(), theMateHandler()))
         probleme.push_back(std::move(g));
+    for (std::string& g : kelf::UnbekannteBalkenGueten(dlg->Model(), theMateHandler()))
+        probleme.push_back(std::move(g));
     // A formula that gives no number would be saved with the number it had last (0 for a new one).
     for (std::string& f : kelf::NichtAuswertbareFormeln(dlg->Model())) probleme.push_back(std::move(f));
     if (!probleme.empty()) {

@@ -421,10 +421,13 @@ void CKelfDlg::OnTabChanged() {
         // The plates' copies of their grades' values are those of the new code's lists, as reading
         // the position gives them and the calculation writes them: results calculated now belong to
         // the input the dialog hands back, and the punching chapter and `kelf punch` see the same.
-        if (const std::vector<std::string> unbekannt =
-                geoeffnet ? std::vector<std::string>()
-                          : kelf::AktualisierePlattenMaterial(m_model, theMateHandler());
-            !unbekannt.empty())
+        std::vector<std::string> unbekannt;
+        if (!geoeffnet) {
+            unbekannt = kelf::AktualisierePlattenMaterial(m_model, theMateHandler());
+            for (std::string& b : kelf::UnbekannteBalkenGueten(m_model, theMateHandler()))
+                unbekannt.push_back(std::move(b));
+        }
+        if (!unbekannt.empty())
             ui::MessageBox(kelf::UnbekannteGuetenText(unbekannt), "", ui::MsgButtons::Ok,
                            ui::MsgIcon::Warning);
         KombinationenNachNormwechsel(geoeffnet);

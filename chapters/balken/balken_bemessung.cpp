@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "chapters/balken/balken_eingabe.h"
+#include "common/materials/mate_handler.h"
 #include "design/beam/balken_mindestbewehrung.h"
 #include "design/material/material_gesetze.h"
 #include "design/section/trace.h"
 #include "evaluation/ausgabe_text.h"
+#include "model/document/platten_material.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "platform/os/folders.h"
@@ -217,6 +219,14 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     CKelfBalkenErgebnis& b = model.BalkenErgebnisse[static_cast<std::size_t>(index)];
     if (const auto fehler = PruefeBalkenEingabe(b)) {
         lauf.meldung = *fehler;
+        ui::MessageBox(lauf.meldung);
+        return lauf;
+    }
+    // A grade that is no position in the code's lists would be designed in another grade of the list.
+    if (const std::vector<std::string> unbekannt = kelf::UnbekannteGueten(
+            model, theMateHandler(), b.BetonID, b.StahlID, "Balken Linie " + std::to_string(b.LinienNummer));
+        !unbekannt.empty()) {
+        lauf.meldung = kelf::UnbekannteGuetenText(unbekannt);
         ui::MessageBox(lauf.meldung);
         return lauf;
     }

@@ -105,6 +105,8 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
     }
     // After the code is settled: the grades index its lists.
     UnbekannteGueten = kelf::AktualisierePlattenMaterial(*this, theMateHandler());
+    for (std::string& b : kelf::UnbekannteBalkenGueten(*this, theMateHandler()))
+        UnbekannteGueten.push_back(std::move(b));
     if (const int code = LKCodeAusNorm(Norm); code >= 0) {
         LKNormHindernisse = m_lkData.NormwechselHindernisse(code);
         UpdateLKData(code);

@@ -28,47 +28,67 @@ void Uebernimm(const CMateObjekt& material, const char* kurzname, float& ziel) {
     if (material.HasWert(kurzname)) ziel = static_cast<float>(material.GetZahl(kurzname));
 }
 
-// Walks the plates with the database materials their grades name (empty where a grade names
-// nothing); returns the texts of those grades.
-template <typename Modell, typename Tun>
-std::vector<std::string> JedePlatte(Modell& model, CMateHandler& db, Tun tun) {
-    std::vector<std::string> unbekannt;
-    const NormEintrag* norm = NormVonModell(model.Norm);
-    if (norm == nullptr) return unbekannt;
-    const std::string abruf(design::NormAbrufName(norm->bemNorm));
-    std::vector<std::string> betone, staehle;
-    db.GetObjekte(kBeton.kategorie, kBeton.unterkategorie, norm->listenName, betone);
-    db.GetObjekte(kStahl.kategorie, kStahl.unterkategorie, norm->listenName, staehle);
-    // Each grade once: a material is built from its formulas and the settings, which a position of
-    // thousands of plates of a few grades would otherwise repeat for each plate.
-    std::map<std::pair<const Guete*, int>, CMateObjekt> gelesen;
-    const auto material = [&](const Guete& g, const std::vector<std::string>& namen, int id,
-                              int platte) -> const CMateObjekt& {
-        auto [it, neu] = gelesen.try_emplace({&g, id});
+// The database materials of the grades of the model's code, each read once: a material is built
+// from its formulas and the settings, which a position of thousands of plates of a few grades would
+// otherwise repeat for each plate. Collects the texts of the grades that name nothing or whose
+// values the design cannot use.
+class Gueten {
+public:
+    Gueten(const NormEintrag& norm, CMateHandler& db)
+        : norm_(norm), db_(db), abruf_(design::NormAbrufName(norm.bemNorm)) {
+        db.GetObjekte(kBeton.kategorie, kBeton.unterkategorie, norm.listenName, betone_);
+        db.GetObjekte(kStahl.kategorie, kStahl.unterkategorie, norm.listenName, staehle_);
+    }
+
+    // The material grade `id` of kind `g` names (empty when it names nothing); `wer` is the object
+    // that names it as the messages call it ("Platte 2", "Balken 1").
+    const CMateObjekt& Material(const Guete& g, int id, const std::string& wer) {
+        const std::vector<std::string>& namen = &g == &kBeton ? betone_ : staehle_;
+        auto [it, neu] = gelesen_.try_emplace({&g, id});
         CMateObjekt& m = it->second;
         if (neu && id >= 0 && static_cast<std::size_t>(id) < namen.size() &&
             !namen[static_cast<std::size_t>(id)].empty())
-            m = db.GetMaterial(g.kategorie, g.unterkategorie, abruf, namen[static_cast<std::size_t>(id)]);
+            m = db_.GetMaterial(g.kategorie, g.unterkategorie, abruf_, namen[static_cast<std::size_t>(id)]);
         // A value the design would read as another number (a prefix, 0 for a text) or that no
         // material of the kind has is refused once per grade, with the database that holds it.
         if (neu && !m.IsEmpty())
             for (const std::string& f : MateWertFehler(m, g.mateArt))
-                unbekannt.push_back(
-                    g.art + std::string(" ") + std::to_string(id) + " (" +
-                    namen[static_cast<std::size_t>(id)] + ", Platte " + std::to_string(platte) + ") in " +
-                    (m.IsFromUserDB() ? QXMATE_UserPath() : QXMATE_StandardPath()).string() + ": " + f);
+                unbekannt_.push_back(g.art + std::string(" ") + std::to_string(id) + " (" +
+                                     namen[static_cast<std::size_t>(id)] + ", " + wer + ") in " +
+                                     (m.IsFromUserDB() ? QXMATE_UserPath() : QXMATE_StandardPath()).string() +
+                                     ": " + f);
         if (m.IsEmpty())
-            unbekannt.push_back("Platte " + std::to_string(platte) + ": " + g.art + " " + std::to_string(id) +
-                                " ist keine " + g.art + "güte der Norm " + std::string(norm->name));
+            unbekannt_.push_back(wer + ": " + g.art + " " + std::to_string(id) + " ist keine " + g.art +
+                                 "güte der Norm " + std::string(norm_.name));
         return m;
-    };
+    }
+
+    std::vector<std::string> Unbekannt() && { return std::move(unbekannt_); }
+
+private:
+    const NormEintrag& norm_;
+    CMateHandler& db_;
+    std::string abruf_;
+    std::vector<std::string> betone_, staehle_;
+    std::map<std::pair<const Guete*, int>, CMateObjekt> gelesen_;
+    std::vector<std::string> unbekannt_;
+};
+
+// Walks the plates with the database materials their grades name (empty where a grade names
+// nothing); returns the texts of those grades.
+template <typename Modell, typename Tun>
+std::vector<std::string> JedePlatte(Modell& model, CMateHandler& db, Tun tun) {
+    const NormEintrag* norm = NormVonModell(model.Norm);
+    if (norm == nullptr) return {};
+    Gueten gueten(*norm, db);
     for (auto& r : model.Regionen) {
         if (r.IstLoch()) continue;
-        const CMateObjekt& beton = material(kBeton, betone, r.RegionBetonID, r.RegionsNummer);
-        const CMateObjekt& stahl = material(kStahl, staehle, r.RegionStahlID, r.RegionsNummer);
+        const std::string platte = "Platte " + std::to_string(r.RegionsNummer);
+        const CMateObjekt& beton = gueten.Material(kBeton, r.RegionBetonID, platte);
+        const CMateObjekt& stahl = gueten.Material(kStahl, r.RegionStahlID, platte);
         tun(r, beton, stahl);
     }
-    return unbekannt;
+    return std::move(gueten).Unbekannt();
 }
 
 }  // namespace
@@ -92,6 +112,30 @@ std::vector<std::string> AktualisierePlattenMaterial(CKelfEingabe& model, CMateH
 
 std::vector<std::string> UnbekanntePlattenGueten(const CKelfEingabe& model, CMateHandler& db) {
     return JedePlatte(model, db, [](const CKelfRegion&, const CMateObjekt&, const CMateObjekt&) {});
+}
+
+std::vector<std::string> UnbekannteGueten(const CKelfEingabe& model, CMateHandler& db, int betonID,
+                                          int stahlID, const std::string& wer) {
+    const NormEintrag* norm = NormVonModell(model.Norm);
+    if (norm == nullptr) return {};
+    Gueten gueten(*norm, db);
+    gueten.Material(kBeton, betonID, wer);
+    gueten.Material(kStahl, stahlID, wer);
+    return std::move(gueten).Unbekannt();
+}
+
+std::vector<std::string> UnbekannteBalkenGueten(const CKelfEingabe& model, CMateHandler& db) {
+    const NormEintrag* norm = NormVonModell(model.Norm);
+    if (norm == nullptr) return {};
+    Gueten gueten(*norm, db);
+    for (const CKelfBalken& b : model.Balken) {
+        // A beam that never went through the beam grid is designed in the grades of its plates.
+        if (b.bFertig == 0) continue;
+        const std::string balken = "Balken " + std::to_string(b.Nummer);
+        gueten.Material(kBeton, b.BetonID, balken);
+        gueten.Material(kStahl, b.StahlID, balken);
+    }
+    return std::move(gueten).Unbekannt();
 }
 
 std::string UnbekannteGuetenText(const std::vector<std::string>& unbekannt) {

@@ -31,6 +31,15 @@ std::vector<std::string> AktualisierePlattenMaterial(CKelfEingabe& model, CMateH
 // before the model goes back into the document).
 std::vector<std::string> UnbekanntePlattenGueten(const CKelfEingabe& model, CMateHandler& db);
 
+// The same texts for the beams with grades of their own (`bFertig`): a grade that is no position in
+// the lists of the model's code would be designed in another concrete or steel of the list ("Balken
+// 1: Beton 42 ist keine Betongüte der Norm …"). Beams that take their plates' grades name nothing.
+std::vector<std::string> UnbekannteBalkenGueten(const CKelfEingabe& model, CMateHandler& db);
+
+// The same texts for one pair of grades, named as `wer` ("Balken Linie 5").
+std::vector<std::string> UnbekannteGueten(const CKelfEingabe& model, CMateHandler& db, int betonID,
+                                          int stahlID, const std::string& wer);
+
 // The message that refuses a position for those grades, one line per grade.
 std::string UnbekannteGuetenText(const std::vector<std::string>& unbekannt);
 

@@ -285,6 +285,22 @@ void BalkenModell(CKelfData& m) {
     m.BalkenErgebnisse.push_back(b);
 }
 
+// A grade of the beam's record that is no position in the EC2 lists is named and nothing is designed:
+// the design would take the list's last concrete in its place.
+TEST(BalkenBemessung, AGradeOutsideTheDatabaseIsRefusedNotReplaced) {
+    CKelfData m;
+    BalkenModell(m);
+    m.BalkenErgebnisse[0].BetonID = 99;
+    Aufzeichner r;
+    const BalkenLauf lauf = BemesseBalken(m, 0, {1}, false, r);
+    EXPECT_FALSE(lauf.ok);
+    EXPECT_TRUE(r.aufrufe.empty());
+    EXPECT_NE(lauf.meldung.find("Balken Linie " + std::to_string(m.BalkenErgebnisse[0].LinienNummer) +
+                                ": Beton 99 ist keine Betongüte"),
+              std::string::npos)
+        << lauf.meldung;
+}
+
 TEST(BalkenBemessung, OneCombinationWithoutTorsionDesignsItsSlotWithMxZero) {
     CKelfData m;
     BalkenModell(m);

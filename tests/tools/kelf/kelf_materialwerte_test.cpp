@@ -1,11 +1,13 @@
 // The material database as `kelf calc` and `kelf report` meet it: a value of a plate's grade that is
 // not a number as a whole, or that no material of the kind can have, refuses the position with the
-// database file, the grade and the property named, before anything is calculated or printed.
+// database file, the grade and the property named, before anything is calculated or printed; so does a
+// beam whose grade is no material of the database.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/tools/kelf/kelf_programm.h"
 
@@ -66,6 +68,54 @@ TEST_F(MaterialWerte, EinUnbrauchbarerWertDerGueteWirdMitDateiGueteUndEigenschaf
     const fs::path pos = Beispiel("deckenplatte.qxx", "decke.qxx");
     const kelftest::Lauf l = Kelf({"calc", pos.string()}, {"KELF_DATA_DIR=" + daten.string()});
     EXPECT_EQ(l.rc, 0) << l.aus << l.err;
+}
+
+// The example's beam given grades of its own in the file, as a hand edit would: concrete 99 and steel -1
+// are no position in the EC2 lists, where the design took the list's last concrete and its first steel in
+// their place. Every command that calculates, reports or saves the beam refuses it by name and leaves
+// the file as it was; the beam with C30/37 (4) and B500B (1) of its own is calculated.
+TEST_F(MaterialWerte, EinBalkenMitEinerGueteAusserhalbDerDatenbankWirdAbgelehnt) {
+    const fs::path pos = Beispiel("deckenplatte.qxx", "balken.qxx");
+    const std::string beispiel = kelftest::LiesText(pos);
+    const std::string alt = "<BalkenDaten bFertig=\"0\" bGeom=\"0\" bTorsion=\"0\" BetonID=\"0\"";
+    const std::size_t stelle = beispiel.find(alt);
+    ASSERT_NE(stelle, std::string::npos);
+    const std::size_t stahl = beispiel.find("StahlID=\"0\"", stelle);
+    ASSERT_NE(stahl, std::string::npos);
+    const auto mitGueten = [&](const std::string& beton, const std::string& stahlId) {
+        std::string text = beispiel;
+        text.replace(stahl, 11, "StahlID=\"" + stahlId + "\"");
+        text.replace(stelle, alt.size(),
+                     "<BalkenDaten bFertig=\"1\" bGeom=\"0\" bTorsion=\"0\" BetonID=\"" + beton + "\"");
+        std::ofstream(pos, std::ios::binary) << text;
+        return text;
+    };
+
+    mitGueten("4", "1");
+    const kelftest::Lauf gut = Kelf({"calc", pos.string()});
+    ASSERT_EQ(gut.rc, 0) << gut.aus << gut.err;
+
+    const std::string text = mitGueten("99", "-1");
+    const std::string beton = "Balken 1: Beton 99 ist keine Betongüte der Norm";
+    const std::string betonstahl = "Balken 1: Betonstahl -1 ist keine Betonstahlgüte der Norm";
+    const std::vector<std::vector<std::string>> befehle = {
+        {"calc", pos.string()},
+        {"report", pos.string(), "--out", Pfad("b.rtf").string()},
+        {"describe", pos.string()},
+    };
+    for (const std::vector<std::string>& b : befehle) {
+        SCOPED_TRACE(b[0]);
+        const kelftest::Lauf l = Kelf(b);
+        EXPECT_NE(l.rc, 0) << l.aus << l.err;
+        EXPECT_NE((l.aus + l.err).find(beton), std::string::npos) << l.aus << l.err;
+        EXPECT_NE((l.aus + l.err).find(betonstahl), std::string::npos) << l.aus << l.err;
+        EXPECT_TRUE(kelftest::LiesText(pos) == text) << "die Position wurde geändert";
+    }
+    EXPECT_FALSE(fs::exists(Pfad("b.rtf")));
+    const kelftest::Lauf eingabe = Skript(pos, "tab 3\nok\n");
+    EXPECT_EQ(eingabe.rc, 1) << eingabe.err;
+    EXPECT_NE(eingabe.err.find(beton), std::string::npos) << eingabe.err;
+    EXPECT_TRUE(kelftest::LiesText(pos) == text) << "kelf input hat gespeichert";
 }
 
 }  // namespace
