@@ -202,6 +202,17 @@ KELF_EXPORT int kelfDlgCurrentTab(std::uint32_t dialog) {
         -1);
 }
 
+KELF_EXPORT int kelfDlgSetProjectFolder(std::uint32_t dialog, const char* folder) {
+    return Geschuetzt(
+        [&] {
+            CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
+            if (dlg == nullptr || folder == nullptr || *folder == '\0') return 0;
+            dlg->Model().SetProjectFolder(folder);
+            return 1;
+        },
+        0);
+}
+
 KELF_EXPORT int kelfDlgSetText(std::uint32_t dialog, int controlId, const char* text) {
     return Geschuetzt(
         [&] {

@@ -56,6 +56,9 @@ int kelfWindowShow(std::uint32_t window, int show);
 int kelfDlgSelectTab(std::uint32_t dialog, int tab);
 // The selected tab; -1 for an unknown dialog.
 int kelfDlgCurrentTab(std::uint32_t dialog);
+// The folder a position not yet saved will be saved in: its neighbours there are the positions the
+// value take-over offers. 1 done, 0 unknown dialog or no folder.
+int kelfDlgSetProjectFolder(std::uint32_t dialog, const char* folder);
 // Types a text into the control of the id in the shown page (or the dialog);
 // 0 when there is none.
 int kelfDlgSetText(std::uint32_t dialog, int controlId, const char* text);

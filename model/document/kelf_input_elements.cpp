@@ -338,7 +338,9 @@ namespace kelf::doc {
 
 void SchreibeSystem(CKelfEingabe& m, QXDOM_HANDLE system) {
     if (m.Netzgroesse < 0.0) m.CalcDefaultNetzgroesse();
-    QXDOM_SetDouble(system, "Netzgroesse", m.Netzgroesse);
+    // Without a plate there is no default to compute: the file says "automatic" as the reader takes
+    // it (0), not the unset -1, which no reader accepts.
+    QXDOM_SetDouble(system, "Netzgroesse", std::max(0.0, m.Netzgroesse));
     QXDOM_SetInt(system, "Norm", m.Norm);
     QXDOM_SetInt(system, "Bildungsart", m.Bildungsart);
     QXDOM_SetInt(system, "IDLagerMatte", m.IDLagerMatte);

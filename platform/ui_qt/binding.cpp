@@ -543,6 +543,17 @@ public:
                 }
             });
         });
+        // A double click on an entry is the layer's double click on its text (a tree that takes values by
+        // double click answers it there).
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this, win, &m](QTreeWidgetItem* item, int) {
+            const ui::HTREEITEM h = Handle(item);
+            m.Input(win, [h](ui::Window& x) {
+                auto& tree = As<ui::TreeCtrl>(x);
+                ui::Rect r;
+                if (!tree.IsItem(h) || !tree.GetItemRect(h, r, true)) return;
+                tree.SendLButtonDblClk({r.left + 2, (r.top + r.bottom) / 2});
+            });
+        });
         const auto toggle = [this, win, &m](QTreeWidgetItem* item) {
             const ui::HTREEITEM h = Handle(item);
             m.Input(win, [h](ui::Window& x) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,18 @@ void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
     out << '\n';
 }
 
+// The entries the list or tree shows in its viewport, each where a click on its text lands.
+void Eintraege(std::ostream& out, const std::string& titel, const QTreeWidget& t) {
+    const QRect sicht = t.viewport()->rect();
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&t)); *it != nullptr; ++it) {
+        const QRect r = t.visualItemRect(*it).intersected(sicht);
+        if (r.isEmpty() || (*it)->isHidden()) continue;
+        const QPoint p = t.viewport()->mapToGlobal(r.topLeft());
+        out << "eintrag\t" << titel << '\t' << Name(t) << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
+            << '\t' << r.height() << '\t' << Einzeilig((*it)->text(0)) << '\n';
+    }
+}
+
 void Fenster(std::ostream& out, QWidget& fenster) {
     const std::string titel = Einzeilig(fenster.windowTitle());
     out << "fenster\t" << titel;
@@ -102,6 +115,8 @@ void Fenster(std::ostream& out, QWidget& fenster) {
             out << '\t' << Tinte(bild) << '\n';
         } else if (auto* g = dynamic_cast<GraphWidget*>(w)) {
             Grafik(out, titel, *g);
+        } else if (auto* baum = qobject_cast<QTreeWidget*>(w)) {
+            Eintraege(out, titel, *baum);
         }
     }
 }

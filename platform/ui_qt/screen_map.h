@@ -15,6 +15,9 @@
 //                                                 pixels per drawing unit along x and along y; rubber:
 //                                                 the box of its rubber band ("-" without one), as
 //                                                 xmin,ymin,xmax,ymax in drawing units
+//   eintrag  TITLE  NAME  x y w h  TEXT           an entry of a visible list or tree as far as it is shown
+//                                                 (its first column; the entries of a closed folder are
+//                                                 not shown)
 //   tipp     TEXT                                 the tool tip shown now
 //   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first
 //

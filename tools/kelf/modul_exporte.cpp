@@ -15,6 +15,12 @@ bool NichtsDa(const std::string& path) {
                : ec == std::errc::no_such_file_or_directory;
 }
 
+std::string Ordner(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolut = std::filesystem::absolute(path, ec);
+    return ec ? std::string() : absolut.lexically_normal().parent_path().string();
+}
+
 }  // namespace
 
 int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err,
@@ -38,6 +44,9 @@ int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err
     } else if (m.windowShow(dlg, 1), m.Ruf("SetData", {{"CWnd*", dlg}, {"int", doc}}) != 1) {
         err << "kelf: " << path << " ist keine lesbare Position\n";
     } else {
+        // A new position's document is bound to no file yet; the folder it will be saved in holds the
+        // positions it may take values from.
+        if (neu) (void)m.setProjectFolder(dlg, Ordner(path).c_str());
         switch (arbeit(host, dlg, vorschau)) {
             case Ausgang::Fehler:
                 break;

@@ -33,6 +33,7 @@ struct Modul {
     int (*windowShow)(U32, int) = nullptr;
     int (*selectTab)(U32, int) = nullptr;
     int (*currentTab)(U32) = nullptr;
+    int (*setProjectFolder)(U32, const char*) = nullptr;
     int (*dlgSetText)(U32, int, const char*) = nullptr;
     int (*dlgClick)(U32, int) = nullptr;
     int (*dlgSetCell)(U32, int, int, int, const char*) = nullptr;
@@ -72,11 +73,12 @@ struct Modul {
                f(setText, "kelfElementSetText") && f(setInt, "kelfElementSetInt") &&
                f(hostWindowNew, "kelfHostWindowNew") && f(release, "kelfObjectRelease") &&
                f(windowShow, "kelfWindowShow") && f(selectTab, "kelfDlgSelectTab") &&
-               f(currentTab, "kelfDlgCurrentTab") && f(dlgSetText, "kelfDlgSetText") &&
-               f(dlgClick, "kelfDlgClick") && f(dlgSetCell, "kelfDlgSetCell") &&
-               f(dlgSelect, "kelfDlgSelect") && f(dlgSelectTree, "kelfDlgSelectTree") &&
-               f(messageAnswer, "kelfMessageAnswer") && f(messageUnanswered, "kelfMessageUnanswered") &&
-               f(modalScript, "kelfModalScriptAt") && f(modalScriptFailure, "kelfModalScriptFailure") &&
+               f(currentTab, "kelfDlgCurrentTab") && f(setProjectFolder, "kelfDlgSetProjectFolder") &&
+               f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
+               f(dlgSetCell, "kelfDlgSetCell") && f(dlgSelect, "kelfDlgSelect") &&
+               f(dlgSelectTree, "kelfDlgSelectTree") && f(messageAnswer, "kelfMessageAnswer") &&
+               f(messageUnanswered, "kelfMessageUnanswered") && f(modalScript, "kelfModalScriptAt") &&
+               f(modalScriptFailure, "kelfModalScriptFailure") &&
                f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&

@@ -14,6 +14,8 @@
 # are pictures; in the results chapter the value under the resting cursor shows; OK writes the file, and
 # `kelf calc` calculates it.
 # PART "abbrechen": Cancel on a new position writes no file.
+# PART "uebernahme": on a new position, not saved yet, beside the position "quelle": "Lastübernahme" lists
+# "quelle", a click on it shows its values, a double click takes one, and OK saves it into the position.
 set -euo pipefail
 kelf=$1
 ordner=$2
@@ -34,6 +36,8 @@ melde() { echo "$*" | tee -a "$protokoll"; }
 falsch() { melde "FEHLER: $*"; fehler=1; }
 # A grab of the screen for the one who looks at a run, where ImageMagick is installed.
 bild() { if command -v import >/dev/null; then import -window root "$ordner/$1.png" 2>/dev/null || true; fi; }
+
+[[ $teil == uebernahme ]] && cp "$(dirname "$0")/data/quelle.qxx" "$ordner/quelle.qxx"
 
 KELF_SCREEN_MAP="$karte" KELF_OPEN_PROGRAM=true "$kelf" edit "$position" 2>"$ordner/stderr.txt" &
 pid=$!
@@ -106,6 +110,49 @@ if [[ $teil == abbrechen ]]; then
   trap - EXIT
   [[ $rc == 0 ]] || falsch "kelf edit endete mit $rc"
   [[ ! -e $position ]] || falsch "Abbrechen hat $position angelegt"
+  exit $fehler
+fi
+
+# OK in the main window, and the end of `kelf edit` waited for.
+beende_mit_ok() {
+  knopf_text "$haupt" OK
+  for ((i = 0; i < 150; ++i)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { falsch "kelf edit endet nach OK nicht"; kill "$pid"; }
+  wait "$pid" && rc=0 || rc=$?
+  trap - EXIT
+  [[ $rc == 0 ]] || { falsch "kelf edit endete mit $rc"; cat "$ordner/stderr.txt"; }
+}
+
+if [[ $teil == uebernahme ]]; then
+  zeile=$(warte "^reiter	$haupt	5	") || falsch "kein Reiter Belastung"
+  klicke $(mitte <<<"$zeile")
+  knopf_text "$haupt" "Lastübernahme"
+  warte "^fenster	Wertübernahme	" 5 >/dev/null || { falsch "die Wertübernahme kam nicht"; exit 1; }
+  if zeile=$(warte "^eintrag	Wertübernahme	ctl11076	[^	]*	[^	]*	[^	]*	[^	]*	quelle$" 3); then
+    klicke $(mitte <<<"$zeile")
+  else
+    falsch "die Wertübernahme listet die Position quelle nicht"
+  fi
+  # The exported plate thickness of "quelle" (val="0.3" unit="m"), taken by a double click.
+  if zeile=$(warte "^eintrag	Wertübernahme	ctl11077	[^	]*	[^	]*	[^	]*	[^	]*	Plattendicke \[m\] = +0\.30$" 3); then
+    xdotool mousemove $(mitte <<<"$zeile")
+    sleep 0.15
+    xdotool click --repeat 2 --delay 80 1
+    sleep 0.6
+  else
+    falsch "die Wertübernahme zeigt die Werte von quelle nicht"
+  fi
+  bild 01-wertuebernahme
+  knopf_text "Wertübernahme" OK
+  beende_mit_ok
+  if [[ -s $position ]]; then
+    wert=$(grep -o '<entry [^>]*varPath="quelle\\Plattendicke"[^>]*' "$position" || true)
+    melde "übernommen: $wert"
+    grep -q 'varName="quelle_h"' <<<"$wert" && grep -q 'value="0.3"' <<<"$wert" && grep -q 'unit="m"' <<<"$wert" ||
+      falsch "die Plattendicke von quelle (0.3 m, quelle_h) steht nicht in der Position"
+  else
+    falsch "OK hat $position nicht geschrieben"
+  fi
   exit $fehler
 fi
 
