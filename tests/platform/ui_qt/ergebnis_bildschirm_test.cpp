@@ -76,22 +76,6 @@ using qttest::Klicke;
 using qttest::Lies;
 using qttest::WennDialogOffen;
 
-// The item of the tree whose path of texts begins with the given parts (each part matched as the start
-// of the item's text), or null.
-QTreeWidgetItem* Eintrag(QTreeWidget* baum, const std::vector<QString>& pfad) {
-    if (baum == nullptr || pfad.empty()) return nullptr;
-    QTreeWidgetItem* gefunden = nullptr;
-    for (int i = 0; i < baum->topLevelItemCount() && gefunden == nullptr; ++i)
-        if (baum->topLevelItem(i)->text(0).trimmed().startsWith(pfad[0])) gefunden = baum->topLevelItem(i);
-    for (std::size_t k = 1; k < pfad.size() && gefunden != nullptr; ++k) {
-        QTreeWidgetItem* kind = nullptr;
-        for (int i = 0; i < gefunden->childCount() && kind == nullptr; ++i)
-            if (gefunden->child(i)->text(0).trimmed().startsWith(pfad[k])) kind = gefunden->child(i);
-        gefunden = kind;
-    }
-    return gefunden;
-}
-
 class ErgebnisseAmBildschirm : public qttest::AmBildschirm {
 protected:
     void SetUp() override {
@@ -100,32 +84,6 @@ protected:
         Schirm().Verbunden();
     }
 
-    ui::Window* Seite(int tab) { return dlg_->Seite(tab); }
-    QWidget* Widget(ui::Window* w) { return w == nullptr ? nullptr : frame_->View().WidgetOf(w); }
-    QWidget* Control(int tab, int id) { return Widget(Seite(tab)->GetDlgItem(id)); }
-
-    // A click on the tree item of the path, its folders opened first (a double click on a closed one).
-    void Waehle(int tab, int id, const std::vector<QString>& pfad) {
-        const auto baum = [&] { return qobject_cast<QTreeWidget*>(Control(tab, id)); };
-        ASSERT_NE(baum(), nullptr);
-        for (std::size_t k = 1; k < pfad.size(); ++k) {
-            QTreeWidgetItem* ordner = Eintrag(baum(), {pfad.begin(), pfad.begin() + static_cast<long>(k)});
-            ASSERT_NE(ordner, nullptr) << pfad[k - 1].toStdString();
-            if (ordner->isExpanded()) continue;
-            // A click on its expand arrow, in the indent left of the item.
-            const QRect r = baum()->visualItemRect(ordner);
-            Klicke(baum()->viewport(), QPoint(r.left() - baum()->indentation() / 2, r.center().y()));
-            screen_->SyncAll();
-        }
-        QTreeWidgetItem* item = Eintrag(baum(), pfad);
-        ASSERT_NE(item, nullptr) << pfad.back().toStdString();
-        ASSERT_FALSE(baum()->visualItemRect(item).isEmpty()) << "not shown: " << pfad.back().toStdString();
-        baum()->scrollToItem(item);
-        Klicke(baum()->viewport(), baum()->visualItemRect(item).center());
-        screen_->SyncAll();
-        ASSERT_TRUE(Eintrag(baum(), pfad) != nullptr && Eintrag(baum(), pfad)->isSelected())
-            << "not chosen: " << pfad.back().toStdString();
-    }
     // The preview's tab (0 2D, 1 3D, 2 output), clicked.
     void VorschauReiter(int i) {
         ASSERT_TRUE(qttest::KlickeReiter(Widget(vorschau_->Tabs()), i));

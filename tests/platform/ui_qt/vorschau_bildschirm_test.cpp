@@ -238,4 +238,84 @@ TEST_F(Vorschau, TheThreeDViewRepaintsOnEveryChange) {
     g->removeEventFilter(&maler);
 }
 
+// The deepest point of the drawing in each paint of the 3D view (metres): the result surface scaled by the
+// deflection factor, or the slab's own faces where that surface is shallower.
+class Tiefe : public QObject {
+public:
+    explicit Tiefe(ui_qt::GraphWidget& g) : g_(g) {}
+    std::vector<double> gemalt;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Paint || g_.Scene3D() == nullptr) return false;
+        double tiefste = 0.0;
+        for (const vistra::Face3D& f : g_.Scene3D()->Shown().faces)
+            for (const auto& kontur : f.contours)
+                for (const vistra::V3& p : kontur) tiefste = std::max(tiefste, std::fabs(p.z));
+        gemalt.push_back(tiefste);
+        return false;
+    }
+
+private:
+    ui_qt::GraphWidget& g_;
+};
+
+// The results chapter's deflection factor by the keys of its bar, which sets it as 10^((position - 50) / 10):
+// End gives 100000, Page Down one tenth of that, five Page Downs from the end 1. The surface's depth goes
+// with the factor, so each paint right after a key must show depth ∝ factor; the 100000 surface must not
+// stay after the way back, nor be drawn flat when the 3D page is shown again.
+TEST_F(Vorschau, TheThreeDSurfaceFollowsTheDeflectionFactorAtOnce) {
+    Oeffne(Kopie("faktor.qxx"));
+    Reiter(kTabErgebnisse);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse());
+    Waehle(kTabErgebnisse, kelf::ergebnisse::IDC_ERG_TYPBAUM, {"Verformungen", "Verschiebung vz"});
+    Waehle(kTabErgebnisse, kelf::ergebnisse::IDC_ERG_FALLBAUM, {"Lastf", "Lastfall [1]"});
+    QWidget* reiter = frame_->View().WidgetOf(vorschau_->Tabs());
+    ASSERT_TRUE(qttest::KlickeReiter(reiter, 1));
+    screen_->SyncAll();
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g->Scene3D(), nullptr);
+    auto* spur = qobject_cast<QSlider*>(Control(kTabErgebnisse, kelf::ergebnisse::IDC_ERG_FAKTORSPUR));
+    auto* faktor = qobject_cast<QLineEdit*>(Control(kTabErgebnisse, kelf::ergebnisse::IDC_ERG_FAKTOR));
+    ASSERT_TRUE(spur != nullptr && faktor != nullptr);
+    Tiefe tiefe(*g);
+    g->installEventFilter(&tiefe);
+    const auto erstesBild = [&] {
+        for (int i = 0; i < 20 && tiefe.gemalt.empty(); ++i) QTest::qWait(10);
+        return tiefe.gemalt.empty() ? -1.0 : tiefe.gemalt.front();
+    };
+    // The depth of the first paint after the keys (the view paints as the event loop runs, unasked).
+    const auto nach = [&](Qt::Key taste, int mal) {
+        tiefe.gemalt.clear();
+        for (int i = 0; i < mal; ++i) QTest::keyClick(spur, taste);
+        screen_->SyncAll();
+        return erstesBild();
+    };
+    // The depth of the page drawn anew: the 2D page shown, then the 3D page again.
+    const auto neuGezeigt = [&] {
+        EXPECT_TRUE(qttest::KlickeReiter(reiter, 0));
+        screen_->SyncAll();
+        tiefe.gemalt.clear();
+        EXPECT_TRUE(qttest::KlickeReiter(reiter, 1));
+        screen_->SyncAll();
+        return erstesBild();
+    };
+    Klicke(spur, spur->rect().center());
+    const double bei100000 = nach(Qt::Key_End, 1);
+    EXPECT_EQ(faktor->text().toStdString(), "100000.00");
+    const double bei10000 = nach(Qt::Key_PageDown, 1);
+    EXPECT_EQ(faktor->text().toStdString(), "10000.00");
+    EXPECT_NEAR(bei10000, bei100000 / 10.0, 0.01 * bei100000 / 10.0)
+        << "the paint after the key did not show the new factor";
+    const double bei1 = nach(Qt::Key_PageDown, 4);
+    EXPECT_EQ(faktor->text().toStdString(), "1.00");
+    // At 1 the surface lies within the slab's own faces, far above the 100000 surface, and the paint
+    // right after the keys is the picture the page draws anew.
+    EXPECT_GT(bei1, 0.0) << "no paint after the way back";
+    EXPECT_LT(bei1, bei100000 / 50.0) << "the 100000 surface stayed";
+    EXPECT_NEAR(bei1, neuGezeigt(), 1e-6);
+    // Back to the end and the page drawn anew: the same deep surface, not a flat one.
+    EXPECT_NEAR(nach(Qt::Key_End, 1), bei100000, 0.01 * bei100000);
+    EXPECT_NEAR(neuGezeigt(), bei100000, 0.01 * bei100000) << "the 3D page came back flat";
+    g->removeEventFilter(&tiefe);
+}
+
 }  // namespace
