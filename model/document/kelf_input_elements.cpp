@@ -1,7 +1,6 @@
 // "system" with its lists, and "Auflager", "Balken", "Belastung",
 // "Einwirkungen" below "input".
 
-#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -340,7 +339,7 @@ void SchreibeSystem(CKelfEingabe& m, QXDOM_HANDLE system) {
     if (m.Netzgroesse < 0.0) m.CalcDefaultNetzgroesse();
     // Without a plate there is no default to compute: the file says "automatic" as the reader takes
     // it (0), not the unset -1, which no reader accepts.
-    QXDOM_SetDouble(system, "Netzgroesse", std::max(0.0, m.Netzgroesse));
+    QXDOM_SetDouble(system, "Netzgroesse", m.Netzgroesse < 0.0 ? 0.0 : m.Netzgroesse);
     QXDOM_SetInt(system, "Norm", m.Norm);
     QXDOM_SetInt(system, "Bildungsart", m.Bildungsart);
     QXDOM_SetInt(system, "IDLagerMatte", m.IDLagerMatte);
