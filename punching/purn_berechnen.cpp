@@ -277,7 +277,8 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
         w.duebelAlsSchub = false;
         w.LaengsErhoeht = 0;
         w.VRdct = w.VRdmax = 0.0;
-        w.vRdcFormel = w.vRdcMin = w.rhoVRdmax = 0.0;
+        w.vRdcFormel = w.vRdcMin = w.rhoVRdmax = w.faktorVRdct = 0.0;
+        w.msx = w.msy = w.mRdx = w.mRdy = w.ry = w.bodenAbzug = 0.0;
         w.Asw = w.rhow_v = w.rhow_e = w.lw = w.sw = 0.0;
         w.nw = 0;
         w.schnitte.clear();

@@ -9,6 +9,7 @@
 #include "platform/rtfx/rtfx.h"
 #include "punching/purn_bericht_zeilen.h"
 #include "punching/purn_duebelleisten.h"
+#include "punching/purn_ec2.h"
 #include "punching/purn_hilfen.h"
 #include "punching/purn_norm.h"
 
@@ -168,6 +169,29 @@ void Duebelleisten(Schreiber& s, const CPurnDaten& f) {
         s.Absatz(0, Druck("\\b **** Leistenanordnung passt nicht: Nachweis nicht erbracht! ****"));
 }
 
+// DIN 1045-1: vRd,ct per metre and the two limits on the perimeter ui, each with its factor and the
+// ratio it is taken with. The upper limit takes the cap of ρl when the point may raise its steel up to
+// it (the check then raises it, or fails), else the ratio of the steel the check used.
+std::string Din1045_1Grenzwerte(const CPurnDaten& f, double umfM) {
+    const PurnWerte& w = f.werte;
+    const double faktor = w.faktorVRdct > 1.0 ? w.faktorVRdct : 1.0;
+    const double vRdct = umfM > 0.0 ? w.VRdct / (faktor * umfM) : 0.0;
+    const double obergrenze = faktor * (f.IbTyp == 3 ? 1.9 : 1.5);
+    std::string z = Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
+                    Druck(" und {\\f2 k} = %.2f: v{\\sub Rd,ct}({\\f2 r}{\\sub l} = %.2f%%) = %.2f kN/m",
+                          {w.k, 100.0 * w.mue, vRdct});
+    z += faktor > 1.0
+             ? Druck(" {\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f·v{\\sub Rd,ct}·u{\\sub i} = %.2f kN",
+                     {faktor, w.VRdct})
+             : Druck(" {\\f2 Þ} Grenzwerte V{\\sub R,ct} = v{\\sub Rd,ct}·u{\\sub i} = %.2f kN", {w.VRdct});
+    z += Druck(", V{\\sub Rdmax} = %.2f·v{\\sub Rd,ct}({\\f2 r}{\\sub l} = %.2f%%)·u{\\sub i} = %.2f kN",
+               {obergrenze, 100.0 * w.rhoVRdmax, w.VRdmax});
+    z += w.rhoVRdmax > w.mue + 1e-9
+             ? Druck(" (mit {\\f2 r}{\\sub l,max}, da die Längsbewehrung bis dahin erhöht werden darf)")
+             : Druck(" (mit {\\f2 r}{\\sub l} der Längsbewehrung des Nachweises)");
+    return z;
+}
+
 std::string SaufText(int sauf) {
     switch (sauf) {
         case 0:
@@ -228,9 +252,17 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                             ? Druck(" (Bodenpressung innerhalb des Rundschnitts abgezogen: %.2f kN)", {abzug})
                             : Druck(" (keine Bodenpressung abgezogen)")));
         } else if (b == Block::Sia262) {
-            s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m²: die Bodenpressung "
-                              "innerhalb des Rundschnitts ist nicht abgezogen (auf der sicheren Seite)",
-                              {pressung}));
+            // The check deducts σ0 over the area inside the perimeter from the column's force.
+            const double flaeche = pressung != 0.0 ? w.bodenAbzug / pressung : 0.0;
+            s.Absatz(
+                0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m²", {pressung}) +
+                       (std::abs(w.bodenAbzug) > 0.005
+                            ? Druck(": Bodenpressung innerhalb des Rundschnitts abgezogen: {\\f2 s}{\\sub "
+                                    "0}·A = %.2f kN/m² · %.4f m² = %.2f kN",
+                                    {pressung, flaeche, w.bodenAbzug}) +
+                                  Druck(" {\\f2 Þ} V{\\sub Sd} = {\\f2 b}·(V{\\sub ed} - %.2f kN) = %.2f kN",
+                                        {w.bodenAbzug, w.VEd})
+                            : Druck(" (keine Bodenpressung abgezogen)")));
         } else if (b == Block::Din1045_1)
             s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} V{\\sub "
                               "Sd} = %.2f kN",
@@ -247,6 +279,7 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                         nutz);
     } else if (b == Block::Sia262) {
         std::string z = Druck("krit. Rundschnitte: u{\\sub i} = %.2f m", {umfM});
+        if (!leisten) z += Druck(" {\\f2 Þ} v{\\sub Sd} = %.2f kN/m", {vProM});
         if (w.aussen.u > 0.0) z += Druck(", u{\\sub a} = %.2f m", {w.aussen.u});
         s.Absatz(0, z + nutz);
     } else if (b == Block::Din1045) {
@@ -261,21 +294,39 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                      nutz);
         if (b == Block::Ec2) {
             const bool erfuellt = w.vEd0 <= w.VRdmax;
-            s.Absatz(0, Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²",
-                              {w.u0 / 100.0, w.vEd0}) +
-                            PurnFormat(" %c v{\\sub Rd,max} = %.2f kN/m² ",
-                                       {Zeichen(w.vEd0, w.VRdmax), w.VRdmax}) +
-                            (erfuellt ? Druck("{\\f2 Þ} Nachweis erfüllt")
-                                      : Druck("\\b {\\f2 Þ} Nachweis nicht erfüllt")));
+            s.Absatz(
+                0,
+                Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²",
+                      {w.u0 / 100.0, w.vEd0}) +
+                    PurnFormat(" %c v{\\sub Rd,max} = ", {Zeichen(w.vEd0, w.VRdmax)}) +
+                    Druck(
+                        "%.1f·{\\f2 n}·f{\\sub cd} = %.2f kN/m² (mit {\\f2 n} = 0.6·(1 - f{\\sub ck}/250) = "
+                        "%.3f) ",
+                        {ec2::VRdmaxBeiwert(f.BemV), w.VRdmax, ec2::Nu(w.fck)}) +
+                    (erfuellt ? Druck("{\\f2 Þ} Nachweis erfüllt")
+                              : Druck("\\b {\\f2 Þ} Nachweis nicht erfüllt")));
         }
     }
 
     // Step 8 (SIA 262 before the raised reinforcement and the ratio).
     auto grenzwerte = [&] {
         if (b == Block::Sia262 && !leisten) {
-            s.Absatz(0, Druck("mit {\\f2 t}{\\sub cd} = %.2f MN/m{\\super 2}", {w.tau011}) +
-                            Druck("{\\f2 Þ} Grenzwert V{\\sub R} = %.2f kN", {w.VRdct}) +
-                            Druck("{\\f2 Þ} V{\\sub R,max} = %.2f kN", {w.VRdmax}));
+            // kr from the slab's rotation, each value the check took it from.
+            s.Absatz(0,
+                     Druck("Rotation: m{\\sub sx} = %.2f, m{\\sub sy} = %.2f kNm/m (Mindestmomente), ",
+                           {w.msx, w.msy}) +
+                         Druck("m{\\sub Rd,x} = %.2f, m{\\sub Rd,y} = %.2f kNm/m", {w.mRdx, w.mRdy}) +
+                         Druck(" {\\f2 Þ} r{\\sub y} = max(0.15·l{\\sub x}·(m{\\sub sx}/m{\\sub Rd,x})^1.5; "
+                               "0.15·l{\\sub y}·(m{\\sub sy}/m{\\sub Rd,y})^1.5) = %.3f m",
+                               {w.ry}) +
+                         Druck(" {\\f2 Þ} k{\\sub r} = max(1/(0.45 + 0.9·r{\\sub y}); 1/(1 + 2.2·d)) = %.3f",
+                               {w.k}));
+            const double vR = umfM > 0.0 ? w.VRdct / umfM : 0.0;
+            s.Absatz(
+                0, Druck("mit {\\f2 t}{\\sub cd} = %.2f MN/m{\\super 2}", {w.tau011}) +
+                       Druck(": v{\\sub R} = k{\\sub r}·{\\f2 t}{\\sub cd}·d = %.2f kN/m", {vR}) +
+                       Druck(" {\\f2 Þ} Grenzwert V{\\sub R} = v{\\sub R}·u{\\sub i} = %.2f kN", {w.VRdct}) +
+                       Druck(" {\\f2 Þ} V{\\sub R,max} = 2·V{\\sub R} = %.2f kN", {w.VRdmax}));
         } else if (b == Block::Din1045) {
             s.Absatz(0, Druck("mit {\\f2 t}{\\sub 011} = %.2f, {\\f2 t}{\\sub 02} = %.2f MN/m{\\super 2}, "
                               "{\\f2 k}{\\sub 1} = "
@@ -283,7 +334,9 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                               {w.tau011 * 10.0, w.tau02 * 10.0, w.kappa1, w.kappa2}) +
                             Druck("{\\f2 Þ} Grenzwerte {\\f2 t}{\\sub R1} = %.2f MN/m²", {w.VRdct}) +
                             Druck(", {\\f2 t}{\\sub Rmax} = %.2f MN/m²", {w.VRdmax}));
-        } else if (leisten || b == Block::Din1045_1) {
+        } else if (b == Block::Din1045_1) {
+            s.Absatz(0, Din1045_1Grenzwerte(f, umfM));
+        } else if (leisten) {
             s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
                             (b == Block::Sia262 ? Druck(", und kr = %.2f", {w.k})
                                                 : Druck(", und k = %.2f", {w.k})) +
@@ -324,11 +377,14 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                       {zs, w.asx0, zs, w.asy0}));
         // Step 7: the ratio.
         if (b == Block::Sia262) {
-            s.Absatz(0,
-                     Druck("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", {w.mue}) +
-                         PurnFormat(" %c {\\f2 r}{\\sub max} =%.2f%%", {Zeichen(w.mue, w.grmue), w.grmue}) +
-                         Druck(" (mit {\\f2 r}{\\sub xl} = %.2f%%", {w.rholx}) +
-                         PurnFormat(" {\\f2 r}{\\sub yl} = %.2f%%)", {w.rholy}));
+            s.Absatz(
+                0,
+                Druck(
+                    "Bewehrungsgrad {\\f2 r}{\\sub l} = ({\\f2 r}{\\sub xl} + {\\f2 r}{\\sub yl})/2 = %.2f%%",
+                    {w.mue}) +
+                    PurnFormat(" %c {\\f2 r}{\\sub max} = %.2f%%", {Zeichen(w.mue, w.grmue), w.grmue}) +
+                    Druck(" (mit {\\f2 r}{\\sub xl} = %.2f%%", {w.rholx}) +
+                    PurnFormat(" {\\f2 r}{\\sub yl} = %.2f%%)", {w.rholy}));
         } else if (b == Block::Din1045) {
             s.Absatz(0, Druck("Bewehrungsgrad {\\f2 m} = %.2f%%", {w.mue}) +
                             PurnFormat(" %c %.2f%%", {Zeichen(w.mue, w.grmue), w.grmue}) +
@@ -340,8 +396,9 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                               {100.0 * w.mue}) +
                             PurnFormat(" %c {\\f2 r}{\\sub l,max} = %.2f%%",
                                        {Zeichen(100.0 * w.mue, 100.0 * w.grmue), 100.0 * w.grmue}) +
-                            (b == Block::Ec2De ? Druck(" = min(2%%; 0.5·f{\\sub cd}/f{\\sub yd})")
-                                               : Druck(" (Höchstwert 2%%)")) +
+                            (b == Block::Ec2De       ? Druck(" = min(2%%; 0.5·f{\\sub cd}/f{\\sub yd})")
+                             : b == Block::Din1045_1 ? Druck(" = min(2%%; 0.40·f{\\sub cd}/f{\\sub yd})")
+                                                     : Druck(" (Höchstwert 2%%)")) +
                             Druck(" (mit {\\f2 r}{\\sub xl} = %.2f%%", {100.0 * w.rholx}) +
                             PurnFormat(" {\\f2 r}{\\sub yl} = %.2f%%)", {100.0 * w.rholy}));
         }

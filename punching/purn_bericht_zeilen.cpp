@@ -26,6 +26,21 @@ void Schreiber::Pruefe(RtfxStatus s) {
     }
 }
 
+namespace {
+
+// Whether the blank at `i` ends a control word with its number ("\\f2 k"): it belongs to the word, and
+// what follows is no unit of a value.
+bool EndetSteuerwort(std::string_view text, std::size_t i) {
+    std::size_t a = i;
+    while (a > 0 && ((text[a - 1] >= '0' && text[a - 1] <= '9') || text[a - 1] == '-')) --a;
+    while (a > 0 &&
+           ((text[a - 1] >= 'a' && text[a - 1] <= 'z') || (text[a - 1] >= 'A' && text[a - 1] <= 'Z')))
+        --a;
+    return a < i && a > 0 && text[a - 1] == '\\' && text[a] >= 'a' && text[a] <= 'z';
+}
+
+}  // namespace
+
 std::string Ungebrochen(std::string_view text) {
     // A line broken between a symbol and its value, or a value and its unit, reads as two values:
     // " = " and the blank after a number before its unit become non-breaking.
@@ -38,7 +53,8 @@ std::string Ungebrochen(std::string_view text) {
             i += 2;
             continue;
         }
-        if (c == ' ' && i > 0 && i + 1 < text.size() && text[i - 1] >= '0' && text[i - 1] <= '9') {
+        if (c == ' ' && i > 0 && i + 1 < text.size() && text[i - 1] >= '0' && text[i - 1] <= '9' &&
+            !EndetSteuerwort(text, i)) {
             const char n = text[i + 1];
             if (n == 'k' || n == 'N' || n == 'M' || n == 'c' || n == 'm' || n == '%') {
                 out += "\\~";

@@ -133,7 +133,11 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
 
         vrdct = Din1045_1VRdct(m.gammaC, rhol, m.fck, hm);
         const double vrdct2 = Din1045_1VRdct(m.gammaC, rhoMax, m.fck, hm);
-        grenze = (fall.IbTyp == 0 || fall.IbTyp == 2) ? fMax * std::max(vrdct, vrdct2) : fMax * vrdct;
+        // A point that may raise its steel is bounded by the cap's resistance, any other by its own.
+        const bool erhoehbar = fall.IbTyp == 0 || fall.IbTyp == 2;
+        grenze = erhoehbar ? fMax * std::max(vrdct, vrdct2) : fMax * vrdct;
+        w.rhoVRdmax = erhoehbar && vrdct2 > vrdct ? rhoMax : rhol;
+        w.faktorVRdct = f;
         if (!Endlich(w.vsd) || !Endlich(vrdct) || !Endlich(grenze))
             return D::Ungueltig(PurnText("Widerstand ungültig."));
         kraefte(u, f, vrdct, grenze);

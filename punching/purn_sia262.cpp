@@ -91,6 +91,15 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
     if (!pu.status.Ok()) return purn::Ungueltig(pu.status.meldung);
     w.umf = pu.u;
     w.Acrit = 0.0;
+    // The design shear force is the force that crosses the control perimeter: on a ground slab the
+    // soil pressure inside it does not pass through the section and is deducted (with its sign, so a
+    // pull of the soil adds). The column's own force keeps the minimum moments and stud rails.
+    const double sigma = l.Pressung.GetValue();
+    if (fall.PlattenTyp == 1) {
+        if (!Endlich(sigma)) return purn::Ungueltig(PurnText("Bodenpressung ungültig."));
+        w.bodenAbzug = sigma * UmschlosseneFlaeche(w.ukr) * 1.0e-4;
+    }
+    const double vRed = v - w.bodenAbzug;
     const double hm = w.hm;
     const double lx = fall.Lx.GetValue(), ly = fall.Ly.GetValue();
     w.LaengsErhoeht = 0;
@@ -113,7 +122,7 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
         using D = purn::Durchgang;
         w.schnitte.clear();
         w.aussen = {};
-        w.vsd = beta * v / (w.umf / 100.0);
+        w.vsd = beta * vRed / (w.umf / 100.0);
         const double rho = (w.asx0 + w.asy0) / 2.0 / hm;
         const bool ueberGrenze = rho > grenze;
         w.mue = rho;
@@ -125,6 +134,7 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
         const double mRdy = Sia262MRd(w.rholy, hm, m.fyd, m.fcd, msy);
         const double ry = std::max(Rotation(lx, msx, mRdx), Rotation(ly, msy, mRdy));
         w.k = Sia262Kr(ry, hm);
+        w.msx = msx, w.msy = msy, w.mRdx = mRdx, w.mRdy = mRdy, w.ry = ry;
         if (w.vsd > w.vEdMax) w.vEdMax = w.vsd, w.iMass = last;
 
         vRd = w.k * m.tauCd * hm * 10.0;
@@ -142,7 +152,7 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
 
     // The outer perimeter must be at least u_out long.
     w.sw = fall.D.GetValue() - (fall.Dboeta.GetValue() + fall.Dboksi.GetValue());
-    const double uOut = beta * v / (w.sw * w.k * m.tauCd * 0.1);
+    const double uOut = beta * vRed / (w.sw * w.k * m.tauCd * 0.1);
     if (!(w.sw > 0.0) || !Endlich(uOut)) return purn::Ungueltig(PurnText("Nutzhöhe ungültig."));
     double aAussen = -1.0;
     for (int n = 10; n <= purn::kAussenSchritteMax; ++n) {

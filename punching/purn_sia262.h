@@ -18,6 +18,11 @@
 // default 1/ke of the shared table (purn_beta.h), as the geometry grid shows it. The mean ratio is limited by
 // a table per concrete (0.78 … 2.74 %); beyond the table 2.0 % with a message.
 //
+// Ground slab (`PlattenTyp` 1): the soil pressure σ of the load over the area
+// the perimeter encloses (loaded area once) is deducted, V = |Aufla| − σ·A,
+// kept in `bodenAbzug`; vsd = β·V/u and u_out take the reduced force, the
+// minimum moments and stud rails the column's.
+//
 // Shear reinforcement: Asw = (vsd − vRd)·u/((1 + cot α)·sin α·fsd) with kN/m,
 // m and kN/cm² (the area within one radial band 0.9·d wide). The outer
 // perimeter must reach u_out = β·V/(dv·kr·τcd), dv = D − covers; it is

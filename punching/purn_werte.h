@@ -130,6 +130,12 @@ struct PurnWerte {
     // bound vmin (both kN/m², at the code's perimeter); under the German annex the ratio the upper
     // limit 1.4·vRd,c was taken with (the cap when the steel may be raised, else the present ρl).
     double vRdcFormel = 0.0, vRdcMin = 0.0, rhoVRdmax = 0.0;
+    // DIN 1045-1 takes rhoVRdmax alike for its upper limit; on a ground slab checked at 1.0·hm
+    // vRd,ct is raised by the factor f (0 where it is not).
+    double faktorVRdct = 0.0;
+    // SIA 262: the minimum moments, the flexural resistances and the rotation ry (m) kr is taken
+    // from, and the soil pressure inside the perimeter deducted from V on a ground slab (kN).
+    double msx = 0.0, msy = 0.0, mRdx = 0.0, mRdy = 0.0, ry = 0.0, bodenAbzug = 0.0;
     int iMass = 0;
     double vEdMax = 0.0;
     int LaengsErhoeht = 0;

@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/ergebnis_ansicht.h"
@@ -64,6 +66,9 @@ protected:
         std::ofstream(Pfad(name)) << text;
         return Pfad(name);
     }
+
+    std::string PunchingSeite(const std::string& knopf,
+                              const std::function<void(std::string&)>& aendern = {});
 
     std::string quelle_;
     os::PrivateTempFolder ordner_{"kelf-pruefer"};
@@ -280,8 +285,9 @@ TEST_F(KelfBerichtPruefer, ExamplePunchingPageAgreesWithAHandCalculation) {
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "vSd = "), vsd / (u1 * d), 0.01);
     EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "u0 = "), u0, 0.001);
     EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "vEd,0 = "), vsd / (u0 * d), 0.01);
-    EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "vRd,max = "),
-                0.4 * 0.6 * (1.0 - 30.0 / 250.0) * 20.0 * 1000.0, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "·fcd = "), 0.4 * 0.6 * (1.0 - 30.0 / 250.0) * 20.0 * 1000.0,
+                0.006);
+    EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "fck/250) = "), 0.6 * (1.0 - 30.0 / 250.0), 0.0005);
 
     // The steel the check used, with its source, and no redesign it did not use.
     EXPECT_TRUE(Hat(t,
@@ -304,6 +310,156 @@ TEST_F(KelfBerichtPruefer, ExamplePunchingPageAgreesWithAHandCalculation) {
     EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "vmin = "), vmin, 0.006);
     EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "Grenzwert vRd,c = "), vmin, 0.006);
     EXPECT_TRUE(Hat(t, "(vmin maßgebend)"));
+    EXPECT_TRUE(Hat(t, "keine Schubbewehrung nötig, da vSd < vRd,c"));
+}
+
+// The example switched to another code in the control-values chapter (as the engineer clicks it),
+// its combinations formed by that code and calculated again; `aendern` may edit the saved position
+// before the report. The text of the column's punching page.
+std::string KelfBerichtPruefer::PunchingSeite(const std::string& knopf,
+                                              const std::function<void(std::string&)>& aendern) {
+    const std::string pos = Pfad(knopf + ".qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos,
+                  fs::copy_options::overwrite_existing);
+    const std::string skript = Schreibe(knopf + ".txt", "tab 1\npress " + knopf + "\nok\n");
+    EXPECT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("input.txt"));
+    EXPECT_EQ(Kelf({"combinations", pos}, "k.txt"), 0) << bericht_test::LiesDatei(Pfad("k.txt"));
+    EXPECT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    if (aendern) {
+        std::string text = bericht_test::LiesDatei(pos);
+        aendern(text);
+        Schreibe(knopf + ".qxx", text);
+    }
+    // The beam was designed under the example's code: the report names it and exits 3.
+    const int rc = Kelf({"report", pos, "--out", Pfad(knopf + ".rtf")}, "report.txt");
+    EXPECT_TRUE(rc == 0 || rc == 3) << rc << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string alles = Text(knopf + ".rtf");
+    const std::size_t a = alles.find("Eingabedaten für Durchstanznachweis am Plattenpunkt 7");
+    if (a == std::string::npos) return {};
+    return alles.substr(a, alles.find("Balkenergebnisse", a) - a);
+}
+
+// DIN 1045-1 by hand (the example's column, d = 17 cm, C30/37, BSt 500):
+//   ui at 1.5·d: 0.96 + 2π·1.5·0.17 m; β = 1.05 (interior column); κ = 1 + √(200/170) > 2 → 2
+//   vRd,ct = (0.21/γc)·κ·(100·ρl·fck)^(1/3)·d with ρl = √(ρx·ρy), ρ = as/(100·17)
+//   ρl,max = min(2 %, 0.40·fcd/fyd) = 0.40·(0.85·30/1.5)/(500/1.15) = 1.564 %
+//   VRd,max = 1.5·vRd,ct(ρl,max)·ui: the point may raise its steel to the cap, so the limit is the
+//   one of that steel (with the present 0.34 % it would be 398 kN).
+TEST_F(KelfBerichtPruefer, PunchingPageUnderDin1045_1AgreesWithAHandCalculation) {
+    const std::string t = PunchingSeite("14238");
+    ASSERT_FALSE(t.empty());
+    const double ved = ZahlNach(t, "maßgebende Einwirkung 1", "Ved = ");
+    const double asx = ZahlNach(t, "Längsbewehrung des Nachweises", "asx = ");
+    const double asy = ZahlNach(t, "Längsbewehrung des Nachweises", "asy = ");
+    ASSERT_GT(ved, 100.0) << t;
+    const double pi = 3.14159265358979, d = 0.17, ui = 0.96 + 2.0 * pi * 1.5 * d;
+    const double vsd = 1.05 * ved;
+    EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), vsd, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt ui", "ui = "), ui, 0.005);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt ui", "vSd = "), vsd / ui, 0.01);
+
+    const double rl = std::sqrt(asx / 1700.0 * asy / 1700.0);
+    const double rmax = 0.40 * (0.85 * 30.0 / 1.5) / (500.0 / 1.15);
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", ") = "), 100.0 * rl, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρl,max = "), 100.0 * rmax, 0.006);
+    EXPECT_TRUE(Hat(t, "= min(2%; 0.40·fcd/fyd)")) << t;
+    const auto vRdct = [&](double rho) { return 0.21 / 1.5 * 2.0 * std::cbrt(100.0 * rho * 30.0) * 170.0; };
+    EXPECT_NEAR(ZahlNach(t, "und κ = ", "und κ = "), 2.0, 1e-9) << t;
+    EXPECT_NEAR(ZahlNach(t, "und κ = ", "vRd,ct(ρl = "), 100.0 * rl, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "und κ = ", "%) = "), vRdct(rl), 0.002 * vRdct(rl));
+    EXPECT_NEAR(ZahlNach(t, "und κ = ", "VR,ct = vRd,ct·ui = "), vRdct(rl) * ui, 0.002 * vRdct(rl) * ui);
+    const double vRdmax = 1.5 * vRdct(rmax) * ui;
+    EXPECT_NEAR(ZahlNach(t, "und κ = ", "VRdmax = 1.50·vRd,ct(ρl = "), 100.0 * rmax, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "und κ = ", ")·ui = "), vRdmax, 0.002 * vRdmax);
+    EXPECT_TRUE(Hat(t, "(mit ρl,max, da die Längsbewehrung bis dahin erhöht werden darf)"));
+    EXPECT_LT(vsd, vRdct(rl) * ui);
+    EXPECT_TRUE(Hat(t, "keine Schubbewehrung nötig, da VSd < VR,ct"));
+}
+
+// SIA 262 by hand (C30/37: fcd = 20, τcd = 1.10 N/mm²; B500B: fsd = 434.78 N/mm²; spans 6 m):
+//   ui at d/2: 0.96 + π·0.17 m; β = 1.11 (1/ke, ke = 0.90 for an interior column)
+//   ms = V/8 (the interior column's minimum moment); mRd = as·fsd·(d − 0.41·as·fsd/(0.81·fcd))
+//   ry = max(0.15·6·(ms/mRd)^1.5) over x and y; kr = 1/(0.45 + 0.9·ry) ≥ 1/(1 + 2.2·d)
+//   VR = kr·τcd·d·ui, VR,max = 2·VR
+// The same column on a raft with a soil pressure of 200 kN/m² under it: the pressure inside the
+// perimeter does not cross it and is deducted, over A = 0.24² + 4·0.24·0.085 + π·0.085² m².
+TEST_F(KelfBerichtPruefer, PunchingPageUnderSia262AgreesWithAHandCalculation) {
+    const std::string t = PunchingSeite("14239");
+    ASSERT_FALSE(t.empty());
+    const double ved = ZahlNach(t, "maßgebende Einwirkung 1", "Ved = ");
+    const double asx = ZahlNach(t, "Längsbewehrung des Nachweises", "asx = ");
+    const double asy = ZahlNach(t, "Längsbewehrung des Nachweises", "asy = ");
+    ASSERT_GT(ved, 100.0) << t;
+    const double pi = 3.14159265358979, d = 0.17, ui = 0.96 + pi * d, beta = 1.11;
+    EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), beta * ved, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitte", "ui = "), ui, 0.005);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitte", "vSd = "), beta * ved / ui, 0.01);
+
+    const double ms = ved / 8.0, fsd = 500.0 / 1.15;
+    const auto mRd = [&](double as) {
+        const double zug = as * fsd * 0.1;  // kN/m
+        return zug * (d - 0.41 * zug / (0.81 * 20.0 * 1000.0));
+    };
+    const auto r = [&](double as) { return 0.15 * 6.0 * std::pow(ms / mRd(as), 1.5); };
+    const double ry = std::max(r(asx), r(asy));
+    const double kr = std::max(1.0 / (0.45 + 0.9 * ry), 1.0 / (1.0 + 2.2 * d));
+    EXPECT_NEAR(ZahlNach(t, "Rotation:", "msx = "), ms, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "Rotation:", "mRd,x = "), mRd(asx), 0.003 * mRd(asx));
+    EXPECT_NEAR(ZahlNach(t, "Rotation:", "mRd,y = "), mRd(asy), 0.003 * mRd(asy));
+    EXPECT_NEAR(ZahlNach(t, "Rotation:", "^1.5) = "), ry, 0.005 * ry);
+    EXPECT_NEAR(ZahlNach(t, "Rotation:", "2.2·d)) = "), kr, 0.003 * kr);
+    const double vR = kr * 1.10 * 170.0;
+    EXPECT_NEAR(ZahlNach(t, "mit τcd = 1.10", "·d = "), vR, 0.003 * vR);
+    EXPECT_NEAR(ZahlNach(t, "mit τcd = 1.10", "·ui = "), vR * ui, 0.003 * vR * ui);
+    EXPECT_NEAR(ZahlNach(t, "mit τcd = 1.10", "2·VR = "), 2.0 * vR * ui, 0.006 * vR * ui);
+    EXPECT_TRUE(Hat(t, "keine Schubbewehrung nötig, da VSd < VR"));
+
+    // On a raft.
+    const std::string b = PunchingSeite("14239", [](std::string& qxx) {
+        for (const auto& [alt, neu] : {std::pair{"PlattenTyp=\"0\"", "PlattenTyp=\"1\""},
+                                       std::pair{"Pressung=\"0\"", "Pressung=\"200\""}}) {
+            const std::size_t p = qxx.find(alt);
+            ASSERT_NE(p, std::string::npos) << alt;
+            qxx.replace(p, std::string(alt).size(), neu);
+        }
+    });
+    ASSERT_FALSE(b.empty());
+    const double flaeche = 0.24 * 0.24 + 4.0 * 0.24 * 0.085 + pi * 0.085 * 0.085;
+    const double abzug = 200.0 * flaeche, vsd = beta * (ved - abzug);
+    EXPECT_NEAR(ZahlNach(b, "Plattentyp = Bodenplatte", "kN/m² · "), flaeche, 0.0001) << b;
+    EXPECT_NEAR(ZahlNach(b, "Plattentyp = Bodenplatte", "m² = "), abzug, 0.02);
+    EXPECT_NEAR(ZahlNach(b, "Plattentyp = Bodenplatte", "kN) = "), vsd, 0.02);
+    EXPECT_NEAR(ZahlNach(b, "krit. Rundschnitte", "vSd = "), vsd / ui, 0.02);
+    EXPECT_TRUE(Hat(b, "Längsbewehrung des Nachweises unten"));
+    EXPECT_FALSE(Hat(b, "nicht abgezogen"));
+}
+
+// The German annex by hand (DIN EN 1992-1-1/NA; fcd = 0.85·30/1.5 = 17, fyd = 434.78 N/mm²):
+//   u1 = 0.96 + 2π·2·0.17 m (u0/d = 5.6 ≥ 4: C_Rd,c = 0.18/γc unreduced); β = 1.10
+//   vRd,c = 0.12·k·(100·ρl·fck)^(1/3) with k = 2; vmin = (0.0525/γc)·k^1.5·√fck (d ≤ 600 mm)
+//   vRd,max = 1.4·vRd,c(ρl,max), ρl,max = min(2 %, 0.5·fcd/fyd) = 1.955 %: the point may raise its steel
+TEST_F(KelfBerichtPruefer, PunchingPageUnderTheGermanAnnexAgreesWithAHandCalculation) {
+    const std::string t = PunchingSeite("14328");
+    ASSERT_FALSE(t.empty());
+    const double ved = ZahlNach(t, "maßgebende Einwirkung 1", "Ved = ");
+    const double asx = ZahlNach(t, "Längsbewehrung des Nachweises", "asx = ");
+    const double asy = ZahlNach(t, "Längsbewehrung des Nachweises", "asy = ");
+    ASSERT_GT(ved, 100.0) << t;
+    const double pi = 3.14159265358979, d = 0.17, u1 = 0.96 + 2.0 * pi * 2.0 * d, vsd = 1.10 * ved;
+    EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), vsd, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "vSd = "), vsd / (u1 * d), 0.01);
+    const double rl = std::sqrt(asx / 1700.0 * asy / 1700.0), rmax = 0.5 * 17.0 / (500.0 / 1.15);
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", ") = "), 100.0 * rl, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρl,max = "), 100.0 * rmax, 0.006);
+    const auto vRdc = [](double rho) { return 0.12 * 2.0 * std::cbrt(100.0 * rho * 30.0) * 1000.0; };
+    const double vmin = 0.0525 / 1.5 * std::pow(2.0, 1.5) * std::sqrt(30.0) * 1000.0;
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "nach (6.47) = "), vRdc(rl), 0.002 * vRdc(rl));
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "vmin = "), vmin, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "Grenzwert vRd,c = "), std::max(vmin, vRdc(rl)), 0.006);
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "vRd,c(ρl = "), 100.0 * rmax, 0.006);
+    EXPECT_NEAR(ZahlNach(t, "mit fck = 30.00", "%) = "), 1.4 * vRdc(rmax), 0.002 * 1.4 * vRdc(rmax));
+    EXPECT_TRUE(Hat(t, "(mit ρl,max, da die Längsbewehrung bis dahin erhöht werden darf)"));
     EXPECT_TRUE(Hat(t, "keine Schubbewehrung nötig, da vSd < vRd,c"));
 }
 
