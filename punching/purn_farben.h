@@ -22,6 +22,7 @@ struct PurnFarben {
     PurnFarbe hellgruen{111, 255, 111};  // column-head strengthening, walls
     PurnFarbe gruen{0, 155, 0};          // the column
     PurnFarbe blau{0, 0, 255};           // stud rails
+    PurnFarbe fuehrung{80, 80, 80};      // leaders from the labels to what they name
 };
 
 // The palette of every punching picture.

@@ -89,18 +89,23 @@ std::vector<Kette> Ketten(const Bild& b, const Rundschnitt& ukr) {
     return ketten;
 }
 
-// Filled in `farbe`, or with colour 0 (black) the perimeter's own segments in red.
+// The perimeter's own segments as lines in `farbe`; `gefuellt` first fills the area between the
+// column and the perimeter grey, without the borders between its pieces (they are no lines of the
+// check, and labels keep off lines).
 void ZeichneRundschnitt(const Bild& b, const Rundschnitt& ukr, bool gefuellt) {
-    for (const Kette& k : Ketten(b, ukr)) {
-        if (gefuellt) {
-            ZeichnePolygon(b.ziel, k.punkte, b.farben.grau);
-            continue;
-        }
+    if (b.ziel == nullptr) return;
+    const std::vector<Kette> ketten = Ketten(b, ukr);
+    if (gefuellt)
+        for (const Kette& k : ketten)
+            if (k.punkte.size() >= 3)
+                b.ziel->Polygon(k.punkte, PurnStift{b.farben.grau, 0, PurnLinienStil::Voll}, b.farben.grau);
+    const PurnFarbe farbe = gefuellt ? b.farben.schwarz : b.farben.rot;
+    for (const Kette& k : ketten) {
         for (std::size_t i = 0; i < k.punkte.size(); ++i) {
             const bool letzter = i + 1 == k.punkte.size();
             if (!k.teil[i] || (letzter && !k.geschlossen)) continue;
             const PurnBildPunkt p = k.punkte[i], q = k.punkte[letzter ? 0 : i + 1];
-            ZeichneLinie(b.ziel, p.x, p.y, q.x, q.y, b.farben.rot, 0);
+            ZeichneLinie(b.ziel, p.x, p.y, q.x, q.y, farbe, 0);
         }
     }
 }
@@ -360,15 +365,6 @@ void ZeichneDuebelleisten(const Bild& b, const CPurnDaten& f) {
         LeistenRechteck(b, f, bild - fam.erste, laenge);
 }
 
-// The topmost point of a perimeter's chains (smallest y), where its name goes.
-std::optional<PurnBildPunkt> Oberster(const Bild& b, const Rundschnitt& ukr) {
-    std::optional<PurnBildPunkt> o;
-    for (const Kette& k : Ketten(b, ukr))
-        for (const PurnBildPunkt& p : k.punkte)
-            if (!o || p.y < o->y) o = p;
-    return o;
-}
-
 // The rightmost x of a perimeter's chains.
 std::optional<int> Rechtester(const Bild& b, const Rundschnitt& ukr) {
     std::optional<int> x;
@@ -383,9 +379,215 @@ std::string Cm(double wert) {
     return text;
 }
 
-// Names and sizes beside what the picture shows: the column with its size and perimeter u0, the
-// control perimeter u1 with its length, the outer perimeter, and the distance of u1 from the face.
-void Beschriftung(const Bild& b, const CPurnDaten& f, const std::optional<PurnBildPunkt>& aussen) {
+// A target that passes everything on and keeps, in picture units, every line it drew (outlines of
+// filled shapes included), so that the labels drawn last can keep off them.
+class Strichliste : public IPurnZeichenflaeche {
+public:
+    explicit Strichliste(IPurnZeichenflaeche* ziel) : ziel_(ziel) {}
+
+    PurnStift AktuellerStift() const override { return ziel_->AktuellerStift(); }
+    void Linie(PurnBildPunkt a, PurnBildPunkt b, const PurnStift& stift) override {
+        ziel_->Linie(a, b, stift);
+        striche.push_back({a, b});
+    }
+    void Polygon(std::span<const PurnBildPunkt> punkte, const PurnStift& rand, PurnFarbe fuellung) override {
+        ziel_->Polygon(punkte, rand, fuellung);
+        if (rand.farbe == fuellung) return;  // a fill without an outline of its own
+        for (std::size_t i = 0; i < punkte.size(); ++i)
+            striche.push_back({punkte[i], punkte[(i + 1) % punkte.size()]});
+    }
+    void Ellipse(PurnBildPunkt lo, PurnBildPunkt ru, const PurnStift& rand, PurnFarbe fuellung) override {
+        ziel_->Ellipse(lo, ru, rand, fuellung);
+        if (rand.farbe == fuellung) return;
+        const double mx = 0.5 * (lo.x + ru.x), my = 0.5 * (lo.y + ru.y);
+        const double rx = 0.5 * std::abs(ru.x - lo.x), ry = 0.5 * std::abs(ru.y - lo.y);
+        constexpr int kTeile = 144;
+        const auto punkt = [&](int i) {
+            const double t = 2.0 * kPi * i / kTeile;
+            return PurnBildPunkt{Runde(mx + rx * std::cos(t)), Runde(my + ry * std::sin(t))};
+        };
+        for (int i = 0; i < kTeile; ++i) striche.push_back({punkt(i), punkt(i + 1)});
+    }
+    void Rechteck(PurnBildPunkt lo, PurnBildPunkt ru, const PurnStift& rand, PurnFarbe fuellung) override {
+        ziel_->Rechteck(lo, ru, rand, fuellung);
+        const PurnBildPunkt e[] = {lo, {ru.x, lo.y}, ru, {lo.x, ru.y}};
+        for (int i = 0; i < 4; ++i) striche.push_back({e[i], e[(i + 1) % 4]});
+    }
+    void Text(PurnBildPunkt ort, const std::string& text) override { ziel_->Text(ort, text); }
+    int TextBreite(const std::string& text) const override { return ziel_->TextBreite(text); }
+    int TextHoehe(const std::string& text) const override { return ziel_->TextHoehe(text); }
+
+    std::vector<std::array<PurnBildPunkt, 2>> striche;
+
+private:
+    IPurnZeichenflaeche* ziel_;
+};
+
+// A box in picture units (y downwards).
+struct Kasten {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    Kasten Um(double dx, double dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
+    bool Schneidet(const Kasten& k) const { return x0 < k.x1 && k.x0 < x1 && y0 < k.y1 && k.y0 < y1; }
+    bool Innen(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+};
+
+double Kreuz(double ax, double ay, double bx, double by, double cx, double cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// Whether the segments p–q and r–t meet (touching counts).
+bool Treffen(double px, double py, double qx, double qy, double rx, double ry, double tx, double ty) {
+    const double d1 = Kreuz(rx, ry, tx, ty, px, py), d2 = Kreuz(rx, ry, tx, ty, qx, qy);
+    const double d3 = Kreuz(px, py, qx, qy, rx, ry), d4 = Kreuz(px, py, qx, qy, tx, ty);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    const auto auf = [](double ax, double ay, double bx, double by, double cx, double cy, double d) {
+        return d == 0.0 && std::min(ax, bx) <= cx && cx <= std::max(ax, bx) && std::min(ay, by) <= cy &&
+               cy <= std::max(ay, by);
+    };
+    return auf(rx, ry, tx, ty, px, py, d1) || auf(rx, ry, tx, ty, qx, qy, d2) ||
+           auf(px, py, qx, qy, rx, ry, d3) || auf(px, py, qx, qy, tx, ty, d4);
+}
+
+// Whether the segment a–b runs into the box (an end inside, or across an edge).
+bool DurchKasten(double ax, double ay, double bx, double by, const Kasten& k) {
+    if ((ax < k.x0 && bx < k.x0) || (ax > k.x1 && bx > k.x1) || (ay < k.y0 && by < k.y0) ||
+        (ay > k.y1 && by > k.y1))
+        return false;
+    if (k.Innen(ax, ay) || k.Innen(bx, by)) return true;
+    return Treffen(ax, ay, bx, by, k.x0, k.y0, k.x1, k.y0) ||
+           Treffen(ax, ay, bx, by, k.x1, k.y0, k.x1, k.y1) ||
+           Treffen(ax, ay, bx, by, k.x1, k.y1, k.x0, k.y1) || Treffen(ax, ay, bx, by, k.x0, k.y1, k.x0, k.y0);
+}
+
+// Distance of the point p from the segment a–b.
+double Abstand(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+struct Fuehrung {
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;  // from the label to what it names
+};
+
+struct Etikett {
+    std::string text;
+    PurnBildPunkt anker;  // the point of what the label names
+};
+
+// Places each label, in order, at the free place nearest to its anchor: inside the picture, crossed
+// by no line drawn, clear of the labels and leaders placed before it by more than a space (two
+// labels side by side read as one), and with a leader of its own that runs through no other label
+// and meets no other leader. A label away from its anchor gets the leader from its box's nearest
+// point; a label with no such place stays at its anchor.
+void SetzeEtiketten(const Bild& b, const Strichliste& linien, const std::vector<Etikett>& etiketten) {
+    IPurnZeichenflaeche* ziel = b.ziel;
+    constexpr double kRand = 2.0, kQuer = 8.0, kLaengs = 4.0, kFrei = 1.0, kNah = 3.0, kSchnitt = 25.0;
+    std::vector<Kasten> gesetzt;
+    std::vector<Fuehrung> fuehrungen;
+    for (const Etikett& e : etiketten) {
+        const int breite = ziel->TextBreite(e.text) > 0
+                               ? ziel->TextBreite(e.text)
+                               : 6 * static_cast<int>(std::count_if(e.text.begin(), e.text.end(), [](char c) {
+                                     return (c & 0xC0) != 0x80;
+                                 }));
+        const int hoehe = ziel->TextHoehe(e.text) > 0 ? ziel->TextHoehe(e.text) : 12;
+        const double ax = e.anker.x, ay = e.anker.y;
+        // Candidate baselines' left ends, nearest to the anchor first.
+        std::vector<std::pair<double, PurnBildPunkt>> orte;
+        for (int y = b.top + hoehe + 2; y <= b.bottom - 2; ++y)
+            for (int x = b.left + 2; x + breite <= b.right - 2; ++x) {
+                const double mx = std::clamp(ax, double(x), double(x + breite));
+                const double my = std::clamp(ay, double(y - hoehe), double(y));
+                orte.push_back(
+                    {std::hypot(mx - ax, my - ay) + 1e-3 * std::hypot(x + 0.5 * breite - ax, y - ay),
+                     PurnBildPunkt{x, y}});
+            }
+        std::stable_sort(orte.begin(), orte.end(),
+                         [](const auto& p, const auto& q) { return p.first < q.first; });
+        // The nearest free place, where a leader across a drawn line counts as that much further.
+        std::optional<PurnBildPunkt> ort;
+        std::optional<Fuehrung> fuehrung;
+        double kosten = 0.0;
+        for (const auto& [abstand, o] : orte) {
+            if (ort && abstand >= kosten) break;
+            const Kasten k{double(o.x), double(o.y - hoehe), double(o.x + breite), double(o.y)};
+            const Kasten mitRand = k.Um(kFrei, kFrei);
+            if (mitRand.x0 < b.left + kRand || mitRand.x1 > b.right - kRand || mitRand.y0 < b.top + kRand ||
+                mitRand.y1 > b.bottom - kRand)
+                continue;
+            bool frei = std::none_of(linien.striche.begin(), linien.striche.end(), [&](const auto& s) {
+                return DurchKasten(s[0].x, s[0].y, s[1].x, s[1].y, mitRand);
+            });
+            frei = frei && std::none_of(gesetzt.begin(), gesetzt.end(),
+                                        [&](const Kasten& g) { return g.Um(kQuer, kLaengs).Schneidet(k); });
+            frei = frei && std::none_of(fuehrungen.begin(), fuehrungen.end(), [&](const Fuehrung& f) {
+                       return DurchKasten(f.ax, f.ay, f.bx, f.by, k.Um(kLaengs, kLaengs));
+                   });
+            if (!frei) continue;
+            std::optional<Fuehrung> neu;
+            double preis = abstand;
+            if (abstand > kNah) {
+                // From just outside the box's nearest point to the anchor.
+                const double nx = std::clamp(ax, k.x0, k.x1), ny = std::clamp(ay, k.y0, k.y1);
+                const double l = std::hypot(ax - nx, ay - ny);
+                neu = Fuehrung{nx + (ax - nx) * 2.0 / l, ny + (ay - ny) * 2.0 / l, ax, ay};
+                const bool quer =
+                    std::any_of(gesetzt.begin(), gesetzt.end(),
+                                [&](const Kasten& g) {
+                                    return DurchKasten(neu->ax, neu->ay, ax, ay, g.Um(kFrei, kFrei));
+                                }) ||
+                    std::any_of(fuehrungen.begin(), fuehrungen.end(), [&](const Fuehrung& f) {
+                        return Treffen(neu->ax, neu->ay, ax, ay, f.ax, f.ay, f.bx, f.by);
+                    });
+                if (quer) continue;
+                // The lines of what it names, at the anchor, do not count.
+                for (const auto& s : linien.striche)
+                    if (Abstand(ax, ay, s[0].x, s[0].y, s[1].x, s[1].y) > 1.5 &&
+                        Treffen(neu->ax, neu->ay, ax, ay, s[0].x, s[0].y, s[1].x, s[1].y))
+                        preis += kSchnitt;
+            }
+            if (!ort || preis < kosten) {
+                ort = o;
+                fuehrung = neu;
+                kosten = preis;
+            }
+        }
+        if (ort)
+            gesetzt.push_back(
+                Kasten{double(ort->x), double(ort->y - hoehe), double(ort->x + breite), double(ort->y)});
+        if (!ort) {
+            ziel->Text(e.anker, e.text);
+            continue;
+        }
+        if (fuehrung) {
+            ZeichneLinie(ziel, Runde(fuehrung->ax), Runde(fuehrung->ay), Runde(fuehrung->bx),
+                         Runde(fuehrung->by), b.farben.fuehrung, 0);
+            fuehrungen.push_back(*fuehrung);
+        }
+        ziel->Text(*ort, e.text);
+    }
+}
+
+// The point of a perimeter's own segments farthest along the direction (dx, dy) from the centre.
+std::optional<PurnBildPunkt> Aeusserster(const Bild& b, const Rundschnitt& ukr, double dx, double dy) {
+    std::optional<PurnBildPunkt> o;
+    double best = 0.0;
+    for (const Kette& k : Ketten(b, ukr))
+        for (std::size_t i = 0; i < k.punkte.size(); ++i) {
+            if (!k.teil[i]) continue;
+            const PurnBildPunkt p = k.punkte[i];
+            const double w = (p.x - b.cx) * dx + (p.y - b.cy) * dy;
+            if (!o || w > best) o = p, best = w;
+        }
+    return o;
+}
+
+// Names and sizes beside what the picture shows: the column with its size, its perimeter u0, the
+// control perimeter u1 with its length, the outer perimeter, and the distance of u1 from the face,
+// each label with a leader of its own to what it names.
+void Beschriftung(const Bild& b, const Strichliste& linien, const CPurnDaten& f,
+                  const std::optional<PurnBildPunkt>& aussen) {
     if (b.ziel == nullptr) return;
     const PurnWerte& w = f.werte;
     const Halbmasse h = StuetzenHalbmasse(f);
@@ -394,30 +596,30 @@ void Beschriftung(const Bild& b, const CPurnDaten& f, const std::optional<PurnBi
                                 : purn::Wand(f.Fall)
                                     ? "Wand d = " + Cm(f.Dst.GetValue()) + " cm"
                                     : "Stütze " + Cm(f.Dst.GetValue()) + " × " + Cm(f.Bst.GetValue()) + " cm";
-    // Above the column, begun at its corner (a leader of a moved line leads there), each line short
-    // enough to stay inside the picture: one line of both ran out of it and was moved back across the
-    // column.
-    std::vector<std::string> zeilen{stuetze};
-    if (w.u0 > 0.0) zeilen.push_back("u0 = " + Cm(w.u0) + " cm");
-    int grundlinie = b.cy - b.L(h.hy) - 3 - (static_cast<int>(zeilen.size()) - 1) * kZeilenabstand;
-    for (const std::string& z : zeilen) {
-        const int breite = b.ziel->TextBreite(z);
-        const int x = std::max(b.left + 2, std::min(b.cx - b.L(h.hx), b.right - 2 - breite));
-        b.ziel->Text({x, grundlinie}, z);
-        grundlinie += kZeilenabstand;
-    }
-    if (const auto o = Oberster(b, w.ukr))
-        b.ziel->Text({o->x + 2, o->y - 2}, w.umf > 0.0 ? "u1 = " + Cm(w.umf) + " cm" : std::string("u1"));
-    if (aussen) b.ziel->Text({aussen->x + 2, aussen->y - 2}, "uout");
-    // The distance from the column face to u1, along +x below the centre line.
+    const bool kreis = purn::KreisStuetze(f.Fall);
+    const double r45 = kreis ? h.hx / std::numbers::sqrt2 : 0.0;
+    std::vector<Etikett> etiketten;
+    // The distance from the column face to u1, along +x below the centre line; its value goes first,
+    // as close under its dimension as the lines leave room.
     const auto rechts = Rechtester(b, w.ukr);
     const int fuss = b.cx + b.L(h.hx), y = b.cy + b.L(h.hy) + zeile;
-    if (!rechts || *rechts <= fuss + 2) return;
-    ZeichneLinie(b.ziel, fuss, y, *rechts, y, b.farben.schwarz, 0);
-    for (const int x : {fuss, *rechts}) ZeichneLinie(b.ziel, x, y - 3, x, y + 3, b.farben.schwarz, 0);
-    // The distance the check used, not the one read off the picture's units.
-    const double a = w.Abstandsfaktor > 0.0 && w.hm > 0.0 ? w.Abstandsfaktor * w.hm : (*rechts - fuss) * b.s;
-    b.ziel->Text({fuss + 2, y + zeile}, "a = " + Cm(a) + " cm");
+    if (rechts && *rechts > fuss + 2) {
+        ZeichneLinie(b.ziel, fuss, y, *rechts, y, b.farben.schwarz, 0);
+        for (const int x : {fuss, *rechts}) ZeichneLinie(b.ziel, x, y - 3, x, y + 3, b.farben.schwarz, 0);
+        // The distance the check used, not the one read off the picture's units.
+        const double a =
+            w.Abstandsfaktor > 0.0 && w.hm > 0.0 ? w.Abstandsfaktor * w.hm : (*rechts - fuss) * b.s;
+        etiketten.push_back({"a = " + Cm(a) + " cm", PurnBildPunkt{(fuss + *rechts) / 2, y}});
+    }
+    // The column at its upper left corner, its perimeter u0 at the upper right one, u1 at its lower
+    // left, the outer perimeter at its upper right.
+    etiketten.push_back({stuetze, kreis ? b.P(-r45, -r45) : b.P(-h.hx, -h.hy)});
+    if (w.u0 > 0.0)
+        etiketten.push_back({"u0 = " + Cm(w.u0) + " cm", kreis ? b.P(r45, -r45) : b.P(h.hx, -h.hy)});
+    if (const auto o = Aeusserster(b, w.ukr, -1.0, 1.0))
+        etiketten.push_back({w.umf > 0.0 ? "u1 = " + Cm(w.umf) + " cm" : std::string("u1"), *o});
+    if (aussen) etiketten.push_back({"uout", *aussen});
+    SetzeEtiketten(b, linien, etiketten);
 }
 
 void ZeichneSiaFlaeche(const Bild& b, const Rundschnitt& ukr) {
@@ -466,18 +668,33 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
 
     const bool kopf = f.StuV != 0;
     const double welt = (kopf ? 24.0 : 12.0) * w.hm;
-    Bild b{ziel, left, top, right, bottom, right / 2, bottom / 2, 0.0, SetzeGrafikFarben()};
+    // Every line goes through the list, so that the labels drawn last keep off them.
+    Strichliste linien(ziel);
+    Bild b{ziel != nullptr ? &linien : nullptr,
+           left,
+           top,
+           right,
+           bottom,
+           right / 2,
+           bottom / 2,
+           0.0,
+           SetzeGrafikFarben()};
     b.s = BildSkala(left, top, right, bottom, rand, welt, welt);
     if (!(b.s > 0.0) || !std::isfinite(b.s))
         return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe, "hm");
     const double dicke = f.D.GetValue();
 
-    ZeichneRechteckVoll(ziel, left, top, right, bottom, b.farben.silber);
+    ZeichneRechteckVoll(b.ziel, left, top, right, bottom, b.farben.silber);
     for (int i = 0; i < f.Naus; ++i) ZeichneStrahlen(b, f, i);
 
-    ZeichneKreis(ziel, b.cx, b.cy, b.L((kopf ? 10.0 : 5.0) * dicke), b.farben.hellgrau);
+    // The slab around the column is a shade, not a line: the labels may stand across its border.
+    if (b.ziel != nullptr) {
+        const int r = b.L((kopf ? 10.0 : 5.0) * dicke);
+        b.ziel->Ellipse({b.cx - r, b.cy - r}, {b.cx + r, b.cy + r},
+                        PurnStift{b.farben.hellgrau, 0, PurnLinienStil::Voll}, b.farben.hellgrau);
+    }
     if (f.BemV == purn::kDin1045)
-        ZeichneKreis(ziel, b.cx, b.cy, b.L(ErsatzRadius(f) + 1.5 * w.hm), b.farben.hellgrau);
+        ZeichneKreis(b.ziel, b.cx, b.cy, b.L(ErsatzRadius(f) + 1.5 * w.hm), b.farben.hellgrau);
 
     ZeichneRundschnitt(b, w.ukr, true);
     const double lw = gesichert.lw;
@@ -486,7 +703,7 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
         const double hm = w.hm;
         if (KritRundschnitt(f, kraft, lw / hm, false).status.Ok()) {
             ZeichneRundschnitt(b, w.ukr, false);
-            aussen = Oberster(b, w.ukr);
+            aussen = Aeusserster(b, w.ukr, 1.0, -1.0);
         }
         KritRundschnitt(f, kraft, 0.0, false);
     }
@@ -494,8 +711,8 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
     ZeichneStuetze(b, f);
     const Halbmasse h = StuetzenHalbmasse(f);
     const int kreuz = b.L(std::min(h.hx, h.hy) / 2.0);
-    ZeichneLinie(ziel, b.cx - kreuz, b.cy, b.cx + kreuz, b.cy, b.farben.schwarz, 0);
-    ZeichneLinie(ziel, b.cx, b.cy - kreuz, b.cx, b.cy + kreuz, b.farben.schwarz, 0);
+    ZeichneLinie(b.ziel, b.cx - kreuz, b.cy, b.cx + kreuz, b.cy, b.farben.schwarz, 0);
+    ZeichneLinie(b.ziel, b.cx, b.cy - kreuz, b.cx, b.cy + kreuz, b.farben.schwarz, 0);
 
     const double rb = f.Rb.GetValue(), rd = f.Rd.GetValue();
     switch (f.Fall) {
@@ -522,6 +739,6 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
         ZeichneAussparung(b, f.Aussparungen[static_cast<std::size_t>(i)]);
         ZeichneStrahlen(b, f, i);
     }
-    Beschriftung(b, f, aussen);
+    Beschriftung(b, linien, f, aussen);
     return {};
 }

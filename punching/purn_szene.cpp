@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vistra/color.h"
+#include "platform/vistra/text_metrics.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void PurnSzene::Polygon(std::span<const PurnBildPunkt> punkte, const PurnStift& 
     }
     Fuellung(fuellung);
     graph_.DrawPolygon(x, y);
+    // An outline in the fill's own colour shows nothing the fill does not, and would count as a line.
+    if (rand.farbe == fuellung) return;
     Rand(rand);
     graph_.DrawPolygon(x, y);
 }
@@ -60,6 +63,7 @@ void PurnSzene::Ellipse(PurnBildPunkt lo, PurnBildPunkt ru, const PurnStift& ran
     if (rx == ry) {
         Fuellung(fuellung);
         graph_.DrawCircle(cx, cy, rx);
+        if (rand.farbe == fuellung) return;
         Rand(rand);
         graph_.DrawCircle(cx, cy, rx);
         return;
@@ -73,6 +77,7 @@ void PurnSzene::Ellipse(PurnBildPunkt lo, PurnBildPunkt ru, const PurnStift& ran
     }
     Fuellung(fuellung);
     graph_.DrawPolygon(x, y);
+    if (rand.farbe == fuellung) return;
     Rand(rand);
     graph_.DrawPolygon(x, y);
 }
@@ -91,4 +96,9 @@ void PurnSzene::Text(PurnBildPunkt ort, const std::string& text) {
 
 int PurnSzene::TextBreite(const std::string& text) const {
     return static_cast<int>(std::ceil(graph_.GetTextWidth(kPunkt, text)));
+}
+
+int PurnSzene::TextHoehe(const std::string& text) const {
+    // The picture's units are its pixels (the view of 240 units on 240 pixels).
+    return static_cast<int>(std::ceil(vistra::MeasureText(text, vistra::PointsToPixels(kPunkt)).height));
 }

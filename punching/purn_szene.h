@@ -2,8 +2,8 @@
 // PurnSzene: a punching picture drawn into a 2D graph (a scene that renders to
 // PNG, SVG or PDF, or any other CVistra2D). It sets the graph up for the 240 ×
 // 240 unit picture with y downwards and turns each drawing call into pens,
-// fills and outlines of the graph. Ellipses that are not circles become
-// polygons of 72 points.
+// fills and outlines of the graph (a polygon outlined in its fill's colour is
+// filled only). Ellipses that are not circles become polygons of 72 points.
 
 #include "platform/vistra/graph2d.h"
 #include "punching/purn_zeichenflaeche.h"
@@ -25,6 +25,7 @@ public:
                   PurnFarbe fuellung) override;
     void Text(PurnBildPunkt ort, const std::string& text) override;
     int TextBreite(const std::string& text) const override;
+    int TextHoehe(const std::string& text) const override;
 
 private:
     void Fuellung(PurnFarbe farbe);

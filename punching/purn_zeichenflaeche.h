@@ -46,6 +46,8 @@ public:
                           PurnFarbe fuellung) = 0;
     // A label whose text begins at the point (its baseline's left end); a target without text ignores it.
     virtual void Text(PurnBildPunkt, const std::string&) {}
-    // A label's width in units as the target prints it; 0 when the target does not know it.
+    // A label's width and height (above its point) in units as the target prints it; 0 when the
+    // target does not know it.
     virtual int TextBreite(const std::string&) const { return 0; }
+    virtual int TextHoehe(const std::string&) const { return 0; }
 };

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "platform/vistra/color.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "punching/purn_din1045.h"
@@ -94,12 +97,11 @@ TEST(PurnSituation, ColumnPerimeterAndDistanceAreLabelled) {
         texte.push_back(t);
         EXPECT_TRUE(p.x >= 0 && p.x < 240 && p.y > 0 && p.y <= 240) << t;
     }
+    // The dimension's value is placed first, nearest to it.
     ASSERT_EQ(texte.size(), 3u) << ::testing::PrintToString(texte);
-    EXPECT_EQ(texte[0], "Stütze 40.0 × 40.0 cm");
-    EXPECT_EQ(texte[1].rfind("u1 = ", 0), 0u) << texte[1];
-    EXPECT_EQ(texte[2], "a = 40.0 cm");
-    // u1 is named over its top: 120 − 58 units.
-    EXPECT_EQ(a.texte[1].first.y, 120 - 58 - 2);
+    EXPECT_EQ(texte[0], "a = 40.0 cm");
+    EXPECT_EQ(texte[1], "Stütze 40.0 × 40.0 cm");
+    EXPECT_EQ(texte[2].rfind("u1 = ", 0), 0u) << texte[2];
 }
 
 TEST(PurnSituation, EdgeColumnWhiteBeyondTheEdge) {
@@ -275,6 +277,109 @@ TEST(PurnSituation, ColumnLabelsStandOutsideTheColumn) {
         gefunden += text == "Stütze 24.0 × 24.0 cm" || text == "u0 = 96.0 cm";
     }
     EXPECT_EQ(gefunden, 2);
+}
+
+// Whether the segments p–q and r–t meet (touching counts).
+bool Treffen(vistra::Pt p, vistra::Pt q, vistra::Pt r, vistra::Pt t) {
+    const auto kreuz = [](vistra::Pt a, vistra::Pt b, vistra::Pt c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    const double d1 = kreuz(r, t, p), d2 = kreuz(r, t, q), d3 = kreuz(p, q, r), d4 = kreuz(p, q, t);
+    const auto auf = [](vistra::Pt a, vistra::Pt b, vistra::Pt c) {
+        return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+               c.y <= std::max(a.y, b.y);
+    };
+    if (d1 * d2 < 0.0 && d3 * d4 < 0.0) return true;
+    return (d1 == 0.0 && auf(r, t, p)) || (d2 == 0.0 && auf(r, t, q)) || (d3 == 0.0 && auf(p, q, r)) ||
+           (d4 == 0.0 && auf(p, q, t));
+}
+
+// The printed picture's labels as the layout places them, for columns of every shape: each stays
+// where the drawing put it (the layout moves none, so it draws no leader of its own), no drawn line
+// runs through a label (nor another label's leader), no two labels overlap, and each label away
+// from what it names has its own leader, which meets no other leader.
+TEST(PurnSituation, LabelsKeepOffLinesAndEachHasItsOwnLeader) {
+    // The example's column: 24 × 24 cm, slab 20 cm, covers 3 cm, u0 = 96 cm, u1 at 2·d = 34 cm.
+    CPurnDaten beispiel = purntest::Stuetze(purn::kEc2, 24.0, 24.0);
+    beispiel.D = 20.0;
+    beispiel.Dboksi = beispiel.Dboeta = 3.0;
+    beispiel.werte.u0 = 96.0;
+    // With an outer perimeter (shear reinforcement up to 30 cm from the face).
+    CPurnDaten aussen = purntest::Stuetze(purn::kEc2);
+    aussen.werte.lw = 30.0;
+    aussen.werte.u0 = 160.0;
+    // An edge column under SIA 262 with its reduced loaded area, a circular and a corner column.
+    CPurnDaten rand = purntest::Stuetze(purn::kSia262, 30.0, 30.0, 1);
+    rand.Rb = 20.0;
+    rand.Lf = 1;
+    rand.Lasten[0].Aufla = 300.0;
+    CPurnDaten kreis = purntest::Stuetze(purn::kEc2, 40.0, 40.0, 4);
+    kreis.werte.u0 = 125.7;
+    CPurnDaten ecke = purntest::Stuetze(purn::kEc2, 30.0, 30.0, 3);
+    ecke.Rb = ecke.Rd = 10.0;
+    const struct {
+        const char* name;
+        CPurnDaten* f;
+        std::size_t texte;
+    } faelle[] = {{"example", &beispiel, 4},
+                  {"outer perimeter", &aussen, 5},
+                  {"SIA edge", &rand, 3},
+                  {"circular", &kreis, 4},
+                  {"corner", &ecke, 3}};
+    const std::int32_t grau = vistra::WinColour(kF.fuehrung.r, kF.fuehrung.g, kF.fuehrung.b);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        vistra::Scene2D scene;
+        PurnSzene szene(scene);
+        ASSERT_TRUE(ZeichneSituation(&szene, *fall.f, 0, 0, 240, 240, 5).Ok());
+        const vistra::LabelLayout layout = vistra::LayOutLabels(scene, 240, 240);
+        const auto striche = vistra::DrawnStrokes(scene, layout.view);
+        std::vector<std::pair<std::string, vistra::Box>> kaesten;
+        for (const vistra::PlacedText& t : vistra::PlacedTexts(scene, layout)) {
+            const std::string& text = scene.Objects()[t.object].text.text;
+            EXPECT_EQ(layout.offsets[t.object].x, 0.0) << text;
+            EXPECT_EQ(layout.offsets[t.object].y, 0.0) << text;
+            vistra::Box b;
+            for (const vistra::Pt p : t.corners) b.Add(p);
+            EXPECT_TRUE(b.xmin >= 0.0 && b.xmax <= 240.0 && b.ymin >= 0.0 && b.ymax <= 240.0) << text;
+            for (const auto& s : striche)
+                EXPECT_FALSE(vistra::SegmentCrossesBox(s[0], s[1], b))
+                    << text << " crossed by (" << s[0].x << ", " << s[0].y << ")–(" << s[1].x << ", "
+                    << s[1].y << ")";
+            for (const auto& [anderer, k] : kaesten)
+                EXPECT_FALSE(std::min(b.xmax, k.xmax) > std::max(b.xmin, k.xmin) &&
+                             std::min(b.ymax, k.ymax) > std::max(b.ymin, k.ymin))
+                    << text << " over " << anderer;
+            kaesten.push_back({text, b});
+        }
+        EXPECT_EQ(kaesten.size(), fall.texte);
+
+        // The leaders: each starts beside one label box and no two meet.
+        std::vector<std::array<vistra::Pt, 2>> leitungen;
+        for (const vistra::Object2D& o : scene.Objects())
+            if (o.kind == vistra::ObjectKind::Line && o.pen.colour == grau && o.Points().size() == 2)
+                leitungen.push_back({layout.view.ToPixel(o.Points()[0]), layout.view.ToPixel(o.Points()[1])});
+        std::vector<int> zu(kaesten.size(), 0);
+        for (const auto& l : leitungen) {
+            int neben = 0;
+            for (std::size_t i = 0; i < kaesten.size(); ++i) {
+                const vistra::Box& k = kaesten[i].second;
+                const double dx = std::max({k.xmin - l[0].x, 0.0, l[0].x - k.xmax});
+                const double dy = std::max({k.ymin - l[0].y, 0.0, l[0].y - k.ymax});
+                if (std::hypot(dx, dy) <= 3.5) ++zu[i], ++neben;
+            }
+            EXPECT_EQ(neben, 1) << "leader at (" << l[0].x << ", " << l[0].y << ")";
+        }
+        for (std::size_t i = 0; i < zu.size(); ++i) EXPECT_LE(zu[i], 1) << kaesten[i].first;
+        for (std::size_t i = 0; i < leitungen.size(); ++i)
+            for (std::size_t j = i + 1; j < leitungen.size(); ++j)
+                EXPECT_FALSE(Treffen(leitungen[i][0], leitungen[i][1], leitungen[j][0], leitungen[j][1]))
+                    << i << " meets " << j;
+        // The example's column, its perimeter u0 and u1 each lead from their own place.
+        if (std::string(fall.name) == "example") {
+            EXPECT_GE(leitungen.size(), 3u);
+        }
+    }
 }
 
 }  // namespace
