@@ -240,13 +240,15 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
 
     // EC2: the check at the column face always, with both values, units and verdict; vRd,max
     // stands there and not beside vEd at u1.
-    ExpectInOrder(t[6], {"krit. Rundschnitt u1 = 4.11 m ⇒ vSd = 419.37 kN/m²",
-                         "Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 1078.12 kN/m² < vRd,max = 4224.00 kN/m²",
-                         "Nachweis erfüllt", "Grenzwert vRd,c = ", "keine Schubbewehrung nötig"});
-    ExpectInOrder(t[7], {"krit. Rundschnitt u1 = 3.31 m ⇒ vSd = 1388.35 kN/m²",
-                         "Stützenumfang u0 = 0.80 m ⇒ vEd,0 = 5750.00 kN/m² > vRd,max = 4224.00 kN/m²",
-                         "Nachweis nicht erfüllt", "Grenztragfähigkeit überschritten",
-                         "vEd,0 = 5750.00 kN/m² > vRd,max = 4224.00 kN/m²"});
+    ExpectInOrder(t[6],
+                  {"krit. Rundschnitt u1 = 4.11 m ⇒ vSd = 419.37 kN/m²",
+                   "Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 1078.12 kN/m² < vRd,max = 0.4·ν·fcd = 4224.00 kN/m²",
+                   "Nachweis erfüllt", "Grenzwert vRd,c = ", "keine Schubbewehrung nötig"});
+    ExpectInOrder(t[7],
+                  {"krit. Rundschnitt u1 = 3.31 m ⇒ vSd = 1388.35 kN/m²",
+                   "Stützenumfang u0 = 0.80 m ⇒ vEd,0 = 5750.00 kN/m² > vRd,max = 0.4·ν·fcd = 4224.00 kN/m²",
+                   "Nachweis nicht erfüllt", "Grenztragfähigkeit überschritten",
+                   "vEd,0 = 5750.00 kN/m² > vRd,max = 4224.00 kN/m²"});
     for (const std::size_t k : {6u, 7u}) {
         const std::size_t u1 = t[k].find("krit. Rundschnitt u1");
         const std::string zeile = t[k].substr(u1, t[k].find('\n', u1) - u1);

@@ -251,9 +251,11 @@ TEST(PurnKelf, ColumnFaceLimitOfTheRecommendedValues) {
     ASSERT_TRUE(WIFEXITED(bericht.rc) && WEXITSTATUS(bericht.rc) == 0) << bericht.ausgabe;
     const std::string rtf = bericht_test::RtfText(bericht_test::LiesDatei((ordner / "platte.rtf").string()));
     fs::remove_all(ordner);
-    EXPECT_NE(rtf.find("Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 4689.84 kN/m² > vRd,max = 4224.00 kN/m² ⇒ "
-                       "Nachweis nicht erfüllt"),
-              std::string::npos)
+    EXPECT_NE(
+        rtf.find(
+            "Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 4689.84 kN/m² > vRd,max = 0.4·ν·fcd = 4224.00 kN/m² (mit "
+            "ν = 0.6·(1 - fck/250) = 0.528) ⇒ Nachweis nicht erfüllt"),
+        std::string::npos)
         << rtf;
 }
 }  // namespace
