@@ -51,6 +51,9 @@ bool Waehlbar(int objektTyp, int auswahlmodus) {
     if ((auswahlmodus == 20 || auswahlmodus == 21 || auswahlmodus == 30) &&
         (objektTyp == kObjektAuflager || objektTyp == kObjektLast))
         return false;
+    // The punching pick takes a point: a column is a point under its support's symbol and often under a
+    // load's arrow on the plate's centre, and either took the click meant for the point.
+    if (auswahlmodus == 22) return objektTyp == kObjektPunkt;
     // The multi-selection for deleting (16) picks objects of every kind it can delete.
     if (auswahlmodus < 10 || auswahlmodus > 19 || auswahlmodus == 16) return true;
     return auswahlmodus == LoeschFilter(objektTyp);

@@ -14,7 +14,7 @@ namespace kelf::grafik {
 // Whether objects of the type (kObjekt…) carry pick ids under the filter: every
 // pickable kind outside the delete filters 10..19 and in the multi-selection
 // (16), in a single-delete filter only its own kind. Dimension chains only in 0
-// and 17; section lines never.
+// and 17; section lines never. The punching pick (22) takes points only.
 bool Waehlbar(int objektTyp, int auswahlmodus);
 
 // Ids the system view highlights in the selection colour after the geometry

@@ -58,8 +58,9 @@ ModusArt Art(int modus) {
         case kModusVerlegebereich:
             return {true, false};
         case kModusRechteck:
-        case kModusDurchstanzpunkt:
             return {false, true};
+        case kModusDurchstanzpunkt:
+            return {false, true, kFilterDurchstanzpunkt};
         case kModusMasskette:
             return {false, true, -1, "Ersten zu vermassenden Punkt durch Mausklick auswählen"};
         case kModusAuflager:

@@ -76,6 +76,7 @@ enum Auswahlfilter : int {
     kFilterMassketteLoeschen = 17,
     kFilterAuflager = 20,
     kFilterMittelungsform = 21,
+    kFilterDurchstanzpunkt = 22,
     kFilterLast = 30,
 };
 

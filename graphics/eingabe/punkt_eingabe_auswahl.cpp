@@ -61,6 +61,7 @@ void Uebergib(CKelfData& model, bool passt, int nummer, const char* meldung,
 void CKelfPunktEingabe::BeendeAuswahl() {
     m_modus = kModusKeine;
     m_model.PickId = 0;
+    if (m_model.EditModus == kFilterDurchstanzpunkt) m_model.EditModus = kFilterKeiner;
     LeereFang();
     if (m_graph != nullptr) m_graph->EnableZoom(true);
 }

@@ -21,6 +21,7 @@
 
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
+#include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "dialogs/kapitel_register.h"
 #include "model/kelf_data.h"
@@ -29,6 +30,7 @@
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
+#include "punching/purn_daten.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
 #include "tests/platform/ui_qt/reiter_klick.h"
 
@@ -316,6 +318,40 @@ TEST_F(Vorschau, TheThreeDSurfaceFollowsTheDeflectionFactorAtOnce) {
     EXPECT_NEAR(nach(Qt::Key_End, 1), bei100000, 0.01 * bei100000);
     EXPECT_NEAR(neuGezeigt(), bei100000, 0.01 * bei100000) << "the 3D page came back flat";
     g->removeEventFilter(&tiefe);
+}
+
+// The punching chapter's "grafisch" pick on a column: the point under its support's symbol and under the
+// arrow of the area load on the plate's centre is taken, not refused as "no point".
+TEST_F(Vorschau, APunchingPickOnAColumnTakesThePointUnderItsSupportAndLoad) {
+    const fs::path pos = Platte();
+    // The plate's outline has its centre at (4, 3): the column stands where the load's arrow points.
+    ASSERT_EQ(Input(pos,
+                    "tab 2\npreview command 44012\npreview click 4 3\npreview command 44013\n"
+                    "preview click 4 3\npreview key Enter\npreview command 44014\npreview click 2 1\n"
+                    "preview key Enter\nok\n"),
+              0);
+    Oeffne(pos);
+    CKelfData& m = dlg_->Model();
+    const int stuetze = m.FindPunkt(4, 3);
+    ASSERT_GT(stuetze, 0);
+    ASSERT_EQ(m.Auflager.GetCount(), 1u) << Meldungen();
+    ASSERT_GE(m.Lasten.GetCount(), 2u) << Meldungen();
+    Reiter(kTabDurchstanzen);
+    auto* kapitel = dynamic_cast<kelf::durchstanz::CKelfDlgPurn*>(dlg_->Seite(kTabDurchstanzen));
+    ASSERT_NE(kapitel, nullptr);
+    auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&kapitel->PunkteGrid()));
+    ASSERT_NE(tabelle, nullptr);
+    ASSERT_GE(tabelle->rowCount(), 2);
+    Klicke(tabelle->viewport(), tabelle->visualRect(tabelle->model()->index(1, 2)).center());
+    screen_->SyncAll();
+    KlickeInsBild(4, 3);
+    EXPECT_EQ(Meldungen().find("keinen Punkt"), std::string::npos) << Meldungen();
+    int gewaehlt = 0;
+    for (const auto& p : m.PurnDaten)
+        if (const auto* f = dynamic_cast<const CPurnDaten*>(p.get())) gewaehlt = f->ipktnr;
+    EXPECT_EQ(gewaehlt, stuetze) << Meldungen();
+    // The pick ended: the supports and loads are pickable again in the plan.
+    EXPECT_EQ(m.EditModus, 0);
 }
 
 }  // namespace
