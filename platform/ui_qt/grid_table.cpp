@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,6 +29,51 @@ constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kOptionsRole = Qt::UserRole + 2;
 constexpr int kRadioRole = Qt::UserRole + 3;
 
+// What is typed into a list cell chooses the entry it names: an entry that starts with the text, else one
+// whose last word is the text or starts with it, so that "11" chooses "Punkt 11" of a list of points. A
+// text that names no entry chooses none (the entry shown first is no choice the user made).
+class TypedChoice : public QObject {
+public:
+    explicit TypedChoice(QComboBox& box) : QObject(&box), box_(box) {}
+
+    static int Entry(const QComboBox& box, const QString& typed) {
+        for (int i = 0; i < box.count(); ++i)
+            if (box.itemText(i).startsWith(typed, Qt::CaseInsensitive)) return i;
+        for (const bool ganz : {true, false})
+            for (int i = 0; i < box.count(); ++i) {
+                const QString wort = box.itemText(i).section(' ', -1);
+                if (ganz ? wort.compare(typed, Qt::CaseInsensitive) == 0
+                         : wort.startsWith(typed, Qt::CaseInsensitive))
+                    return i;
+            }
+        return -1;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (!seit_.isValid() || seit_.elapsed() > QApplication::keyboardInputInterval()) getippt_.clear();
+        seit_.restart();
+        getippt_ += text;
+        const int i = Entry(box_, getippt_);
+        if (box_.view()->isVisible())
+            box_.view()->setCurrentIndex(i < 0 ? QModelIndex{} : box_.model()->index(i, box_.modelColumn()));
+        else
+            box_.setCurrentIndex(i);
+        return true;
+    }
+
+private:
+    QComboBox& box_;
+    QString getippt_;
+    QElapsedTimer seit_;
+};
+
 // A list cell is edited in a drop list of its entries.
 class ListDelegate : public QStyledItemDelegate {
 public:
@@ -38,7 +84,13 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* box = new QComboBox(parent);
         box->addItems(index.data(kOptionsRole).toStringList());
-        box->setCurrentText(index.data().toString());
+        // An empty cell opens with no entry chosen: Enter or a stray click must not take the first one.
+        const QString wert = index.data().toString();
+        box->setCurrentIndex(wert.isEmpty() ? -1 : box->findText(wert));
+        if (box->currentIndex() < 0 && !wert.isEmpty()) box->setCurrentText(wert);
+        auto* waehler = new TypedChoice(*box);
+        box->installEventFilter(waehler);
+        box->view()->installEventFilter(waehler);
         // An entry picked in the list is the cell's value at once, as a drop list of a dialog takes it:
         // no second click elsewhere to leave the cell.
         auto* self = const_cast<ListDelegate*>(this);
@@ -49,9 +101,9 @@ public:
         return box;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        if (auto* box = qobject_cast<QComboBox*>(editor))
-            model->setData(index, box->currentText());
-        else
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            if (box->currentIndex() >= 0) model->setData(index, box->currentText());
+        } else
             QStyledItemDelegate::setModelData(editor, model, index);
     }
     // A radio cell is drawn as a radio button where a check cell has its box, so that a row's exclusive

@@ -354,4 +354,50 @@ TEST_F(Vorschau, APunchingPickOnAColumnTakesThePointUnderItsSupportAndLoad) {
     EXPECT_EQ(m.EditModus, 0);
 }
 
+// The punching grid's point list worked from the keyboard: the number typed chooses that point ("11" is
+// "Punkt 11", not the first entry), and a double click that opens the list and Escape choose none.
+TEST_F(Vorschau, APointListCellTakesTheNumberTypedAndNothingUnchosen) {
+    const fs::path pos = Platte();
+    ASSERT_EQ(Input(pos,
+                    "tab 2\npreview command 44012\npreview click 1 1\npreview command 44012\n"
+                    "preview click 2 1\npreview command 44012\npreview click 3 1\npreview command 44012\n"
+                    "preview click 1 5\nok\n"),
+              0);
+    Oeffne(pos);
+    CKelfData& m = dlg_->Model();
+    ASSERT_EQ(m.FindPunkt(3, 1), 11);
+    Reiter(kTabDurchstanzen);
+    auto* kapitel = dynamic_cast<kelf::durchstanz::CKelfDlgPurn*>(dlg_->Seite(kTabDurchstanzen));
+    ASSERT_NE(kapitel, nullptr);
+    auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&kapitel->PunkteGrid()));
+    ASSERT_NE(tabelle, nullptr);
+    const auto punkte = [&m] {
+        std::vector<int> nr;
+        for (const auto& p : m.PurnDaten)
+            if (const auto* f = dynamic_cast<const CPurnDaten*>(p.get())) nr.push_back(f->ipktnr);
+        return nr;
+    };
+    const QPoint zelle = tabelle->visualRect(tabelle->model()->index(1, 1)).center();
+    // As the window system delivers a double click: a click, then the second press as a double click.
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle);
+    QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, zelle);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                 : QApplication::focusWidget(),
+                    Qt::Key_Escape);
+    screen_->SyncAll();
+    EXPECT_EQ(punkte(), std::vector<int>{}) << "a point was chosen by opening the list";
+    Klicke(tabelle->viewport(), zelle);
+    QApplication::processEvents();
+    // Keys go where the window system sends them: to the open list.
+    const auto ziel = [] {
+        QWidget* w = QApplication::activePopupWidget();
+        return w == nullptr ? QApplication::focusWidget() : (w->focusWidget() ? w->focusWidget() : w);
+    };
+    QTest::keyClicks(ziel(), "11");
+    QTest::keyClick(ziel(), Qt::Key_Return);
+    screen_->SyncAll();
+    EXPECT_EQ(punkte(), std::vector<int>{11}) << Meldungen();
+}
+
 }  // namespace
