@@ -366,3 +366,51 @@ TEST_F(KelfBerichtTabellen, FullReportOfTheExampleHoldsEveryTableInAtMost250Page
 }
 
 }  // namespace
+
+// The two-field example as shipped: its stored selection prints design values. Both load cases are
+// uniform over the whole slab (g = 25 kN/m³ · 0.22 m = 5.5 kN/m², q = 3 kN/m²), so every internal
+// force of LK 3 (1.35·G + 1.5·Q) is the characteristic sum G + Q times
+// (1.35·5.5 + 1.5·3) / (5.5 + 3) = 1.40294, extremes included. No node table of any case is printed,
+// and the checks of its laying area stand with their verdicts.
+TEST_F(KelfBerichtTabellen, TwoFieldExampleAsShippedPrintsDesignValuesWithoutNodeTables) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "platte.qxx");
+    // Shipped with current results: the report needs no calculation.
+    const auto zeilen = Bericht(pos, "platte.rtf");
+    std::string text;
+    for (const std::string& z : zeilen) {
+        EXPECT_FALSE(z.ends_with("alle Knotenwerte")) << z;
+        text += z + "\n";
+    }
+    bericht_test::ErwarteInFolge(
+        text, {"Schnittgrößen der Lastkollektive (Bemessung)",
+               "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)",
+               "Bewehrung der Lastkollektive (Bemessung)", "Nachweise",
+               "Verlegebereich 1: Rissnachweis erfüllt", "Verformungsberechnung", "Robustheitsbewehrung"});
+
+    const Tabelle lf = TabelleNach(zeilen, "Lastfälle Extremum max/min pro Platte");
+    const Tabelle lk = TabelleNach(zeilen, "Lastkollektive Extremum max/min pro Platte");
+    ASSERT_FALSE(lf.zeilen.empty());
+    ASSERT_EQ(lk.zeilen.size(), lf.zeilen.size());
+    const double faktor = (1.35 * 5.5 + 1.5 * 3.0) / (5.5 + 3.0);
+    int verglichen = 0;
+    for (std::size_t i = 0; i < lf.zeilen.size(); ++i) {
+        const auto& c = lf.zeilen[i];
+        const auto& d = lk.zeilen[i];
+        ASSERT_GE(c.size(), 9u);
+        ASSERT_GE(d.size(), 15u);
+        ASSERT_EQ(std::vector<std::string>(c.begin(), c.begin() + 3),
+                  std::vector<std::string>(d.begin(), d.begin() + 3));
+        // mxx, myy, mxy, vx, vy: columns 4 … 8 of the load cases, 5, 7, … 13 of the combinations.
+        for (std::size_t k = 0; k < 5; ++k) {
+            const double charakteristisch = Zahl(c[4 + k]);
+            if (std::fabs(charakteristisch) < 1.0) continue;
+            EXPECT_NEAR(Zahl(d[5 + 2 * k]), faktor * charakteristisch, 0.02)
+                << c[0] << " " << c[1] << " " << c[2];
+            EXPECT_EQ(d[6 + 2 * k], "3");
+            ++verglichen;
+        }
+    }
+    EXPECT_GT(verglichen, 20);
+    // Robustness: as,min = max(0.26·fctm/fyk, 0.0013)·b·d = 0.26·2.9/500·100·19 = 2.87 cm²/m.
+    EXPECT_NE(text.find("1 | 22.00 | 19.00 | 2.900 | 500.0 | 2.87"), std::string::npos);
+}
