@@ -30,20 +30,14 @@ std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahl
     std::vector<std::string> texte = beschrifte(nachkommastellen);
     // A range that prints as zero stays as it is (drawn flat).
     if (texte.front() == texte.back()) return texte;
-    // A small range (a deflection of 0.04 cm in eight bands) repeats its labels ("0.01, 0.01, 0.01"):
-    // a label stands only where the printed value changes, in the decimals of the tables, so that a
-    // number reads the same in the legend as in the tables beside it. The limits always stand.
-    std::size_t gezeigt = 0;
-    for (std::size_t i = 1; i < texte.size(); ++i) {
-        const bool letzte = i + 1 == texte.size();
-        if (texte[i] != texte[gezeigt]) {
-            gezeigt = i;
-        } else if (letzte && gezeigt != 0) {
-            texte[gezeigt].clear();
-        } else if (!letzte) {
-            texte[i].clear();
-        }
-    }
+    // Each label gives the value of its boundary: a small range (a deflection of 0.03 cm in ten bands)
+    // gets the decimals that tell neighbouring boundaries apart ("0.003, 0.006, …", not "0.00, 0.01,
+    // 0.01"), never fewer than the tables'.
+    const auto verschieden = [](const std::vector<std::string>& t) {
+        return std::adjacent_find(t.begin(), t.end()) == t.end();
+    };
+    for (int stellen = std::max(nachkommastellen, 0) + 1; !verschieden(texte) && stellen <= 8; ++stellen)
+        texte = beschrifte(stellen);
     return texte;
 }
 

@@ -9,7 +9,8 @@
 // where every count above 32 is laid out as 33 (the graph still fills the bar
 // with the configured count), and a count below 1 as 1. Labels are the values
 // vMin + i·(vMax − vMin)/n for i = 0 … n times the kind's display factor (100
-// for the deflection: m shown as cm), in the model's decimals. A range given the
+// for the deflection: m shown as cm), in the model's decimals or as many more as
+// tell neighbouring labels apart. A range given the
 // wrong way round is turned first, so labels always rise with the colours.
 
 #include <span>
@@ -27,8 +28,9 @@ namespace kelf::grafik {
 // Number of bands the labels are laid out for.
 int Skalenteilung(int anzahlFarben);
 
-// The n + 1 label texts, bottom to top, in the given decimals; a label that would repeat the one below
-// it is empty (the limits always stand).
+// The n + 1 label texts, bottom to top, each the value of its band boundary: in the given decimals, or
+// in as many more as it takes for neighbouring labels to differ (up to eight). A range that prints as
+// zero in the given decimals keeps them (the picture is drawn flat).
 std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahlFarben, double faktor,
                                             int nachkommastellen);
 

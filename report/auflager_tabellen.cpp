@@ -106,10 +106,11 @@ bool GruppeNull(const std::vector<Spalte>& spalten, const std::vector<std::vecto
 }
 
 // Writes head and rows. The moment columns (components 1 and 2) whose values are all zero, as at
-// supports free to rotate, are left out with one line naming them. Rows of at most `paarAb` cells
-// go two to a table row.
-void SchreibeTabelle(RtfSchreiber& rtf, std::vector<Spalte> spalten, std::vector<std::vector<Zelle>> zeilen,
-                     std::size_t paarAb, const std::array<const char*, 3>& namen) {
+// supports free to rotate, are left out; the line naming them is returned (empty when none is).
+// Rows of at most `paarAb` cells go two to a table row.
+std::string SchreibeTabelle(RtfSchreiber& rtf, std::vector<Spalte> spalten,
+                            std::vector<std::vector<Zelle>> zeilen, std::size_t paarAb,
+                            const std::array<const char*, 3>& namen) {
     std::string weg;
     for (int g = 1; g <= 2; ++g) {
         if (zeilen.empty() || !GruppeNull(spalten, zeilen, g)) continue;
@@ -151,7 +152,7 @@ void SchreibeTabelle(RtfSchreiber& rtf, std::vector<Spalte> spalten, std::vector
     if (mal == 2 && zeilen.size() % 2 == 1)
         for (std::size_t i = 0; i < spalten.size(); ++i) rtf.ZelleRoh("");
     rtf.TabellenEnde();
-    if (!weg.empty()) rtf.Absatz(0, weg + ": " + Tr("alle Werte 0.00, Spalten nicht gedruckt."));
+    return weg.empty() ? std::string() : weg + ": " + Tr("alle Werte 0.00, Spalten nicht gedruckt.");
 }
 
 }  // namespace
@@ -405,26 +406,33 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
                      &spitze);
     }
     const std::size_t paarAb = art == TabellenArt::Knotenwerte ? 6 : 0;
-    const auto zugZeilen = [&] {
-        for (const std::string& t : zug) rtf_.BenutzerAbsatz(0, t);
+    // The notes follow the case's last table (FallTabellen writes them).
+    const auto notizen = [&](std::string weg) {
+        if (!weg.empty()) FallNotiz(std::move(weg));
     };
     if (kraefte) {
         punktlager(zeilen);
         if (!zeilen.empty())
-            SchreibeTabelle(rtf_, kopf(knotenEinheit, Neben::Knoten), std::move(zeilen), paarAb, namen);
-        zugZeilen();
-        return;
+            notizen(
+                SchreibeTabelle(rtf_, kopf(knotenEinheit, Neben::Knoten), std::move(zeilen), paarAb, namen));
+    } else {
+        if (!zeilen.empty())
+            notizen(SchreibeTabelle(rtf_, kopf(proMeter, gemittelt ? Neben::Spitze : Neben::Knoten),
+                                    std::move(zeilen), paarAb, namen));
+        std::vector<std::vector<Zelle>> punkte;
+        punktlager(punkte);
+        if (!punkte.empty()) {
+            rtf_.Absatz(0, Tr("Punktlager: Knotenkräfte [kN] und -momente [kNm]"));
+            notizen(
+                SchreibeTabelle(rtf_, kopf(knotenEinheit, Neben::Knoten), std::move(punkte), paarAb, namen));
+        }
     }
-    if (!zeilen.empty())
-        SchreibeTabelle(rtf_, kopf(proMeter, gemittelt ? Neben::Spitze : Neben::Knoten), std::move(zeilen),
-                        paarAb, namen);
-    std::vector<std::vector<Zelle>> punkte;
-    punktlager(punkte);
-    if (!punkte.empty()) {
-        rtf_.Absatz(0, Tr("Punktlager: Knotenkräfte [kN] und -momente [kNm]"));
-        SchreibeTabelle(rtf_, kopf(knotenEinheit, Neben::Knoten), std::move(punkte), paarAb, namen);
-    }
-    zugZeilen();
+    for (std::string& t : zug) FallNotiz(std::move(t));
+}
+
+void ErgebnisKapitel::FallNotiz(std::string text) {
+    if (std::find(fallNotizen_.begin(), fallNotizen_.end(), text) == fallNotizen_.end())
+        fallNotizen_.push_back(std::move(text));
 }
 
 std::string ErgebnisKapitel::PunktLagerText(const Lagerstelle& s, int auflager) const {

@@ -81,8 +81,14 @@ void ZeigeBildAnsicht(CKelfData& m, int art, int fall) {
 constexpr int kLegendeBreitePx = 52;
 constexpr int kLegendeHoehePx = 302;
 
-std::string FallText(int nummer, int lastfall) {
-    if (lastfall == 1) return nummer > 0 ? MitZahl(Tr("Lastfall %d"), nummer) : Tr("extremum Lastfälle");
+// The case of a picture's caption. Reinforcement of load cases is designed on their characteristic
+// forces, which its caption says, as the tables' headings do: it is no design result.
+std::string FallText(int nummer, int lastfall, int gruppe) {
+    if (lastfall == 1) {
+        std::string t = nummer > 0 ? MitZahl(Tr("Lastfall %d"), nummer) : Tr("extremum Lastfälle");
+        if (gruppe >= 51 && gruppe <= 56) t += " (" + Tr("charakteristisch") + ")";
+        return t;
+    }
     return nummer > 0 ? MitZahl(Tr("Lastkollektiv %d"), nummer) : Tr("extremum Lastkollektive");
 }
 
@@ -98,7 +104,7 @@ std::string ErgebnisBildTitel(int gruppe, int nummer, int lastfall, bool /*dreiD
     std::string titel = Tr(g->titel);
     if (gruppe == 71 && nummer == 0) titel = Tr("Bodenspannung max.[kN/m²]");
     // A blank between the quantity and the case, so that the unit does not run into it.
-    return titel + " " + FallText(nummer, lastfall);
+    return titel + " " + FallText(nummer, lastfall, gruppe);
 }
 
 void Crtf_Ausgabe::PixelsToCm(int breitePx, int hoehePx, double* breiteCm, double* hoeheCm) {
@@ -246,7 +252,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         const int paar = (gruppe - 51) / 2;
         art = 17 + 2 * paar + (paar == 2 ? 2 : 0);
         art2 = art + 1;
-        titel = Tr(kBeide[paar]) + " " + FallText(nummer, lastfall);
+        titel = Tr(kBeide[paar]) + " " + FallText(nummer, lastfall, gruppe);
     }
     ErgebnisBild(gruppe, art, art2, fall, 0, titel);
 
@@ -261,7 +267,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
                                    : (v ? "Schubbewehrung durch Längseisen Rtg. v [cm²/m]"
                                         : "Schubbewehrung durch Längseisen Rtg. u [cm²/m]");
         ErgebnisBild(gruppe, beide ? 21 : (v ? 22 : 21), beide ? 22 : -1, fall, 0,
-                     Tr(laengs) + " " + FallText(nummer, lastfall));
+                     Tr(laengs) + " " + FallText(nummer, lastfall, gruppe));
     }
 }
 
@@ -437,7 +443,7 @@ void Crtf_Ausgabe::WriteBild3D(int gruppe, int nummer, int lastfall, int schreib
         ErgebnisBild3D(gruppe, v ? 22 : 21, -1, fall, 0,
                        Tr(v ? "Schubbewehrung durch Längseisen Rtg. v [cm²/m]"
                             : "Schubbewehrung durch Längseisen Rtg. u [cm²/m]") +
-                           " " + FallText(nummer, lastfall));
+                           " " + FallText(nummer, lastfall, gruppe));
     }
     m_ansicht.DargestellterLastfall = 0;
 }

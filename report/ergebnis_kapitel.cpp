@@ -145,9 +145,14 @@ void ErgebnisKapitel::ZahlOderStrich(std::optional<double> wert, double faktor, 
         return;
     }
     const double w = *wert * faktor;
-    // A small deflection beside a support is a result, not nothing: it keeps the digits that show it
-    // where two decimals would print it as 0.00.
-    rtf_.ZelleZahl(w, verschiebung && w != 0.0 && std::fabs(w) < 0.005 ? "@4" : "@2");
+    rtf_.ZelleZahl(w, verschiebung && vzStellen_ == 4 ? "@4" : "@2");
+}
+
+int ErgebnisKapitel::VerschiebungsStellen(const std::vector<double>& werteCm) {
+    return std::any_of(werteCm.begin(), werteCm.end(),
+                       [](double v) { return v != 0.0 && std::fabs(v) < 0.005; })
+               ? 4
+               : 2;
 }
 
 void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int32_t>& codes,
@@ -212,6 +217,7 @@ void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
         std::vector<TabellenArt> tabellen{flags[i]};
         if (flags[i] == TabellenArt::Knotenwerte && i < auch.size() && auch[i])
             tabellen.push_back(TabellenArt::Extremum);
+        fallNotizen_.clear();
         for (const TabellenArt t : tabellen) {
             std::string titel = FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte);
             // The support tables give their extremes per support, not per plate.
@@ -237,6 +243,8 @@ void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
             else
                 SchnittgroessenExtremum(fall);
         }
+        for (const std::string& notiz : fallNotizen_) rtf_.BenutzerAbsatz(0, notiz);
+        fallNotizen_.clear();
     }
 }
 
@@ -344,6 +352,12 @@ void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art, bool mitKollektiv) {
 }
 
 void ErgebnisKapitel::SchnittgroessenTabelle(int fall) {
+    std::vector<double> vz;
+    for (std::size_t i = 0; i < m_.FEKnoten.size(); ++i)
+        if (Gezeigt(static_cast<int>(i)))
+            if (const std::optional<double> v = Knotenwert(static_cast<int>(i), fall, 0))
+                vz.push_back(*v * 100.0);
+    vzStellen_ = VerschiebungsStellen(vz);
     // A node under the first plate whose elements use it, once.
     for (const CKelfRegion& r : m_.Regionen) {
         if (r.IstLoch()) continue;
@@ -379,7 +393,20 @@ int ErgebnisKapitel::GebendesKollektiv(int knoten, int c, double wert) const {
 
 void ErgebnisKapitel::SchnittgroessenExtremum(int fall) {
     const bool kolExtremum = fall == nLF_ + nLK_ && nLK_ > 1;
+    std::vector<double> vz;
     std::size_t p = 0;
+    for (const CKelfRegion& r : m_.Regionen) {
+        if (r.IstLoch()) continue;
+        const int linien = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
+        for (int j = 0; j <= linien; ++j)
+            if (const ExtremalWert* w = tab_.Wert(p, static_cast<std::size_t>(j), 0, fall); w != nullptr) {
+                if (w->HatMax()) vz.push_back(w->MaxWert * 100.0);
+                if (w->HatMin()) vz.push_back(w->MinWert * 100.0);
+            }
+        ++p;
+    }
+    vzStellen_ = VerschiebungsStellen(vz);
+    p = 0;
     for (const CKelfRegion& r : m_.Regionen) {
         if (r.IstLoch()) continue;
         const int linien = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
@@ -396,9 +423,8 @@ void ErgebnisKapitel::SchnittgroessenExtremum(int fall) {
                     ZahlOderStrich(v, c == 0 ? 100.0 : 1.0, c == 0);
                     if (!kolExtremum) continue;
                     // A value that prints as zero is every combination's: none is named.
-                    // (A deflection keeps four decimals below 0.005 cm.)
-                    const bool null =
-                        !v || std::fabs(*v * (c == 0 ? 100.0 : 1.0)) < (c == 0 ? 0.00005 : 0.005);
+                    const double halbeStelle = c == 0 && vzStellen_ == 4 ? 0.00005 : 0.005;
+                    const bool null = !v || std::fabs(*v * (c == 0 ? 100.0 : 1.0)) < halbeStelle;
                     const int lk = null ? 0 : GebendesKollektiv(max ? w->MaxKnoten : w->MinKnoten, c, *v);
                     if (lk > 0)
                         rtf_.ZelleInt(lk);

@@ -118,8 +118,13 @@ private:
     bool Gezeigt(int knoten) const;  // passes the output-point filter
     // Whether the chapter's node-value table has a row at all (the same nodes the bodies list).
     bool HatKnotenZeilen() const;
-    // A deflection (`verschiebung`, cm) too small for two decimals is printed with four.
+    // A deflection (`verschiebung`, cm) is printed in the decimals of its column (vzStellen_).
     void ZahlOderStrich(std::optional<double> wert, double faktor = 1.0, bool verschiebung = false);
+    // The decimals of a deflection column (cm): four where a value that is not zero would read 0.00 at
+    // two (a small deflection beside a support is a result, not nothing), else two; one rule for the
+    // whole column, so that its numbers line up and compare.
+    static int VerschiebungsStellen(const std::vector<double>& werteCm);
+    int vzStellen_ = 2;
     std::optional<std::string> FormBild(int form);  // the picture of an averaging form
 
     CKelfData& m_;
@@ -134,6 +139,11 @@ private:
     int knoten_ = 0;  // nodes with both a record and a result row
     std::vector<int> ausgabepunkte_;
     std::map<int, std::string> formBilder_;
+    // The lines under a case's support tables (moment columns left out, supports that take tension):
+    // the node-value and the max/min table of one case say the same, so each line stands once, after
+    // the case's last table.
+    std::vector<std::string> fallNotizen_;
+    void FallNotiz(std::string text);
     std::vector<std::vector<int>> knotenPlatten_;  // plates of each node, from the elements
 };
 

@@ -60,7 +60,8 @@ std::string FederText(double wert, const char* einheit);
 
 // The caption of a result picture: the group's text followed by the case
 // ("Moment mxx [kNm/m] Lastfall 3"); empty for a group without a result kind.
-// `nummer` 0 is the extremum; `lastfall` 1 load cases, 0 combinations.
+// `nummer` 0 is the extremum; `lastfall` 1 load cases, 0 combinations. Reinforcement of
+// load cases adds " (charakteristisch)".
 std::string ErgebnisBildTitel(int gruppe, int nummer, int lastfall, bool dreiD);
 
 // The position's name as every page heads it: the document's file name without folder and extension.

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "graphics/ergebnis_ablesung.h"
 #include "graphics/ergebnis_bild.h"
@@ -279,12 +283,38 @@ TEST(Farbskala, LabelsAtEveryBandBoundaryUpTo33Bands) {
                                         "0.50"}));
     EXPECT_EQ(SkalenBeschriftung(0.0, 1.0, 32, 1.0, 2).size(), 33u);
     EXPECT_EQ(SkalenBeschriftung(5.0, 0.0, 2, 1.0, 1), (std::vector<std::string>{"0.0", "2.5", "5.0"}));
-    // A small range in many bands keeps the tables' decimals (a deflection printed 0.04 there reads
-    // 0.04 here too): a label stands where the printed value changes, the limits always.
-    // 0 to 2 in five bands with no decimals: 0, 0.4, 0.8, 1.2, 1.6, 2 print 0, 0, 1, 1, 2, 2.
-    EXPECT_EQ(SkalenBeschriftung(0.0, 2.0, 5, 1.0, 0), (std::vector<std::string>{"0", "", "1", "", "", "2"}));
+    // A small range gets the decimals that tell its boundaries apart, each label the value where it
+    // stands: 0 to 2 in five bands with no decimals are 0.4 apart.
+    EXPECT_EQ(SkalenBeschriftung(0.0, 2.0, 5, 1.0, 0),
+              (std::vector<std::string>{"0.0", "0.4", "0.8", "1.2", "1.6", "2.0"}));
     EXPECT_EQ(SkalenBeschriftung(-2.0, 0.0, 5, 1.0, 0),
-              (std::vector<std::string>{"-2", "", "-1", "", "", "0"}));
+              (std::vector<std::string>{"-2.0", "-1.6", "-1.2", "-0.8", "-0.4", "0.0"}));
+    // A deflection of 0.03 cm (0.0003 m) in ten bands: 0.003 cm apart, not 0.00/0.01/0.01/0.01/0.02.
+    EXPECT_EQ(SkalenBeschriftung(0.0, 0.0003, 10, 100.0, 2),
+              (std::vector<std::string>{"0.000", "0.003", "0.006", "0.009", "0.012", "0.015", "0.018",
+                                        "0.021", "0.024", "0.027", "0.030"}));
+    // Whatever the range and count: labels rise strictly, and each reads its boundary's value to half
+    // a unit of its last decimal.
+    for (const auto& [lo, hi, n] : std::vector<std::tuple<double, double, int>>{
+             {0.0, 0.000175, 10}, {-0.000163, 0.0, 8}, {-0.011, 0.005, 33}, {0.01, 0.0101, 12}}) {
+        const std::vector<std::string> t = SkalenBeschriftung(lo, hi, n, 100.0, 2);
+        const auto zahl = [](const std::string& text) {
+            double v = NAN;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            return v;
+        };
+        ASSERT_EQ(t.size(), static_cast<std::size_t>(n) + 1);
+        const std::size_t punkt = t.front().find('.');
+        ASSERT_NE(punkt, std::string::npos);
+        const double halb = 0.5 * std::pow(10.0, -static_cast<double>(t.front().size() - punkt - 1));
+        for (int i = 0; i <= n; ++i) {
+            const double v = zahl(t[static_cast<std::size_t>(i)]);
+            EXPECT_NEAR(v, (lo + i * (hi - lo) / n) * 100.0, halb * 1.0001) << lo << " " << hi << " " << i;
+            if (i > 0) {
+                EXPECT_GT(v, zahl(t[static_cast<std::size_t>(i) - 1])) << lo << " " << hi << " " << i;
+            }
+        }
+    }
     // A range that prints as zero keeps its decimals (the picture is drawn flat).
     EXPECT_EQ(SkalenBeschriftung(0.0, 0.001, 2, 1.0, 2), (std::vector<std::string>{"0.00", "0.00", "0.00"}));
     EXPECT_EQ(SkalenBeschriftung(0.0, 1.0, 0, 1.0, 0), (std::vector<std::string>{"0", "1"}));

@@ -51,8 +51,9 @@ TEST(KelfDraw, DrawsTheExampleAsPngAndSvg) {
     EXPECT_EQ(Anfang(dir / "c.png", 8), std::string("\x89PNG\r\n\x1a\n"));
     ASSERT_EQ(Kelf("draw '" + pos + "' --view mesh --out '" + (dir / "m.png").string() + "'"), 0);
     EXPECT_EQ(Anfang(dir / "m.png", 8), std::string("\x89PNG\r\n\x1a\n"));
-    // The two-field example is not calculated: a result in 3D needs results, and there is no mesh.
-    const std::string platte = (fs::path(src) / "examples" / "platte.qxx").string();
+    // The two-field example's system is not calculated: a result in 3D needs results, and there is no
+    // mesh.
+    const std::string platte = (fs::path(src) / "examples" / "aufbau" / "platte-system.qxx").string();
     EXPECT_EQ(
         Kelf("draw '" + platte + "' --view 3d --component vz --out '" + (dir / "c2.png").string() + "'"), 1);
     EXPECT_EQ(Kelf("draw '" + platte + "' --view mesh --out '" + (dir / "x.png").string() + "'"), 1);

@@ -38,9 +38,10 @@ protected:
         ASSERT_TRUE(ordner_.valid()) << ordner_.error();
         const char* quelle = std::getenv("KELF_SOURCE_DIR");
         ASSERT_NE(quelle, nullptr);
-        fs::copy_file(fs::path(quelle) / "examples" / "platte.qxx", Pfad("platte.qxx"));
-        // Whatever the example carries: no combinations, no actions, no load case assigned to one
+        // The two-field example's system (its own output selection, no checks), and whatever it
+        // carries: no combinations, no actions, no load case assigned to one
         // (assigned load cases without combinations are a calculation of their own, exit 5).
+        fs::copy_file(fs::path(quelle) / "examples" / "aufbau" / "platte-system.qxx", Pfad("platte.qxx"));
         const QXDOM_HANDLE doc = QXDOM_OpenDoc(Pfad("platte.qxx"));
         ASSERT_NE(doc, 0u);
         CKelfData m;

@@ -414,3 +414,88 @@ TEST_F(KelfBerichtTabellen, TwoFieldExampleAsShippedPrintsDesignValuesWithoutNod
     // Robustness: as,min = max(0.26·fctm/fyk, 0.0013)·b·d = 0.26·2.9/500·100·19 = 2.87 cm²/m.
     EXPECT_NE(text.find("1 | 22.00 | 19.00 | 2.900 | 500.0 | 2.87"), std::string::npos);
 }
+
+// The example's full report (`--all`) read as a signer reads it: under a case's support tables each
+// note (moment columns left out, a support that takes tension) stands once, though the case has a
+// node-value and a max/min table; every deflection column prints its values in one number of
+// decimals; and reinforcement designed on the load cases' characteristic forces says so in every
+// caption.
+TEST_F(KelfBerichtTabellen, FullReportStatesEachNoteOnceAndEachColumnInOneFormat) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
+    ASSERT_EQ(Kelf({"report", pos, "--all", "--out", Pfad("alles.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const auto zeilen =
+        bericht_test::Zeilen(bericht_test::RtfText(bericht_test::LiesDatei(Pfad("alles.rtf"))));
+
+    // A case's tables: "Lastfall 2 alle Knotenwerte", "Lastfall 2 max/min pro Lager" and the like.
+    const auto fallVon = [](const std::string& z) -> std::string {
+        for (const char* art : {" alle Knotenwerte", " max/min pro Lager", " max/min pro Platte"})
+            if (z.ends_with(art) && z.find(" | ") == std::string::npos &&
+                (z.starts_with("Lastfall") || z.starts_with("Lastkollektiv")))
+                return z.substr(0, z.size() - std::string(art).size());
+        return {};
+    };
+    const auto notiz = [](const std::string& z) {
+        return z.ends_with("alle Werte 0.00, Spalten nicht gedruckt.") ||
+               z.find("die Platte hebt dort ab") != std::string::npos;
+    };
+    std::string fall;
+    std::set<std::string> gesehen;
+    int bloeckeMitBeidem = 0;
+    bool nullZeile = false, zugZeile = false;
+    const auto blockEnde = [&] {
+        bloeckeMitBeidem += nullZeile && zugZeile ? 1 : 0;
+        gesehen.clear();
+        nullZeile = zugZeile = false;
+    };
+    for (const std::string& z : zeilen) {
+        if (const std::string f = fallVon(z); !f.empty()) {
+            if (f != fall) blockEnde();
+            fall = f;
+            continue;
+        }
+        if (z.starts_with("Auflager") || z.starts_with("Gemittelte") || z.starts_with("Schnittgrößen")) {
+            blockEnde();
+            fall.clear();
+        }
+        if (!notiz(z)) continue;
+        EXPECT_TRUE(gesehen.insert(z).second) << fall << ": " << z;
+        (z.find("hebt") != std::string::npos ? zugZeile : nullZeile) = true;
+    }
+    blockEnde();
+    EXPECT_GT(bloeckeMitBeidem, 4);
+
+    // Deflection: node tables (Vz the fifth cell) and extremum tables (the fourth).
+    const std::size_t schnitt = Zeile(zeilen, "Schnittgrößen der Lastfälle (charakteristisch)");
+    ASSERT_LT(schnitt, zeilen.size());
+    const auto stellen = [](const std::string& zahl) {
+        const std::size_t p = zahl.find('.');
+        return p == std::string::npos ? std::size_t{0} : zahl.size() - p - 1;
+    };
+    int mitVier = 0;
+    for (const auto& [titel, spalte] : std::vector<std::pair<std::string, std::size_t>>{
+             {"Lastfälle Extremum alle Knotenwerte", 4},
+             {"Lastfall 1 alle Knotenwerte", 4},
+             {"Lastkollektiv 5 alle Knotenwerte", 4},
+             {"Lastfälle Extremum max/min pro Platte", 3},
+             {"Lastkollektive Extremum max/min pro Platte", 3}}) {
+        SCOPED_TRACE(titel);
+        const Tabelle t = TabelleNach(zeilen, titel, schnitt);
+        ASSERT_GT(t.zeilen.size(), 3u);
+        std::set<std::size_t> formen;
+        for (const auto& z : t.zeilen) formen.insert(stellen(z.at(spalte)));
+        EXPECT_EQ(formen.size(), 1u) << t.zeilen.front().at(spalte) << " … " << t.zeilen.back().at(spalte);
+        mitVier += formen.count(4) ? 1 : 0;
+    }
+    // The slab's small deflections beside its supports keep their digits.
+    EXPECT_GT(mitVier, 0);
+
+    int bewehrungsBilder = 0;
+    for (const std::string& z : zeilen)
+        if ((z.starts_with("Bewehrung ") || z.starts_with("Schubbewehrung ")) &&
+            z.find("[cm²/m]") != std::string::npos && z.find("Lastf") != std::string::npos) {
+            ++bewehrungsBilder;
+            EXPECT_NE(z.find("(charakteristisch)"), std::string::npos) << z;
+        }
+    EXPECT_GT(bewehrungsBilder, 3);
+}

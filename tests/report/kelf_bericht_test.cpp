@@ -42,7 +42,8 @@ protected:
         const char* quelle = std::getenv("KELF_SOURCE_DIR");
         ASSERT_NE(quelle, nullptr);
         fs::copy_file(fs::path(quelle) / "examples" / "deckenplatte.qxx", Pfad("deckenplatte.qxx"));
-        fs::copy_file(fs::path(quelle) / "examples" / "platte.qxx", Pfad("platte.qxx"));
+        // The two-field example's system, without results.
+        fs::copy_file(fs::path(quelle) / "examples" / "aufbau" / "platte-system.qxx", Pfad("platte.qxx"));
         fs::create_directory(Pfad("tmp"));
     }
 
@@ -72,7 +73,7 @@ protected:
     os::PrivateTempFolder ordner_{"kelf-bericht"};
 };
 
-// The two-field example ships without results.
+// The two-field example's system has no results.
 TEST_F(KelfBericht, UncalculatedExampleGetsItsModelChaptersAndSaysSo) {
     EXPECT_EQ(Kelf({"report", Pfad("platte.qxx")}, "report.txt"), 3)
         << bericht_test::LiesDatei(Pfad("report.txt"));

@@ -28,8 +28,9 @@ protected:
         ASSERT_TRUE(ordner_.valid());
         fs::create_directory(ordner_.path() / "Projekt A");
         pos_ = ordner_.path() / "Projekt A" / "Decke EG.qxx";
-        // The two-field example: shipped without results.
-        fs::copy_file(fs::path(std::getenv("KELF_SOURCE_DIR")) / "examples" / "platte.qxx", pos_);
+        // The two-field example's system, without results.
+        fs::copy_file(fs::path(std::getenv("KELF_SOURCE_DIR")) / "examples" / "aufbau" / "platte-system.qxx",
+                      pos_);
     }
     void TearDown() override {
         if (lib_ != nullptr) dlclose(lib_);

@@ -33,8 +33,9 @@ TEST(KelfDescribe, BundledExampleShowsItsHead) {
     const std::string text = out.str();
     EXPECT_NE(text.find("Programm: KELF\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Version:  13.64\n"), std::string::npos) << text;
-    // As the program saves it: the settings after the results.
-    EXPECT_NE(text.find("Teile:    info input exports result Einstellungen\n"), std::string::npos) << text;
+    // As the program saves it: the deflection check's picture and the settings after the results.
+    EXPECT_NE(text.find("Teile:    info input exports result BildVerform Einstellungen\n"), std::string::npos)
+        << text;
 }
 
 TEST(KelfDescribe, RepeatedPartsAreCounted) {
