@@ -316,9 +316,9 @@ TEST_F(KelfBerichtUnterschrift, BeddedSlabPrintsItsSoilPressures) {
     EXPECT_LT(Zeile(zeilen, "Lastfälle Extremum max/min pro Platte"), zeilen.size());
 }
 
-// The small print of the bundled floor slab says what it means: a deflection too small for two
-// decimals keeps four (never a 0.00 that is not zero), the column's sides are named alike and
-// explained, the beam's stiffness factor has its unit and its meaning. Not calculated, the report
+// The small print of the bundled floor slab says what it means: a deflection column with values too
+// small for two decimals prints four throughout (never a 0.00 that is not zero), the column's sides are named
+// alike and explained, the beam's stiffness factor has its unit and its meaning. Not calculated, the report
 // says why its results are missing.
 TEST_F(KelfBerichtUnterschrift, SmallPrintSaysWhatItMeans) {
     const std::string pos = Pfad("deckenplatte.qxx");
@@ -330,7 +330,8 @@ TEST_F(KelfBerichtUnterschrift, SmallPrintSaysWhatItMeans) {
     bericht_test::ErwarteInFolge(text, {"Stützenbreite", "dSt = 24.0 cm", "Stützendicke", "bSt = 24.0 cm",
                                         "(St: Stütze; dSt ist die Seite d, bSt die Seite b der Stütze)"});
 
-    // Every node's deflection in the load cases' envelope (cm): two decimals, or four below 0.005.
+    // Every node's deflection in the load cases' envelope (cm), in one format for the column: four
+    // decimals, since some values below 0.005 would read 0.00 at two.
     ASSERT_EQ(Kelf({"report", "--all", pos, "--out", Pfad("alle.rtf")}, "alle.txt"), 0)
         << bericht_test::LiesDatei(Pfad("alle.txt"));
     const auto zeilen =
@@ -343,15 +344,10 @@ TEST_F(KelfBerichtUnterschrift, SmallPrintSaysWhatItMeans) {
         const std::string& vz = z[4];
         const std::size_t punkt = vz.find('.');
         ASSERT_NE(punkt, std::string::npos) << vz;
+        EXPECT_EQ(vz.size() - punkt - 1, 4u) << z[0] << " " << vz;
+        EXPECT_NE(vz, "-0.0000") << z[0];
         const double w = Zahl(vz);
-        if (vz.size() - punkt - 1 == 4) {
-            EXPECT_GT(std::fabs(w), 0.0) << z[0] << " " << vz;
-            EXPECT_LT(std::fabs(w), 0.005) << z[0] << " " << vz;
-            ++fein;
-        } else {
-            EXPECT_EQ(vz.size() - punkt - 1, 2u) << z[0] << " " << vz;
-            EXPECT_NE(vz, "-0.00") << z[0];
-        }
+        if (w != 0.0 && std::fabs(w) < 0.005) ++fein;
     }
     // Beside the column and along the walls several nodes lie below 0.005 cm.
     EXPECT_GT(fein, 3);
