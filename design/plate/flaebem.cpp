@@ -130,7 +130,7 @@ void FuerEinwirkungen(std::span<const double> pool, std::span<const double> schn
 }
 
 int BiegungEinerEinwirkung(CFLAECHENBEMESSUNG& fb, const Plattenquerschnitt& q, const Block& block,
-                           std::span<const double, 6> f, double out[2]) {
+                           std::span<const double, 6> f, double out[2], bool druck[2]) {
     fb.SetzeStabgruppierung(true);
     std::array<double, 4> as{};
     const int st = fb.Biegung(q.norm, q.beton, q.stahl, {kStreifenbreite, q.dickeCm, 0.0, 0.0}, 1, f, as,
@@ -138,6 +138,8 @@ int BiegungEinerEinwirkung(CFLAECHENBEMESSUNG& fb, const Plattenquerschnitt& q, 
     if (st == PLATTE_OK) {
         out[0] = as[0];
         out[1] = as[1];
+        druck[0] = fb.Druckbewehrung(0);
+        druck[1] = fb.Druckbewehrung(1);
     }
     return st;
 }
@@ -244,6 +246,7 @@ int FlaeBemBiegung(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const P
         const int anzLf = lage.anzLf;
         if (TransformiereAlle(pool, schnitt, anzLf, q) != FLAEBEM_OK) return int{FLAEBEM_NICHT_BEMESSBAR};
         int status = FLAEBEM_OK;
+        for (std::size_t p = 0; p < 4; ++p) erg[kFlaeBemDruckIndex + p] = 0.0;
         for (int r = 0; r < 2; ++r) {
             std::array<Kandidat, 4> ext{Kandidat{-100000.0, 0.0}, Kandidat{100000.0, 0.0},
                                         Kandidat{0.0, -100000.0}, Kandidat{0.0, 100000.0}};
@@ -264,19 +267,18 @@ int FlaeBemBiegung(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const P
             for (std::size_t c = 0; c < std::min<std::size_t>(anzahl, 4); ++c) {
                 const Kandidat& k = kandidaten[c];
                 double out[2] = {0.0, 0.0};  // cleared per candidate
+                bool druck[2] = {false, false};
                 const double f[6] = {k.N, 0.0, 0.0, 0.0, k.M, 0.0};
-                if (BiegungEinerEinwirkung(fb, q, block, f, out) != PLATTE_OK) {
+                if (BiegungEinerEinwirkung(fb, q, block, f, out, druck) != PLATTE_OK) {
                     status = FLAEBEM_FEHLER;
                     continue;
                 }
-                if (out[0] > erg[i0]) {
-                    erg[i0] = out[0];
-                    masslf[i0] = k.lf;
-                }
-                if (out[1] > erg[i0 + 1]) {
-                    erg[i0 + 1] = out[1];
-                    masslf[i0 + 1] = k.lf;
-                }
+                for (std::size_t s = 0; s < 2; ++s)
+                    if (out[s] > erg[i0 + s]) {
+                        erg[i0 + s] = out[s];
+                        masslf[i0 + s] = k.lf;
+                        erg[kFlaeBemDruckIndex + i0 + s] = druck[s] ? 1.0 : 0.0;
+                    }
             }
         }
         return status;

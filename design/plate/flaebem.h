@@ -41,6 +41,7 @@ enum FlaeBemStatus : int {
 };
 
 inline constexpr int kFlaeBemStatusIndex = 19;
+inline constexpr std::size_t kFlaeBemDruckIndex = 20;
 inline constexpr double kFlaeBemNichtBemessbar = FLAEBEM_NICHT_BEMESSBAR;
 inline constexpr int kFlaeBemArbeitsfeld = 10000;
 
@@ -70,8 +71,9 @@ struct Plattenquerschnitt {
     double DickeM() const { return dickeCm * 0.01; }
 };
 
-// Bending: erg 0, 1 Asu, Aso of xi; 2, 3 of eta; 4, 5 = 0. masslf: the governing case (from 1) of
-// each of the four, −1 for none.
+// Bending: erg 0, 1 Asu, Aso of xi; 2, 3 of eta; 4, 5 = 0; erg[kFlaeBemDruckIndex + p] 1.0 where the
+// value p of the four is compression steel of a doubly reinforced section, else 0.0. masslf: the
+// governing case (from 1) of each of the four, −1 for none.
 int FlaeBemBiegung(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const Plattenquerschnitt& q,
                    std::span<const double> schnitt, std::span<double> pool, std::span<double> erg,
                    std::span<int, 4> masslf);

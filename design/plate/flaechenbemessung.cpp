@@ -7,6 +7,7 @@
 
 #include "design/material/material_gesetze.h"
 #include "design/material/material_puffer.h"
+#include "design/plate/rechteck_bemessung.h"
 #include "design/section/querschnitt_formen.h"
 
 namespace design {
@@ -198,6 +199,7 @@ int CFLAECHENBEMESSUNG::Biegung(int norm, int beton, int stahl, const Querschnit
     std::array<double, 5> summen;
     const int bild = q_.AsBewehrung(summen);
     as.fill(0.0);
+    druckbewehrung_ = {false, false};
     if (bild == -2) {
         as[0] = summen[0];
         as[1] = summen[1];
@@ -205,6 +207,28 @@ int CFLAECHENBEMESSUNG::Biegung(int norm, int beton, int stahl, const Querschnit
         as[0] = as[1] = 0.5 * summen[0];
     } else if (bild >= 1 && bild <= 4) {
         as[static_cast<std::size_t>(bild - 1)] = summen[static_cast<std::size_t>(bild)];
+    }
+    // Beyond the section's limit the section design takes all bars as one group and lays the same
+    // steel on both faces, whatever the compression face needs. The limit of the compression zone
+    // of the code decides instead, and compression steel is laid only for the moment beyond it.
+    if (norm != NORM_DIN1045 && (bild == -1 || bild == 1 || bild == 2) && kraefte[4] != 0.0) {
+        BetonGesetz bg;
+        StahlGesetz sg;
+        if (HoleGesetze(bg, sg) == MaterialStatus::Ok) {
+            const bool untenZug = kraefte[4] > 0.0;
+            const double d1u = -stabZ_[0], d1o = stabZ_[2] + h_;
+            const double dZug = (untenZug ? d1u : d1o) * 0.01, dDruck = (untenZug ? d1o : d1u) * 0.01;
+            const RechteckBemessung r =
+                BemesseRechteck(bg, sg, DruckzonenGrenze(norm, bg.fck), b_ * 0.01, h_ * 0.01, dZug, dDruck,
+                                kraefte[0], std::fabs(kraefte[4]), bild != -1);
+            // A singly reinforced section that the section design gave stays as it was found.
+            if (r.gueltig && (bild == -1 || r.Druckbewehrung())) {
+                const std::size_t zug = untenZug ? 0 : 1;
+                as[zug] = r.asZug;
+                as[1 - zug] = r.asDruck;
+                druckbewehrung_[1 - zug] = r.Druckbewehrung();
+            }
+        }
     }
     return PLATTE_OK;
 }

@@ -66,6 +66,8 @@ public:
              int situation);
 
     // Bending design; as[0] bottom, as[1] top [cm²/m], as[2] = as[3] = 0. Outputs untouched on failure.
+    // Where the moment passes what the code's limit of the compression zone carries, the
+    // compression face gets compression steel (Druckbewehrung) and the tension face the rest.
     int Biegung(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
                 std::span<const double, 6> kraefte, std::array<double, 4>& as, const Lagensatz& lagen);
 
@@ -81,6 +83,9 @@ public:
     // 7 limit diameter of the bottom edge; 8 limit diameter of the first edge.
     int Riss(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
              std::span<const double, 6> kraefte, Rissresultat& ergebnis, const Lagensatz& lagen);
+
+    // Whether the last bending design's steel of a face (0 bottom, 1 top) is compression steel.
+    bool Druckbewehrung(int seite) const { return druckbewehrung_[seite == 0 ? 0 : 1]; }
 
     void SetzeStabgruppierung(bool an) { stabgruppierung_ = an; }
     bool Stabgruppierung() const { return stabgruppierung_; }
@@ -129,6 +134,7 @@ private:
     int methode_ = 0, streifentiefe_ = 0, reserviert_ = 0, iwk_ = 0, situation_ = 0;
     double g_[3] = {0, 0, 0};
     bool stabgruppierung_ = false;
+    std::array<bool, 2> druckbewehrung_{};
     double b_ = 100.0, h_ = 0.0;                          // [cm]
     std::array<double, 4> stabY_{}, stabZ_{}, stabAs_{};  // [cm, cm, m²]
     // The outline of the last strip and its point areas (the first marks the polygon): a slab

@@ -37,6 +37,22 @@ constexpr double kBettungUnbesetzt = 1e-7;  // kN/m²; a smaller extreme counts 
 constexpr double kBettungSentinel = 1000000.0;
 constexpr int kArbeitsfeld = 10000;
 constexpr int kErgebnisLaenge = 40;
+
+design::Plattenquerschnitt QuerschnittDerPlatte(int norm, const CKelfRegion& r) {
+    design::Plattenquerschnitt q;
+    q.norm = norm;
+    q.beton = r.RegionBetonID;
+    q.stahl = r.RegionStahlID;
+    q.dickeCm = r.RegionDicke;
+    q.achsabstandCm = {r.RegionCux, r.RegionCox, r.RegionCuy, r.RegionCoy};
+    q.richtungGrad = {r.Winkel_xu, r.Winkel_xv};
+    q.stababstandCm = {100.0, 100.0, 100.0, 100.0};
+    return q;
+}
+
+// The bending design's values in the order of the slab array's layers (bottom u, bottom v, top u,
+// top v).
+constexpr std::array<std::size_t, 4> kLageImEntwurf = {0, 2, 1, 3};
 constexpr int kKnotenJeBlock = 4;       // nodes handed to a thread at a time, every case of each
 constexpr int kKnotenJeBereich = 2048;  // fewest nodes of a range a thread scans for extremes
 
@@ -92,6 +108,7 @@ private:
         // shear design refused). A node without a plate or without finite forces is in both.
         std::vector<int> biegeFehler, schubFehler;
         bool ueberlast = false, hebelarm = false;
+        std::vector<int> druckKnoten;             // nodes with compression steel in a designed case
         std::vector<Entwurf> biegungen, schuebe;  // the designs of the node in work
     };
     // The plate design of a node is a function of the forces and the node's plate alone, and the
@@ -159,7 +176,7 @@ private:
     std::vector<Kombination> kombinationen_;
     std::vector<char> lastfallUngueltig_;
     bool bettung_ = false;  // the bedding has results whose extremes the combinations build
-    std::set<int> fehler_, biegeFehler_, schubFehler_;
+    std::set<int> fehler_, biegeFehler_, schubFehler_, druckKnoten_;
     bool ueberlast_ = false, hebelarm_ = false;
 };
 
@@ -327,14 +344,7 @@ void Bemessung::LastfallHuelle(const Zeile& z) {
 void Bemessung::BemesseKnoten(Arbeiter& a, const Zeile& z, int j, int i, const CKelfRegion& r) {
     const bool kombination = i > lf_;
     const int k = i - lf_;
-    design::Plattenquerschnitt q;
-    q.norm = norm_;
-    q.beton = r.RegionBetonID;
-    q.stahl = r.RegionStahlID;
-    q.dickeCm = r.RegionDicke;
-    q.achsabstandCm = {r.RegionCux, r.RegionCox, r.RegionCuy, r.RegionCoy};
-    q.richtungGrad = {r.Winkel_xu, r.Winkel_xv};
-    q.stababstandCm = {100.0, 100.0, 100.0, 100.0};
+    const design::Plattenquerschnitt q = QuerschnittDerPlatte(norm_, r);
     int masslf[4] = {-1, -1, -1, -1};
     std::array<double, kErgebnisLaenge> e{};
 
@@ -364,6 +374,12 @@ void Bemessung::BemesseKnoten(Arbeiter& a, const Zeile& z, int j, int i, const C
         a.biegeFehler.push_back(j);
         for (std::size_t p = 0; p < 4; ++p) e[p] = kKennungBewehrung;
     }
+    if (status == design::FLAEBEM_OK)
+        for (std::size_t p = 0; p < 4; ++p)
+            if (e[p] > 0.0 && e[design::kFlaeBemDruckIndex + p] != 0.0) {
+                a.druckKnoten.push_back(j);
+                break;
+            }
     z(i, rk::kAsBottomU) = e[0];
     z(i, rk::kAsBottomV) = e[2];
     z(i, rk::kAsTopU) = e[1];
@@ -563,23 +579,37 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
                     groesster[t][l] = groessterJe[b][t][l];
                     knoten[t][l] = knotenJe[b][t][l];
                 }
+    std::array<int, 4> slotVon{-1, -1, -1, -1};
     for (std::size_t l = 0; l < 4; ++l)
         for (std::size_t t = 0; t < slots.size(); ++t)
             if (knoten[t][l] >= 0 && groesster[t][l] > z.AsMax[l]) {
                 z.AsMax[l] = groesster[t][l];
                 z.AsMaxKnoten[l] = knoten[t][l];
                 z.AsMaxFall[l] = slots[t] < lf_ ? slots[t] + 1 : -1;
+                slotVon[l] = slots[t];
             }
+    z.DruckKnoten.assign(druckKnoten_.begin(), druckKnoten_.end());
     // The envelope keeps the governing combination of each layer beside its value.
-    if (!kombinationBemessen) return;
-    for (std::size_t l = 0; l < 4; ++l) {
+    for (std::size_t l = 0; kombinationBemessen && l < 4; ++l) {
         const int j = z.AsMaxKnoten[l];
         if (j < 0) continue;
         const int k = static_cast<int>(erg_.Get(j, ext_, rk::kAsBottomU + 8 + static_cast<int>(l)));
+        slotVon[l] = -1;
         if (k < 1 || k >= lk_) continue;
         z.AsMaxFall[l] = k;
+        slotVon[l] = lf_ + k;
         if (static_cast<std::size_t>(k) < m_.Kollektive.size())
             z.AsMaxFallName[l] = m_.Kollektive[static_cast<std::size_t>(k)].Name;
+    }
+    // Whether a largest value is compression steel: its node designed again under its case.
+    if (druckKnoten_.empty()) return;
+    for (std::size_t l = 0; l < 4; ++l) {
+        const int j = z.AsMaxKnoten[l], s = slotVon[l];
+        if (j < 0 || s < 0 || !druckKnoten_.contains(j)) continue;
+        const CKelfRegion* r = region_[static_cast<std::size_t>(j)];
+        if (r == nullptr) continue;
+        z.AsMaxDruck[l] = Druckbewehrung(norm_, *r, erg_.Get(j, s, rk::kMxx), erg_.Get(j, s, rk::kMyy),
+                                         erg_.Get(j, s, rk::kMxy), material_)[l];
     }
 }
 
@@ -659,6 +689,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
         fehler_.insert(a.fehler.begin(), a.fehler.end());
         biegeFehler_.insert(a.biegeFehler.begin(), a.biegeFehler.end());
         schubFehler_.insert(a.schubFehler.begin(), a.schubFehler.end());
+        druckKnoten_.insert(a.druckKnoten.begin(), a.druckKnoten.end());
         ueberlast_ = ueberlast_ || a.ueberlast;
         hebelarm_ = hebelarm_ || a.hebelarm;
     }
@@ -755,13 +786,36 @@ std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& 
                 zeile += (fall.empty() ? ", " : " ") + z.AsMaxFallName[l];
             zeile += ")";
         }
+        if (z.AsMaxDruck[l]) zeile += ": Druckbewehrung";
         zeilen.push_back(zeile);
     }
+    if (!z.DruckKnoten.empty())
+        zeilen.push_back("Doppelt bewehrt (Druckbewehrung, die Druckzone reicht nicht): " +
+                         std::to_string(z.DruckKnoten.size()) + " Knoten" + liste(z.DruckKnoten) +
+                         "; Plattendicke oder Betonfestigkeit erhöhen");
     zeilen.push_back(z.AusKombinationen
                          ? std::string("Bemessen auf den Lastkombinationen")
                          : std::string("Warnung: keine Lastkombinationen, bemessen auf den unkombinierten "
                                        "Lastfällen (Einwirkungen zuordnen, dann kelf combinations)"));
     return zeilen;
+}
+
+std::array<bool, 4> Druckbewehrung(int norm, const CKelfRegion& platte, double mxx, double myy, double mxy,
+                                   const design::MaterialQuelle& material) {
+    std::array<bool, 4> druck{};
+    design::CFLAECHENBEMESSUNG fb;
+    std::vector<double> pool(kArbeitsfeld + 1, 0.0);
+    std::array<double, kErgebnisLaenge> e{};
+    int masslf[4] = {-1, -1, -1, -1};
+    const double biegung[8] = {0.0, 0.0, 0.0, mxx, myy, mxy, 0.0, 0.0};
+    if (design::FlaeBemBiegung(fb, material, QuerschnittDerPlatte(norm, platte), biegung, pool, e, masslf) !=
+        design::FLAEBEM_OK)
+        return druck;
+    for (std::size_t l = 0; l < 4; ++l) {
+        const std::size_t p = kLageImEntwurf[l];
+        druck[l] = e[p] >= kBewehrungsGrenze && e[design::kFlaeBemDruckIndex + p] != 0.0;
+    }
+    return druck;
 }
 
 }  // namespace fem::postproc

@@ -67,6 +67,10 @@ struct BemessungZusammenfassung {
     std::array<std::string, 4> AsMaxFallName{};
     // What the design reports to the user (refusals, marked nodes), in the order it arose.
     Diagnosen Meldungen;
+    // Whether AsMax of a layer is compression steel of a doubly reinforced section, and the nodes
+    // (0-based, ascending) where a designed case needs compression steel.
+    std::array<bool, 4> AsMaxDruck{};
+    std::vector<int> DruckKnoten;
     bool AusKombinationen = false;   // AsMax comes from the combinations
     bool SchubUeberlastung = false;  // vEd > vRd,max somewhere
     bool NegativerHebelarm = false;
@@ -96,6 +100,12 @@ BemessungZusammenfassung BemessungIterativ(const CKelfEingabe& eingabe, const CK
                                            const design::MaterialQuelle& material,
                                            ProgressDlg* progress = nullptr,
                                            const UngueltigerSlot& ungueltig = {}, int threads = 0);
+
+// Which of a node's required bending reinforcement values (bottom u, bottom v, top u, top v) is
+// compression steel of a doubly reinforced section under the moments of one case: the node designed
+// again as the calculation designs it. `norm` is the design code (kelf::BemNormVonModell).
+std::array<bool, 4> Druckbewehrung(int norm, const CKelfRegion& platte, double mxx, double myy, double mxy,
+                                   const design::MaterialQuelle& material);
 
 // Lines for the calculation's summary: the failed nodes, then the largest required reinforcement
 // per face and direction with its governing case ("As,erf,max unten u = 7.43 cm²/m (Knoten 136,

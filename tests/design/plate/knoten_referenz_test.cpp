@@ -1,12 +1,16 @@
 // The node design keeps its numbers bit for bit: a fixed set of nodes (pseudo-random forces, every
 // code of the test materials, plate and membrane cases, skew meshes, bending, shear and crack
 // designs) is designed and compared with values recorded before the section core was tuned for
-// speed, the bending of plate cases recorded again when a moment alone was solved exactly. Every result of
+// speed, the bending of plate cases recorded again when a moment alone was solved exactly, and again
+// when a section beyond the code's limit of the compression zone got compression steel in place of
+// the same steel on both faces (node 7 of codes 1 and 3: 23.18 and 27.16 cm²/m on both faces became
+// 24.19 and 28.10 in tension, 5.22 and 3.13 in compression). Every result of
 // every node enters a digest; a sample is also compared value by value so that a difference names its node.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
+#include <ios>
 #include <random>
 #include <vector>
 
@@ -237,7 +241,7 @@ constexpr Probe kProben[] = {
      7,
      0,
      0,
-     {0x1.f918d4863975bp-3, 0x1.4904d219d17f2p+3, 0x1.72ee35e1e1ea8p+4, 0x1.72ee35e1e1ea8p+4, 0x0p+0, 0x0p+0,
+     {0x1.f918d4863975bp-3, 0x1.4904d219d17f2p+3, 0x1.4e4579cf666a1p+2, 0x1.8314f2006c4p+4, 0x0p+0, 0x0p+0,
       0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0}},
     {1,
      7,
@@ -473,7 +477,7 @@ constexpr Probe kProben[] = {
      7,
      0,
      0,
-     {0x1.db1de0a53465ap+0, 0x1.7b3e8889ff02cp+4, 0x1.b29f739c20af7p+4, 0x1.b29f739c20af7p+4, 0x0p+0, 0x0p+0,
+     {0x1.db1de0a53465ap+0, 0x1.7b3e8889ff02cp+4, 0x1.910404cf23655p+1, 0x1.c19d428581292p+4, 0x0p+0, 0x0p+0,
       0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0}},
     {3,
      7,
@@ -921,15 +925,15 @@ constexpr Probe kProben[] = {
       0x1.e2bf18dfb4545p+2, 0x0p+0}},
 };
 
-constexpr std::uint64_t kDigest = 0x33e717d179ec4584ULL;
+constexpr std::uint64_t kDigest = 0xc9fb6cad8baea34bULL;
 
 TEST(KnotenReferenz, ProbenUnveraendert) {
     for (const Probe& p : kProben) {
         const Ergebnis e = Bemesse(p.norm, p.fall, p.modus);
         EXPECT_EQ(e.status, p.status) << p.norm << " " << p.fall << " " << p.modus;
         for (std::size_t i = 0; i < 12; ++i)
-            EXPECT_EQ(e.erg[i], p.erg[i])
-                << "code " << p.norm << ", node " << p.fall << ", mode " << p.modus << ", result " << i;
+            EXPECT_EQ(e.erg[i], p.erg[i]) << "code " << p.norm << ", node " << p.fall << ", mode " << p.modus
+                                          << ", result " << i << ": " << std::hexfloat << e.erg[i];
     }
 }
 
@@ -950,7 +954,7 @@ TEST(KnotenReferenz, AlleKnotenUnveraendert) {
                     if (e.status == FLAEBEM_OK) ++bemessen;
                     h = Digest(e, h);
                 }
-        EXPECT_EQ(h, kDigest) << (quelle ? "buffer" : "table");
+        EXPECT_EQ(h, kDigest) << (quelle ? "buffer" : "table") << std::hex << " 0x" << h;
         // Most nodes design; a few are beyond the section on purpose.
         EXPECT_GT(bemessen, 700);
     }
