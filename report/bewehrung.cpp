@@ -13,12 +13,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 #include <span>
 
 #include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
 #include "design/material/bem_norm.h"
 #include "evaluation/ausgabe_kapitel.h"
+#include "fem/postproc/knoten_bemessung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "report/ergebnis_kapitel.h"
@@ -124,6 +128,13 @@ private:
         else
             r_.ZelleZahl(Wert(knoten, slot, c));
     }
+    // Whether layer l (bottom u, bottom v, top u, top v) of a node is compression steel of a doubly
+    // reinforced section under the case of a slot: the node designed again under that case's moments.
+    bool Druck(int knoten, int slot, int l);
+    // A required bending reinforcement, marked "D" where it is compression steel.
+    void Biegewert(double wert, int knoten, int slot, int l);
+    // Under a bending table that marked a value.
+    void DruckHinweis();
     void Schubtabelle(int slot);
     // The first cells of a node's second and further rows in the combinations' tables.
     void FolgeZeile(int knoten);
@@ -170,6 +181,9 @@ private:
     Auswahl a_;
     std::vector<int> punkte_;
     bool ohneBilder_ = false;
+    std::map<std::pair<int, int>, std::array<bool, 4>> druck_;  // by node and slot
+    bool druckMarkiert_ = false;                                // the table in work marked a value
+    std::unique_ptr<CMateQuelle> material_;
 };
 
 void Kapitel::Waehle() {
@@ -381,7 +395,7 @@ void Kapitel::Biegetabelle(int slot) {
             r_.ZelleInt(fk.RegionsNummer);
             if (!extremum) {
                 for (int c = 1; c <= 3; ++c) r_.ZelleZahl(Wert(n, slot, c));
-                for (const double v : as) r_.ZelleZahl(v);
+                for (std::size_t l = 0; l < 4; ++l) Biegewert(as[l], n, slot, static_cast<int>(l));
                 continue;
             }
             for (std::size_t l = 0; l < 4; ++l) {
@@ -391,11 +405,48 @@ void Kapitel::Biegetabelle(int slot) {
                 for (int c = 1; c <= 3; ++c) r_.ZelleZahl(Wert(n, nLF_ + lk, c));
                 r_.Zelle(kLage[l]);
                 r_.Zelle(kRichtung[l]);
-                r_.ZelleZahl(as[l]);
+                Biegewert(as[l], n, lk >= 1 && lk < nLK_ ? nLF_ + lk : -1, static_cast<int>(l));
             }
         }
     }
     r_.TabellenEnde();
+    DruckHinweis();
+}
+
+bool Kapitel::Druck(int knoten, int slot, int l) {
+    if (knoten < 0 || slot < 0 || knoten >= m_.Ergebnis.GetNodeCount() || l < 0 || l > 3) return false;
+    const auto [it, neu] = druck_.try_emplace({knoten, slot});
+    if (neu && static_cast<std::size_t>(knoten) < m_.FEKnoten.size()) {
+        const int norm = kelf::BemNormVonModell(m_.Norm);
+        const CKelfRegion* platte = m_.GetRegion(m_.FEKnoten[static_cast<std::size_t>(knoten)].RegionsNummer);
+        if (norm >= 0 && platte != nullptr) {
+            if (!material_) material_ = std::make_unique<CMateQuelle>(theMateHandler());
+            it->second =
+                fem::postproc::Druckbewehrung(norm, *platte, Wert(knoten, slot, 1), Wert(knoten, slot, 2),
+                                              Wert(knoten, slot, 3), *material_);
+        }
+    }
+    return it->second[static_cast<std::size_t>(l)];
+}
+
+void Kapitel::Biegewert(double wert, int knoten, int slot, int l) {
+    // A marked node (1000.0) was not designed; nothing of it is compression steel.
+    if (wert > 0.0 && wert < 1000.0 && Druck(knoten, slot, l)) {
+        r_.ZelleRoh(Fest(wert, 2) + " D");
+        druckMarkiert_ = true;
+        return;
+    }
+    r_.ZelleZahl(wert);
+}
+
+void Kapitel::DruckHinweis() {
+    if (!druckMarkiert_) return;
+    druckMarkiert_ = false;
+    r_.Absatz(
+        0,
+        "D: Druckbewehrung eines doppelt bewehrten Querschnitts. Die Druckzone reicht an diesem Knoten "
+        "nicht (x/d über der Grenze der Norm); die Druckseite braucht diese Bewehrung als Druckbewehrung, "
+        "die Zugseite ist entsprechend verstärkt. Besser Plattendicke oder Betonfestigkeit erhöhen.");
 }
 
 void Kapitel::Schubtabelle(int slot) {
@@ -549,12 +600,13 @@ void Kapitel::BiegeExtremum(int slot) {
                     if (knoten < 0)
                         r_.ZelleRoh("-");
                     else
-                        r_.ZelleZahl(mx ? e->MaxWert : e->MinWert);
+                        Biegewert(mx ? e->MaxWert : e->MinWert, knoten, fall, l);
                 }
             }
         }
     }
     r_.TabellenEnde();
+    DruckHinweis();
 }
 
 void Kapitel::SchubExtremum(int slot) {
