@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "design/material/material_gesetze.h"
+#include "model/achsabstand_vorgabe.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_list.h"
@@ -14,7 +15,7 @@
 namespace kelf::nachweise {
 namespace {
 
-constexpr double kStabOhneVerlegung = 10.0;  // mm, where no laying area gives the bar
+constexpr double kStabOhneVerlegung = kStabOhneVerlegungMm;  // where no laying area gives the bar
 
 // Any class of any group chosen: the report states them and their cnom.
 bool KlassenAngegeben(const CExpositionsKlassen& k) {

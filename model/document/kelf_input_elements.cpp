@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/vardef/text_format.h"
+#include "model/achsabstand_vorgabe.h"
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/document/kelf_felder.h"
@@ -305,10 +306,16 @@ void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version, const Me
         r.RegionBetonID = QXDOM_GetInt(e, "RegionBetonID");
         r.RegionStahlID = QXDOM_GetInt(e, "RegionStahlID");
         r.RegionDicke = static_cast<float>(QXDOM_GetDouble(e, "RegionDicke"));
-        r.RegionCox = static_cast<float>(QXDOM_GetDouble(e, "RegionCox"));
-        r.RegionCoy = static_cast<float>(QXDOM_GetDouble(e, "RegionCoy"));
-        r.RegionCux = static_cast<float>(QXDOM_GetDouble(e, "RegionCux"));
-        r.RegionCuy = static_cast<float>(QXDOM_GetDouble(e, "RegionCuy"));
+        // An axis distance left out is the one a new plate gets, not 0: the design would take 3 cm
+        // and the cover check would warn of 0.
+        const kelf::Achsabstaende vorgabe = kelf::VorgabeAchsabstaende(m.ExpositionsKlassen);
+        const auto abstand = [e](const char* name, double ohne) {
+            return static_cast<float>(QXDOM_HasAttr(e, name) ? QXDOM_GetDouble(e, name) : ohne);
+        };
+        r.RegionCox = abstand("RegionCox", vorgabe.aussen);
+        r.RegionCoy = abstand("RegionCoy", vorgabe.innen);
+        r.RegionCux = abstand("RegionCux", vorgabe.aussen);
+        r.RegionCuy = abstand("RegionCuy", vorgabe.innen);
         if (version < kelf::doc::kVersionWinkel) {
             r.Winkel_xu = 0.0;
             r.Winkel_xv = 90.0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/materials/mate_handler.h"
+#include "model/achsabstand_vorgabe.h"
 #include "model/kelf_data.h"
 
 namespace kelf {
@@ -51,9 +52,7 @@ void SetzeRegionVorgaben(const CKelfData& model, CKelfRegion& region, CMateHandl
         return;
     }
     const NormListe liste = BetonListe(model.Norm);
-    // Nominal cover in mm for a minimum of 20 mm; never below 3.0 cm.
-    double deckung = 3.0;
-    if (const double c = model.ExpositionsKlassen.CalcBetondeckung(20.0) * 0.1; c > deckung) deckung = c;
+    const Achsabstaende abstand = VorgabeAchsabstaende(model.ExpositionsKlassen);
     const std::string mindestKlasse =
         model.ExpositionsKlassen.GetMindestBetonklasse(liste.regeln, "Normalbeton", false, materialien);
     std::vector<std::string> betone;
@@ -67,7 +66,8 @@ void SetzeRegionVorgaben(const CKelfData& model, CKelfRegion& region, CMateHandl
         for (int i = 0; i < static_cast<int>(betone.size()); ++i)
             if (betone[static_cast<std::size_t>(i)] == mindestKlasse && i > beton) beton = i;
     region.RegionDicke = 20.0f;
-    region.RegionCox = region.RegionCoy = region.RegionCux = region.RegionCuy = static_cast<float>(deckung);
+    region.RegionCux = region.RegionCox = static_cast<float>(abstand.aussen);
+    region.RegionCuy = region.RegionCoy = static_cast<float>(abstand.innen);
     region.RegionBetonID = beton;
     region.RegionStahlID = 1;
     region.RegionGeschlossen = 0;

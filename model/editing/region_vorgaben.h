@@ -12,7 +12,7 @@ struct CKelfRegion;
 namespace kelf {
 
 // The last region's thickness, covers, materials and Poisson's ratio; for the
-// first region 20 cm, covers from the exposure classes (at least 3.0 cm), the
+// first region 20 cm, the axis distances the cover check asks for (achsabstand_vorgabe.h), the
 // concrete entry 3 of the design code's list or the minimum class of the
 // exposure classes when that comes later, steel 1, Poisson's ratio 0.2. The
 // closed flag becomes 0; nothing else changes.

@@ -18,21 +18,22 @@ std::vector<std::string> Betone(const char* norm) {
 
 TEST_F(RegionVorgaben, TheFirstRegionTakesCoverAndConcreteFromTheExposureClasses) {
     // Nominal cover c_nom = max(20 mm, class minimum) + delta (10 for XC1
-    // alone, else 15), never below 3.0 cm; the concrete is entry 3 of the
-    // code's list unless the minimum class after EN 1992-1-1 Table E.1N comes
-    // later (XD1: C30/37, XC1: C20/25).
+    // alone, else 15); the axis distances of bars of 10 mm: the outer layer u
+    // c_nom + 5 mm, the inner layer v, which crosses it, c_nom + 10 + 5 mm. The
+    // concrete is entry 3 of the code's list unless the minimum class after
+    // EN 1992-1-1 Table E.1N comes later (XD1: C30/37, XC1: C20/25).
     struct Fall {
         int norm;
         int xc, xd;
-        float deckung;
+        float u, v;
         const char* liste;
         const char* mindestKlasse;  // nullptr: none required
     };
     const Fall faelle[] = {
-        {1, 0, 0, 3.5f, "EC2", nullptr},
-        {1, 1, 0, 3.0f, "EC2", "C20/25"},
-        {1, 0, 1, 5.5f, "EC2", "C30/37"},
-        {11, 0, 1, 5.5f, "EC2 NA (DE)", "C30/37"},
+        {1, 0, 0, 4.0f, 5.0f, "EC2", nullptr},  // no class: 20 + 15 mm
+        {1, 1, 0, 3.5f, 4.5f, "EC2", "C20/25"},
+        {1, 0, 1, 6.0f, 7.0f, "EC2", "C30/37"},
+        {11, 0, 1, 6.0f, 7.0f, "EC2 NA (DE)", "C30/37"},
     };
     for (const Fall& f : faelle) {
         CKelfData d;
@@ -44,8 +45,10 @@ TEST_F(RegionVorgaben, TheFirstRegionTakesCoverAndConcreteFromTheExposureClasses
         r.RegionGeschlossen = 1;
         d.SetRegionDefaults(r);
         EXPECT_FLOAT_EQ(r.RegionDicke, 20.0f) << f.norm;
-        for (const float c : {r.RegionCox, r.RegionCoy, r.RegionCux, r.RegionCuy})
-            EXPECT_FLOAT_EQ(c, f.deckung);
+        EXPECT_FLOAT_EQ(r.RegionCux, f.u);
+        EXPECT_FLOAT_EQ(r.RegionCox, f.u);
+        EXPECT_FLOAT_EQ(r.RegionCuy, f.v);
+        EXPECT_FLOAT_EQ(r.RegionCoy, f.v);
         EXPECT_EQ(r.RegionStahlID, 1);
         EXPECT_EQ(r.RegionGeschlossen, 0);
         EXPECT_FLOAT_EQ(r.Material.nue, 0.2f);

@@ -75,6 +75,43 @@ TEST_F(BemessungAngaben, AxisDistancesBelowTheCoverOfTheExposureClassAreWarned) 
     EXPECT_EQ(genug.ausgabe.find("Achsabstände unter cnom"), std::string::npos) << genug.ausgabe;
 }
 
+// A plate drawn new on a position with exposure class XC3 (cnom = 35 mm) takes the axis distances
+// the cover asks for with bars of 10 mm: 35 + 5 = 40 mm for the outer layers u, 35 + 10 + 5 = 50 mm
+// for the inner layers v. The calculation warns of none of them.
+TEST_F(BemessungAngaben, ANewPlateTakesTheAxisDistancesTheCoverAsksFor) {
+    const fs::path pos = Kopie("neu.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.ExpositionsKlassen.XC = 3;
+        // Its plate goes (to be drawn again over the same outline), and its laying area with its
+        // 12 mm bars, which would ask for more than 10 mm bars do.
+        d.Verlegebereiche.RemoveAll();
+        d.Regionen.RemoveAll();
+        for (CKelfLinie& l : d.Linien) l.Region1 = l.Region2 = 0;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    ASSERT_EQ(Input(pos,
+                    "tab 2\npreview command 44001\npreview click 0 0\npreview click 6 0\n"
+                    "preview click 6 4\npreview click 0 4\ndialog CPlattenParameter\nok\nend\n"
+                    "preview click 0 0\nok\n"),
+              0);
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        ASSERT_EQ(d.Regionen.GetCount(), 1u);
+        const CKelfRegion& r = *d.Regionen.GetHead();
+        EXPECT_FLOAT_EQ(r.RegionCux, 4.0f);
+        EXPECT_FLOAT_EQ(r.RegionCox, 4.0f);
+        EXPECT_FLOAT_EQ(r.RegionCuy, 5.0f);
+        EXPECT_FLOAT_EQ(r.RegionCoy, 5.0f);
+    }
+    const kelftest::KelfLauf calc = Befehl("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("As,erf,max unten u"), std::string::npos) << calc.ausgabe;
+    EXPECT_EQ(calc.ausgabe.find("Achsabstände unter cnom"), std::string::npos) << calc.ausgabe;
+}
+
 // The example's permanent load raised from 10 to 300 kN/m² (load 1, column 4 of the loads grid):
 // the column takes well over 1000 kN, and vEd at its nodes passes vRd,max of the 20 cm slab
 // (0.5·ν·fcd·z = 0.5 · 0.528 · 17.0 · 0.9 · 0.17 m = 687 kN/m for C30/37). Those nodes have no shear
