@@ -230,11 +230,11 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                                    (name.empty() ? std::string() : " (" + rtfx::Escape(name) + ")");
     if (leisten)
         s.Absatz(0, einwirkung + Druck(" mit A{\\sub d} = %.2f kN", {aufla}) +
-                        PurnFormat("{\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
+                        PurnFormat(" {\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
                         Druck(" (mit {\\f2 b} = %.2f)", {w.beta}));
     else
         s.Absatz(0, einwirkung + Druck(" mit V{\\sub ed} = %.2f kN", {aufla}) +
-                        PurnFormat("{\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
+                        PurnFormat(" {\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
                         Druck(" (mit {\\f2 b} = %.2f)", {w.beta}));
 
     // Step 3: ground slabs.
@@ -245,7 +245,7 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
             const double abzug =
                 w.beta > 0.0 ? std::abs(aufla) - w.VEd * w.umf * hmNutz * 1.0e-4 / w.beta : 0.0;
             s.Absatz(
-                0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} v{\\sub "
+                0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0} = %.2f kN/m² {\\f2 Þ} v{\\sub "
                          "Sd} = %.2f kN/m²",
                          {pressung, w.VEd}) +
                        (pressung > 0.0 && abzug > 0.005
@@ -255,7 +255,7 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
             // The check deducts σ0 over the area inside the perimeter from the column's force.
             const double flaeche = pressung != 0.0 ? w.bodenAbzug / pressung : 0.0;
             s.Absatz(
-                0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m²", {pressung}) +
+                0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0} = %.2f kN/m²", {pressung}) +
                        (std::abs(w.bodenAbzug) > 0.005
                             ? Druck(": Bodenpressung innerhalb des Rundschnitts abgezogen: {\\f2 s}{\\sub "
                                     "0}·A = %.2f kN/m² · %.4f m² = %.2f kN",
@@ -264,7 +264,7 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                                         {w.bodenAbzug, w.VEd})
                             : Druck(" (keine Bodenpressung abgezogen)")));
         } else if (b == Block::Din1045_1)
-            s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} V{\\sub "
+            s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0} = %.2f kN/m² {\\f2 Þ} V{\\sub "
                               "Sd} = %.2f kN",
                               {pressung, w.VEd}));
     }
@@ -272,7 +272,7 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
 
     // Step 5: the critical perimeter.
     const double vProM = std::abs(w.umf) < 1e-6 ? 0.0 : w.VEd / umfM;
-    const std::string nutz = Druck(" ,Nutzhöhe d{\\sub m} = %.2f cm", {dm});
+    const std::string nutz = Druck(", Nutzhöhe d{\\sub m} = %.2f cm", {dm});
     if (leisten || b == Block::Din1045_1) {
         s.Absatz(0, Druck("krit. Rundschnitt u{\\sub i} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m",
                           {umfM, vProM}) +
@@ -332,7 +332,7 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                               "{\\f2 k}{\\sub 1} = "
                               "%.2f, {\\f2 k}{\\sub 2} = %.2f",
                               {w.tau011 * 10.0, w.tau02 * 10.0, w.kappa1, w.kappa2}) +
-                            Druck("{\\f2 Þ} Grenzwerte {\\f2 t}{\\sub R1} = %.2f MN/m²", {w.VRdct}) +
+                            Druck(" {\\f2 Þ} Grenzwerte {\\f2 t}{\\sub R1} = %.2f MN/m²", {w.VRdct}) +
                             Druck(", {\\f2 t}{\\sub Rmax} = %.2f MN/m²", {w.VRdmax}));
         } else if (b == Block::Din1045_1) {
             s.Absatz(0, Din1045_1Grenzwerte(f, umfM));
@@ -340,17 +340,17 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
             s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
                             (b == Block::Sia262 ? Druck(", und kr = %.2f", {w.k})
                                                 : Druck(", und k = %.2f", {w.k})) +
-                            Druck("{\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", {w.VRdct}) +
+                            Druck(" {\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", {w.VRdct}) +
                             Druck(", V{\\sub Rdmax} = %.2f kN", {w.VRdmax}));
         } else {
             // Eq. 6.47 and its lower bound each with its value, when the check took the larger of them
             // (a foundation's perimeter adds its factor 2d/a and keeps the short form).
-            std::string vrdc = Druck("{\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct});
+            std::string vrdc = Druck(" {\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct});
             if (w.vRdcFormel > 0.0 && w.vRdcMin > 0.0 &&
                 std::abs(std::max(w.vRdcFormel, w.vRdcMin) - w.VRdct) <= 1e-6 * std::max(1.0, w.VRdct))
-                vrdc = Druck(": v{\\sub Rd,c} nach (6.47) = %.2f kN/m², v{\\sub min} = %.2f kN/m² ",
+                vrdc = Druck(": v{\\sub Rd,c} nach (6.47) = %.2f kN/m², v{\\sub min} = %.2f kN/m²",
                              {w.vRdcFormel, w.vRdcMin}) +
-                       Druck("{\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}) +
+                       Druck(" {\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}) +
                        (w.vRdcMin > w.vRdcFormel ? Druck(" (v{\\sub min} maßgebend)") : std::string());
             std::string z = Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
                             Druck(", und k = %.2f", {w.k}) + vrdc;

@@ -64,6 +64,10 @@ void PurnErgebnisText(CPurnDaten& fall) {
                                       : "Durchstanznachweis Deckenplatte für maßgebende Einwirkung %d mit:\n",
                  {iMass + 1});
     t += PurnText("Ved\t\t\t = %.2lf[kN]\tVsd\t\t = %.2lf[kN]\n", {aufla, aufla * w.beta});
+    // SIA 262 on a ground slab: the force less the soil pressure inside the perimeter.
+    if (fall.BemV == purn::kSia262 && std::abs(w.bodenAbzug) > 0.005)
+        t += PurnText("Bodenpressung im Rundschnitt abgezogen = %.2lf[kN]\tVsd\t\t = %.2lf[kN]\n",
+                      {w.bodenAbzug, w.VEd});
     if (fall.Neubem != 0) {
         t += PurnText("Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:\n");
         t += PurnText(seite, {w.asxErf, w.asyErf});
