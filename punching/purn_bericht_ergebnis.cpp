@@ -255,14 +255,15 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
             // The check deducts σ0 over the area inside the perimeter from the column's force.
             const double flaeche = pressung != 0.0 ? w.bodenAbzug / pressung : 0.0;
             s.Absatz(
-                0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0} = %.2f kN/m²", {pressung}) +
-                       (std::abs(w.bodenAbzug) > 0.005
-                            ? Druck(": Bodenpressung innerhalb des Rundschnitts abgezogen: {\\f2 s}{\\sub "
-                                    "0}·A = %.2f kN/m² · %.4f m² = %.2f kN",
-                                    {pressung, flaeche, w.bodenAbzug}) +
-                                  Druck(" {\\f2 Þ} V{\\sub Sd} = {\\f2 b}·(V{\\sub ed} - %.2f kN) = %.2f kN",
-                                        {w.bodenAbzug, w.VEd})
-                            : Druck(" (keine Bodenpressung abgezogen)")));
+                0,
+                Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0} = %.2f kN/m²", {pressung}) +
+                    (std::abs(w.bodenAbzug) > 0.005
+                         ? Druck(": Bodenpressung innerhalb des Rundschnitts abgezogen: {\\f2 s}{\\sub "
+                                 "0}·A = %.2f kN/m² · %.4f m² = %.2f kN",
+                                 {pressung, flaeche, w.bodenAbzug}) +
+                               Druck(" {\\f2 Þ} V{\\sub Sd} = {\\f2 b}·(V{\\sub ed}\\~-\\~%.2f kN) = %.2f kN",
+                                     {w.bodenAbzug, w.VEd})
+                         : Druck(" (keine Bodenpressung abgezogen)")));
         } else if (b == Block::Din1045_1)
             s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0} = %.2f kN/m² {\\f2 Þ} V{\\sub "
                               "Sd} = %.2f kN",
@@ -294,17 +295,15 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                      nutz);
         if (b == Block::Ec2) {
             const bool erfuellt = w.vEd0 <= w.VRdmax;
-            s.Absatz(
-                0,
-                Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²",
-                      {w.u0 / 100.0, w.vEd0}) +
-                    PurnFormat(" %c v{\\sub Rd,max} = ", {Zeichen(w.vEd0, w.VRdmax)}) +
-                    Druck(
-                        "%.1f·{\\f2 n}·f{\\sub cd} = %.2f kN/m² (mit {\\f2 n} = 0.6·(1 - f{\\sub ck}/250) = "
-                        "%.3f) ",
-                        {ec2::VRdmaxBeiwert(f.BemV), w.VRdmax, ec2::Nu(w.fck)}) +
-                    (erfuellt ? Druck("{\\f2 Þ} Nachweis erfüllt")
-                              : Druck("\\b {\\f2 Þ} Nachweis nicht erfüllt")));
+            s.Absatz(0, Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²",
+                              {w.u0 / 100.0, w.vEd0}) +
+                            PurnFormat(" %c v{\\sub Rd,max} = ", {Zeichen(w.vEd0, w.VRdmax)}) +
+                            Druck("%.1f·{\\f2 n}·f{\\sub cd} = %.2f kN/m² (mit {\\f2 n} = "
+                                  "0.6·(1\\~-\\~f{\\sub ck}/250) = "
+                                  "%.3f) ",
+                                  {ec2::VRdmaxBeiwert(f.BemV), w.VRdmax, ec2::Nu(w.fck)}) +
+                            (erfuellt ? Druck("{\\f2 Þ} Nachweis erfüllt")
+                                      : Druck("\\b {\\f2 Þ} Nachweis nicht erfüllt")));
         }
     }
 
@@ -319,7 +318,8 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                          Druck(" {\\f2 Þ} r{\\sub y} = max(0.15·l{\\sub x}·(m{\\sub sx}/m{\\sub Rd,x})^1.5; "
                                "0.15·l{\\sub y}·(m{\\sub sy}/m{\\sub Rd,y})^1.5) = %.3f m",
                                {w.ry}) +
-                         Druck(" {\\f2 Þ} k{\\sub r} = max(1/(0.45 + 0.9·r{\\sub y}); 1/(1 + 2.2·d)) = %.3f",
+                         Druck(" {\\f2 Þ} k{\\sub r} = max(1/(0.45\\~+\\~0.9·r{\\sub "
+                               "y});\\~1/(1\\~+\\~2.2·d)) = %.3f",
                                {w.k}));
             const double vR = umfM > 0.0 ? w.VRdct / umfM : 0.0;
             s.Absatz(
