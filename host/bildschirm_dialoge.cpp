@@ -19,6 +19,7 @@
 #include "chapters/auflager/kelf_dlg_auflager_grid.h"
 #include "chapters/auflager/kelf_dlg_balken_grid.h"
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "chapters/balken/kelf_dlg_balken_bemessung.h"
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "chapters/bettung/kelf_dlg_bettung_grid.h"
@@ -474,6 +475,15 @@ private:
                 liste != nullptr && liste->GetCount() > 0)
                 liste->ClickItem(0);
             if (ui::IsWindow(d) && !d->IsEnded()) d->ClickOK();
+        } else if (hilfe && klasse == QLatin1String("CKelfDlgBalkenBemessung")) {
+            // Designed, as the user does next: the diagrams then show the steel beside the forces.
+            if (auto* b = dynamic_cast<ui::Button*>(Finde(*d, kelf::balken::IDC_BB_BEMESSUNG));
+                b != nullptr && b->IsWindowVisible()) {
+                b->Click();
+                if (halt && ui::IsWindow(d) && !d->IsEnded())
+                    Pruefe(fenster, name + QStringLiteral("-bemessen"));
+            }
+            if (halt && ui::IsWindow(d) && !d->IsEnded()) d->ClickCancel();
         } else if (klasse == QLatin1String("RupaDlgEinwirkung")) {
             d->ClickOK();
         } else if (klasse == QLatin1String("CKelfEinstellungen") && zeile.endsWith(QLatin1String("-farbe"))) {

@@ -13,15 +13,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "chapters/durchstanz/kelf_dlg_purn.h"
+#include "chapters/durchstanz/kelf_dlg_purn_grid.h"
 #include "dialogs/kapitel_register.h"
 #include "dialogs/kelf_vorschau.h"
 #include "host/bildschirm_dialoge.h"
 #include "host/bildschirm_menues.h"
 #include "host/kelf_dlg.h"
 #include "host/seiten_skript_exports.h"
+#include "host/zellen_eingabe.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "platform/ui/tab_ctrl.h"
@@ -252,6 +256,31 @@ void DrueckeF1(ui_qt::HostFrame& rahmen, ui::TabCtrl* tabs) {
     if (ziel != nullptr) DrueckeF1Auf(*ziel);
 }
 
+// The punching chapter with each kind of reinforcement chosen for its first point, as the user picks it in
+// the grid: the controls a kind shows (the stud rails' choice, the bend-up angle) must find their place
+// beside the others, which were laid out while they were hidden. The point's own kind is chosen again.
+void PruefeBewehrungsarten(ui_qt::HostFrame& frame, CKelfDlg& dlg, const QString& name,
+                           const std::function<void(const QString&)>& zustand) {
+    CKelfDlgBase* seite = dlg.Seite(kTabDurchstanzen);
+    auto* grid = seite == nullptr ? nullptr
+                                  : dynamic_cast<kelf::durchstanz::CKelfDlgPurnGrid*>(
+                                        seite->GetDlgItem(kelf::durchstanz::CKelfDlgPurn::IDC_PUNKTE));
+    const int zeile = grid == nullptr ? -1 : GridZeileAusSkript(*grid, 1);
+    if (zeile < 0 || zeile >= grid->GetRowCount() - 1) return;  // no point but the input row
+    constexpr int kSpalte = kelf::durchstanz::CKelfDlgPurnGrid::kSpalteTyp;
+    const std::string vorher = grid->GetCellText(zeile, kSpalte);
+    const std::vector<std::string> arten = grid->Massnahmen();
+    const auto waehle = [&](const std::string& art) {
+        frame.View().Input(grid, [&](ui::Window&) { (void)ZelleEingeben(*grid, zeile, kSpalte, art); });
+    };
+    for (std::size_t k = 0; k < arten.size(); ++k) {
+        if (arten[k] == vorher) continue;
+        waehle(arten[k]);
+        zustand(QStringLiteral("%1-bewehrung-%2").arg(name).arg(k + 1));
+    }
+    waehle(vorher);
+}
+
 }  // namespace
 
 int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
@@ -329,6 +358,7 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                 if (i == kTabSteuerwerte)
                     PruefeSteuerwerte(frame.View().WidgetOf(dlg.Seite(kTabSteuerwerte)), dlg.Model(), name,
                                       befunde);
+                if (i == kTabDurchstanzen) PruefeBewehrungsarten(frame, dlg, name, zustand);
                 DrueckeF1(frame, tabs);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {

@@ -140,7 +140,9 @@ void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenEr
         graph.SetPen(kSchwarz, 1, 3, false);
         graph.DrawLine(0, l.y * L, L, l.y * L);
         graph.SetPen(kSchwarz, 0, 3, false);
-        graph.DrawText(-0.2 * L, l.y * L, 0.0, 15, T(l.name));
+        // Left of the beam's start by more than the name's width in the dialog's picture: a name that
+        // reached past x = 0 stood on the first bars of its own diagram.
+        graph.DrawText(-0.28 * L, l.y * L, 0.0, 12, T(l.name));
     }
     ZeichneVerlauf(graph, L, -1.2 * L, A, ausschnitt(b.QArray), false);
     ZeichneVerlauf(graph, L, -1.0 * L, A, ausschnitt(b.MxArray), false);

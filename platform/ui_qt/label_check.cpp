@@ -40,7 +40,7 @@ bool EndetAmRand(const std::array<vistra::Pt, 2>& linie, const vistra::Box& b) {
 
 std::vector<QString> CheckLabels(std::span<const GraphWidget::PaintedLabel> labels,
                                  std::span<const std::array<vistra::Pt, 2>> lines, double width,
-                                 double height) {
+                                 double height, std::span<const std::array<vistra::Pt, 2>> fillEdges) {
     std::vector<QString> out;
     std::vector<std::pair<vistra::Box, const GraphWidget::PaintedLabel*>> boxen;
     for (const GraphWidget::PaintedLabel& l : labels)
@@ -55,6 +55,14 @@ std::vector<QString> CheckLabels(std::span<const GraphWidget::PaintedLabel> labe
         for (const auto& linie : lines)
             if (vistra::SegmentCrossesBox(linie[0], linie[1], innen) && !EndetAmRand(linie, b)) {
                 out.push_back(Zitat(l->text) + QStringLiteral(" wird von einer Linie durchgestrichen"));
+                break;
+            }
+    }
+    for (const auto& [b, l] : boxen) {
+        const vistra::Box innen{b.xmin + 1.0, b.ymin + 1.0, b.xmax - 1.0, b.ymax - 1.0};
+        for (const auto& kante : fillEdges)
+            if (vistra::SegmentCrossesBox(kante[0], kante[1], innen)) {
+                out.push_back(Zitat(l->text) + QStringLiteral(" steht halb auf einer gefüllten Fläche"));
                 break;
             }
     }
@@ -88,7 +96,7 @@ std::vector<QString> CheckLabels(std::span<const GraphWidget::PaintedLabel> labe
 }
 
 std::vector<QString> CheckLabels(const GraphWidget& graph) {
-    std::vector<std::array<vistra::Pt, 2>> linien;
+    std::vector<std::array<vistra::Pt, 2>> linien, kanten;
     if (const vistra::Scene2D* s = graph.Scene(); s != nullptr && !graph.PaintedLabels().empty()) {
         // The lines of the picture as the paint placed it, the leaders of moved labels among them.
         const vistra::LabelLayout layout =
@@ -96,9 +104,17 @@ std::vector<QString> CheckLabels(const GraphWidget& graph) {
         linien = vistra::DrawnStrokes(*s, layout.view);
         for (const vistra::LabelLeader& l : vistra::LabelLeaders(*s, layout.view, layout.offsets))
             linien.push_back({l.from, l.to});
+        for (const vistra::Object2D& o : s->Objects()) {
+            if (o.kind != vistra::ObjectKind::Polygon || !s->LayerShown(o.layer) || !o.ShownPen().Fills())
+                continue;
+            for (const auto& kontur : o.contours)
+                for (std::size_t k = 0; k < kontur.size(); ++k)
+                    kanten.push_back({layout.view.ToPixel(kontur[k]),
+                                      layout.view.ToPixel(kontur[(k + 1) % kontur.size()])});
+        }
     }
     return CheckLabels(graph.PaintedLabels(), linien, graph.DrawingArea().width(),
-                       graph.DrawingArea().height());
+                       graph.DrawingArea().height(), kanten);
 }
 
 }  // namespace ui_qt

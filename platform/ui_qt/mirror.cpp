@@ -1,5 +1,6 @@
 #include "platform/ui_qt/mirror.h"
 
+#include <QAbstractButton>
 #include <QSignalBlocker>
 
 #include "platform/ui/window.h"
@@ -111,6 +112,28 @@ void Mirror::SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<cons
             continue;
         }
         SyncWindow(*c, holder, false, seen, measuring);
+    }
+    // A text widened into the place of a hidden control would lie under it once that control shows: when
+    // the shown controls change, all go back to the layer's places and are fitted anew.
+    std::vector<const ui::Window*> shown;
+    for (const ui::Window* c : children)
+        if (ui::IsWindow(c) && (c->GetStyle() & ui::WS_POPUP) == 0 && (c->GetStyle() & ui::WS_VISIBLE) != 0)
+            shown.push_back(c);
+    if (shown != node.shown) {
+        if (!node.shown.empty())
+            for (const ui::Window* c : children) {
+                const auto it = nodes_.find(c);
+                if (it == nodes_.end() || !it->second.binding || !it->second.binding->widget ||
+                    it->second.placed.left < 0)
+                    continue;
+                QWidget* q = it->second.binding->widget;
+                const QSignalBlocker block(q);
+                q->setGeometry(scale_.ToScreen(it->second.placed));
+                // A button's text broken into lines for the narrower place is whole again.
+                if (auto* b = qobject_cast<QAbstractButton*>(q); b != nullptr && b->text().contains(u'\n'))
+                    b->setText(QString::fromStdString(c->GetWindowText()));
+            }
+        node.shown = std::move(shown);
     }
     FitTexts(*holder);
     node.binding->AfterChildren();

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui_qt/dialog_scale.h"
 #include "platform/ui_qt/host_services.h"
@@ -59,8 +60,9 @@ private:
     struct Node {
         std::string kind;
         std::unique_ptr<Binding> binding;
-        ui::Rect placed{-1, -1, -1, -1};    // the layer's rectangle the widget was last placed at
-        ui::Rect measured{-1, -1, -1, -1};  // where a hidden page was last laid out
+        ui::Rect placed{-1, -1, -1, -1};       // the layer's rectangle the widget was last placed at
+        ui::Rect measured{-1, -1, -1, -1};     // where a hidden page was last laid out
+        std::vector<const ui::Window*> shown;  // the children shown at the last fit of the texts
     };
     // `measuring`: the window lies in a hidden page that is laid out only to learn the room it needs.
     void SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen,

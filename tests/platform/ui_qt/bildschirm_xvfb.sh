@@ -43,6 +43,13 @@ schirm=1920x1080
 # Settings of the walk's own, as every test has them: what the user or another run set (the calculation
 # document switched on) does not change the walk. Part "fenster" works the calculation document.
 export KELF_CONFIG_HOME="$ordner/konfig"
+# KELF_SCREEN_SCRIPT: a script of `kelf input` that prepares the walked copy first (a design code the
+# position does not have); the walk must leave the prepared copy as it is.
+if [[ -n ${KELF_SCREEN_SCRIPT:-} ]]; then
+  "$kelf" input "$ordner/position.qxx" --script "$KELF_SCREEN_SCRIPT" >"$ordner/vorbereitung.txt" 2>&1 || {
+    echo "das Skript $KELF_SCREEN_SCRIPT lief nicht:"; cat "$ordner/vorbereitung.txt"; exit 1; }
+  cp "$ordner/position.qxx" "$ordner/vorher.qxx"
+fi
 argumente=()
 [[ ,$teile, == *,fenster,* ]] && argumente+=(--rechendokument an)
 # What the program hands the desktop to open (help pages, documents) is listed, not opened.
