@@ -317,15 +317,20 @@ TEST(PurnSituation, LabelsKeepOffLinesAndEachHasItsOwnLeader) {
     kreis.werte.u0 = 125.7;
     CPurnDaten ecke = purntest::Stuetze(purn::kEc2, 30.0, 30.0, 3);
     ecke.Rb = ecke.Rd = 10.0;
+    // DIN 1045 (1988) with its reach circle, and a column head.
+    CPurnDaten din1045 = purntest::Stuetze(purn::kDin1045);
+    CPurnDaten kopf = purntest::Stuetze(purn::kEc2);
+    kopf.StuV = 1;
+    kopf.Hs = 20.0;
+    kopf.Lsx = kopf.Lsy = 30.0;
     const struct {
         const char* name;
         CPurnDaten* f;
         std::size_t texte;
-    } faelle[] = {{"example", &beispiel, 4},
-                  {"outer perimeter", &aussen, 5},
-                  {"SIA edge", &rand, 3},
-                  {"circular", &kreis, 4},
-                  {"corner", &ecke, 3}};
+    } faelle[] = {{"example", &beispiel, 4}, {"outer perimeter", &aussen, 5},
+                  {"SIA edge", &rand, 3},    {"circular", &kreis, 4},
+                  {"corner", &ecke, 3},      {"DIN 1045", &din1045, 3},
+                  {"column head", &kopf, 3}};
     const std::int32_t grau = vistra::WinColour(kF.fuehrung.r, kF.fuehrung.g, kF.fuehrung.b);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
