@@ -57,6 +57,14 @@ std::optional<int> KomponenteNr(const std::string& name) {
     return Ganzzahl(name);
 }
 
+// A picture on paper, as the report draws it: the labels that name a place (a point's name, a load's
+// value) are placed first, each beside its point or arrow.
+grafik::Ansicht2D BildAnsicht() {
+    grafik::Ansicht2D a;
+    a.OrtsTexteZuerst = true;
+    return a;
+}
+
 // Pictures of the model show the whole drawing with every label (a legend keeps its own window).
 int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err, int breite = 1200,
               int hoehe = 900) {
@@ -73,7 +81,7 @@ int Speichere3D(const CKelfData& model, const grafik::ModellAnsicht2D& sicht, co
     const grafik::ErgebnisAnsicht& e = sicht.ergebnis;
     const bool ergebnis = e.ErgebnisTyp >= 0;
     const grafik::Modell3DBild r = grafik::SpeichereModell3D(
-        model, grafik::Ansicht2D{}, sicht, 1200, 900, bild,
+        model, BildAnsicht(), sicht, 1200, 900, bild,
         [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; },
         ergebnis ? grafik::BildTitel(model, e) : std::string());
     if (!r.bericht.gezeichnet || !r.status) {
@@ -277,7 +285,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     model.Darstellung.SymbolLast = lasten;
     model.Darstellung.SchriftLast = lasten;
     vistra::Scene2D graph;
-    grafik::DrawGraph2D(model, grafik::Ansicht2D{}, graph,
+    grafik::DrawGraph2D(model, BildAnsicht(), graph,
                         [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });
     grafik::BildFenster(model, graph, false);
     return Speichere(graph, bild, err);
