@@ -15,6 +15,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A 5 × 5 m plate, 20 cm, C25/30 under EC2, supported along its edges, 5 kN/m², written by hand
+// with the axis distances and exposure classes given (as attributes and as an element).
+std::string Quadratplatte(const std::string& achsabstaende, const std::string& klassen = "") {
+    return R"(<root progname="KELF" modulename="" version="13.64"><info/><input>)" + klassen + R"(
+<system Norm="1" Netzgroesse="0.5"><PunktDaten>
+<Punkt PunktNummer="1" XKoord="0" YKoord="0"/><Punkt PunktNummer="2" XKoord="5" YKoord="0"/>
+<Punkt PunktNummer="3" XKoord="5" YKoord="5"/><Punkt PunktNummer="4" XKoord="0" YKoord="5"/></PunktDaten>
+<LinienDaten><Linie LinienNummer="1" StartPunkt="1" EndPunkt="2" Region1="1"/>
+<Linie LinienNummer="2" StartPunkt="2" EndPunkt="3" Region1="1"/>
+<Linie LinienNummer="3" StartPunkt="3" EndPunkt="4" Region1="1"/>
+<Linie LinienNummer="4" StartPunkt="4" EndPunkt="1" Region1="1"/></LinienDaten>
+<RegionsDaten><Region RegionsNummer="1" RegionGeschlossen="1" RegionDicke="20" RegionBetonID="3"
+ RegionStahlID="1" )" +
+           achsabstaende + R"(><Material nue="0.2"/>
+<RegionsLinien><LinienNr RegLinienNummer="1"/><LinienNr RegLinienNummer="2"/><LinienNr RegLinienNummer="3"/>
+<LinienNr RegLinienNummer="4"/></RegionsLinien></Region></RegionsDaten></system>
+<Auflager><AuflagerDaten AuflagerNummer="1" AuflagerTyp="2" vz="-1" rx="0" ry="0" Liste="1,2,3,4"/></Auflager>
+<Belastung><LastDaten LastNummer="1" LastFallnummer="1" LastTyp="3" Pza="5" Liste="1"/></Belastung>
+</input></root>
+)";
+}
+
 class BemessungAngaben : public kelftest::BeispielKopie {
 protected:
     kelftest::KelfLauf Befehl(const std::string& befehl, const fs::path& pos) {
@@ -153,22 +175,7 @@ TEST_F(BemessungAngaben, ShearBeyondVRdMaxCountsAsNotDesigned) {
 // bottom about 5.5 / (0.9 · 0.17 · 43.5) = 0.8 cm²/m in both directions.
 TEST_F(BemessungAngaben, DirectionsLeftOutAreTheDefaultOnes) {
     const fs::path pos = ordner_.path() / "ohne_winkel.qxx";
-    std::ofstream(pos) << R"(<root progname="KELF" modulename="" version="13.64"><info/><input>
-<system Norm="1" Netzgroesse="0.5"><PunktDaten>
-<Punkt PunktNummer="1" XKoord="0" YKoord="0"/><Punkt PunktNummer="2" XKoord="5" YKoord="0"/>
-<Punkt PunktNummer="3" XKoord="5" YKoord="5"/><Punkt PunktNummer="4" XKoord="0" YKoord="5"/></PunktDaten>
-<LinienDaten><Linie LinienNummer="1" StartPunkt="1" EndPunkt="2" Region1="1"/>
-<Linie LinienNummer="2" StartPunkt="2" EndPunkt="3" Region1="1"/>
-<Linie LinienNummer="3" StartPunkt="3" EndPunkt="4" Region1="1"/>
-<Linie LinienNummer="4" StartPunkt="4" EndPunkt="1" Region1="1"/></LinienDaten>
-<RegionsDaten><Region RegionsNummer="1" RegionGeschlossen="1" RegionDicke="20" RegionBetonID="3"
- RegionStahlID="1" RegionCox="3" RegionCoy="3" RegionCux="3" RegionCuy="3"><Material nue="0.2"/>
-<RegionsLinien><LinienNr RegLinienNummer="1"/><LinienNr RegLinienNummer="2"/><LinienNr RegLinienNummer="3"/>
-<LinienNr RegLinienNummer="4"/></RegionsLinien></Region></RegionsDaten></system>
-<Auflager><AuflagerDaten AuflagerNummer="1" AuflagerTyp="2" vz="-1" rx="0" ry="0" Liste="1,2,3,4"/></Auflager>
-<Belastung><LastDaten LastNummer="1" LastFallnummer="1" LastTyp="3" Pza="5" Liste="1"/></Belastung>
-</input></root>
-)";
+    std::ofstream(pos) << Quadratplatte(R"(RegionCox="3" RegionCoy="3" RegionCux="3" RegionCuy="3")");
     const kelftest::KelfLauf calc = Befehl("calc", pos);
     EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
     EXPECT_NE(calc.ausgabe.find("Nicht bemessene Knoten: 0"), std::string::npos) << calc.ausgabe;
@@ -183,6 +190,33 @@ TEST_F(BemessungAngaben, DirectionsLeftOutAreTheDefaultOnes) {
             << calc.ausgabe;
         EXPECT_NEAR(std::stod(m[1]), 0.8, 0.25) << lage;
     }
+}
+
+// A plate stored without axis distances reads those a new plate gets, not 0 (which the design took
+// as 3 cm and the cover check as a shortfall): with XC1, cnom = max(20, 10) + 10 = 30 mm, the outer
+// layers 30 + 5 = 35 mm, the inner ones 30 + 10 + 5 = 45 mm. Distances it names stay as they are.
+TEST_F(BemessungAngaben, AxisDistancesLeftOutAreThoseOfANewPlate) {
+    const std::string xc1 = R"(<expositionsKlassen X0="0" XC="1" XD="0" XS="0" XF="0" XA="0" W="0"/>)";
+    const fs::path ohne = ordner_.path() / "ohne_abstaende.qxx";
+    std::ofstream(ohne) << Quadratplatte("", xc1);
+    const kelftest::KelfLauf calc = Befehl("calc", ohne);
+    EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    EXPECT_EQ(calc.ausgabe.find("Achsabstände unter cnom"), std::string::npos) << calc.ausgabe;
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, ohne));
+    const CKelfRegion& r = *d.Regionen.GetHead();
+    EXPECT_FLOAT_EQ(r.RegionCux, 3.5f);
+    EXPECT_FLOAT_EQ(r.RegionCox, 3.5f);
+    EXPECT_FLOAT_EQ(r.RegionCuy, 4.5f);
+    EXPECT_FLOAT_EQ(r.RegionCoy, 4.5f);
+
+    const fs::path mit = ordner_.path() / "mit_abstaenden.qxx";
+    std::ofstream(mit) << Quadratplatte(R"(RegionCox="2.5" RegionCoy="3" RegionCux="2.5" RegionCuy="3")",
+                                        xc1);
+    CKelfData m;
+    ASSERT_TRUE(kelftest::LiesPosition(m, mit));
+    EXPECT_FLOAT_EQ(m.Regionen.GetHead()->RegionCux, 2.5f);
+    EXPECT_FLOAT_EQ(m.Regionen.GetHead()->RegionCoy, 3.0f);
 }
 
 }  // namespace
