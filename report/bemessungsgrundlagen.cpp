@@ -14,6 +14,8 @@
 #include "common/materials/expositions_klassen.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "design/material/bem_norm.h"
+#include "design/plate/rechteck_bemessung.h"
 #include "model/deckung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
@@ -222,6 +224,19 @@ std::vector<std::string> BemessungsHinweise(const CKelfData& m, const doc::Ungue
                    "angesetzt, jede Variante eine eigene Lastkombination):"));
             for (const LKFeldweiseEinwirkung& a : feldweise) zeilen.push_back(FeldweiseBeschreibung(a));
         }
+    }
+    // The limit of the compression zone the bending design keeps, and what it lays beyond it.
+    if (const int norm = kelf::BemNormVonModell(m.Norm); norm >= 0 && norm != design::NORM_DIN1045) {
+        const double bis50 = design::DruckzonenGrenze(norm, 50000.0),
+                     darueber = design::DruckzonenGrenze(norm, 55000.0);
+        std::string grenze = Tr("Biegebemessung: Druckzonenhöhe begrenzt auf x/d ≤ ");
+        grenze.append(Fest(bis50, 2));
+        if (darueber != bis50)
+            grenze.append(" ").append(Tr("(ab C55/67")).append(" ").append(Fest(darueber, 2)).append(")");
+        grenze.append("; ").append(
+            Tr("wo das Moment mehr verlangt, erhält die Druckseite Druckbewehrung (doppelt "
+               "bewehrter Querschnitt, in den Bewehrungstabellen mit D markiert)."));
+        zeilen.push_back(std::move(grenze));
     }
     if (std::string text = UngueltigeFaelleText(ungueltig); !text.empty()) zeilen.push_back(std::move(text));
     if (std::string text = NichtBemesseneKnotenText(m); !text.empty()) zeilen.push_back(std::move(text));

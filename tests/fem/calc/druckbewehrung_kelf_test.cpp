@@ -85,6 +85,7 @@ TEST(Druckbewehrung, ColumnNodesOfTheRaftGetCompressionSteelThatSummaryAndReport
     ASSERT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
     const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
     EXPECT_NE(text.find("D: Druckbewehrung eines doppelt bewehrten Querschnitts"), std::string::npos);
+    EXPECT_NE(text.find("Biegebemessung: Druckzonenhöhe begrenzt auf x/d ≤ 0.35;"), std::string::npos);
     char wert[32];
     std::snprintf(wert, sizeof wert, "%.2f D", f.Get(388, slot, rk::kAsTopU));
     EXPECT_NE(text.find(wert), std::string::npos) << wert;
