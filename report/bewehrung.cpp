@@ -415,6 +415,10 @@ void Kapitel::Biegetabelle(int slot) {
 
 bool Kapitel::Druck(int knoten, int slot, int l) {
     if (knoten < 0 || slot < 0 || knoten >= m_.Ergebnis.GetNodeCount() || l < 0 || l > 3) return false;
+    // Compression steel lies on a face whose direction carries tension steel on the other face in
+    // the same case: where one of the two is empty, nothing needs designing again.
+    const int richtung = l % 2;
+    if (!(Wert(knoten, slot, 17 + richtung) > 0.0 && Wert(knoten, slot, 19 + richtung) > 0.0)) return false;
     const auto [it, neu] = druck_.try_emplace({knoten, slot});
     if (neu && static_cast<std::size_t>(knoten) < m_.FEKnoten.size()) {
         const int norm = kelf::BemNormVonModell(m_.Norm);
