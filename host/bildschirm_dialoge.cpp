@@ -47,6 +47,7 @@
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
+#include "platform/ui_qt/text_fit.h"
 
 namespace {
 
@@ -336,6 +337,7 @@ struct Modelos {
     int kapitel;
     std::function<ui::Dialog*(CKelfDlg&, CKelfVorschau*)> oeffne;
     std::function<void(CKelfDlg&, CKelfVorschau*)> schliesse;
+    bool nebenKapitel = false;  // must leave the chapter's controls free (it belongs to the preview)
 };
 
 std::vector<Modelos> ModeloseFenster() {
@@ -355,7 +357,7 @@ std::vector<Modelos> ModeloseFenster() {
              if (s == nullptr || !v->Werkzeug(kelf::vorschau::kBefehlPolygon)) return nullptr;
              return s->KoordinatenDialog();
          },
-         [](CKelfDlg&, CKelfVorschau* v) { v->Werkzeug(kVorschauAbbrechen); }},
+         [](CKelfDlg&, CKelfVorschau* v) { v->Werkzeug(kVorschauAbbrechen); }, true},
         {"sonderzeichen", kTabVortext,
          [editor](CKelfDlg& dlg, CKelfVorschau*) -> ui::Dialog* {
              SubDlg* e = editor(dlg);
@@ -593,6 +595,19 @@ void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg&
             if (fenster->windowModality() != Qt::NonModal || QApplication::activeModalWidget() != nullptr)
                 befunde.push_back(name + QStringLiteral(": das Fenster sperrt das Hauptfenster"));
             pruefe(*fenster, name + QStringLiteral("-") + QString(d->GetRuntimeClassName()));
+            // Beside the chapter it belongs to, not over its controls: the preview beside it may be
+            // covered, the chapter's fields and buttons must stay within reach.
+            const QWidget* vorschauWidget = vorschau == nullptr ? nullptr : frame.View().WidgetOf(vorschau);
+            const QRect ueber = fenster->frameGeometry();
+            for (const QWidget* w : frame.findChildren<QWidget*>()) {
+                if (!z.nebenKapitel || !w->isVisible() || w->window() != &frame || !ui_qt::IsControl(*w) ||
+                    (vorschauWidget != nullptr && (w == vorschauWidget || vorschauWidget->isAncestorOf(w) ||
+                                                   w->isAncestorOf(vorschauWidget))))
+                    continue;
+                if (QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(ueber))
+                    befunde.push_back(name + QStringLiteral(": das Fenster überdeckt %1 \"%2\"")
+                                                 .arg(w->objectName(), w->property("text").toString()));
+            }
             DrueckeF1(*fenster);
         }
         frame.View().Input(&dlg, [&](ui::Window&) { z.schliesse(dlg, vorschau); });

@@ -27,6 +27,7 @@
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/popup_menu.h"
 #include "platform/ui_qt/screen_map.h"
+#include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
 
@@ -388,6 +389,18 @@ void Screen::SyncModeless() {
                     const QPoint corner = graph->mapToGlobal(QPoint(0, graph->height()));
                     p = QPoint(corner.x() - r.width() - 8, corner.y() - r.height());
                     if (!screen.isEmpty()) p.setX(std::max(p.x(), screen.left()));
+                    // Where that covers controls of the window (a chapter's lower row in a narrow window),
+                    // inside the drawing's lower corners, clear of its axis cross at the left.
+                    if (CoversControls(*owner, *graph, QRect(p, r.size()))) {
+                        const QPoint rechts = graph->mapToGlobal(
+                            QPoint(graph->width() - r.width() - 8, graph->height() - r.height() - 8));
+                        const QPoint links = graph->mapToGlobal(QPoint(60, graph->height() - r.height() - 8));
+                        for (const QPoint q : {rechts, links})
+                            if (!CoversControls(*owner, *graph, QRect(q, r.size()))) {
+                                p = q;
+                                break;
+                            }
+                    }
                 }
             }
             window->move(p);
@@ -397,6 +410,16 @@ void Screen::SyncModeless() {
         modeless_.push_back({d, window, &mirror});
     }
     syncing_ = false;
+}
+
+bool Screen::CoversControls(const QWidget& window, const QWidget& drawing, const QRect& at) {
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !IsControl(*w) || w == &drawing || w->isAncestorOf(&drawing) ||
+            drawing.isAncestorOf(w))
+            continue;
+        if (QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(at)) return true;
+    }
+    return false;
 }
 
 const QWidget* Screen::DrawingOf(const ui::Dialog& dialog) const {

@@ -93,6 +93,9 @@ private:
 
     // The shown drawing (a graph view) of the window that owns `dialog`, if it has one.
     const QWidget* DrawingOf(const ui::Dialog& dialog) const;
+    // Whether a window at `at` (screen pixels) would cover a control of `window` other than the drawing
+    // and what holds it.
+    static bool CoversControls(const QWidget& window, const QWidget& drawing, const QRect& at);
 
     // Shows the modeless dialogs the shown windows own that are visible and not shown yet, and drops the
     // windows of those that were hidden or destroyed.

@@ -142,15 +142,21 @@ ok
     EXPECT_TRUE(koordinaten->isWindow());
     EXPECT_EQ(koordinaten->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    // It stands beside the drawing's status line, left of the drawing, which stays free to click in.
+    // It stands level with the drawing's status line and covers none of the chapter's controls: at
+    // 1280 × 800 the chapter reaches the drawing, so it stands inside the drawing's lower corner.
     {
         const ui_qt::GraphWidget* grafik = Grafik();
         ASSERT_NE(grafik, nullptr);
         const QRect bild(grafik->mapToGlobal(QPoint(0, 0)), grafik->size());
         const QRect fenster = koordinaten->frameGeometry();
-        EXPECT_FALSE(fenster.intersects(bild)) << "over the drawing";
-        EXPECT_LE(fenster.right(), bild.left());
         EXPECT_NEAR(fenster.bottom(), bild.bottom(), 12) << "not level with the status line";
+        const QWidget* kapitel = frame_->View().WidgetOf(dlg_->Seite(kTabSystem));
+        ASSERT_NE(kapitel, nullptr);
+        for (const QWidget* w : kapitel->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->objectName().startsWith("ctl")) continue;
+            EXPECT_FALSE(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(fenster))
+                << "over the chapter's " << w->objectName().toStdString();
+        }
     }
     // It opens at the origin, as typed coordinates start.
     for (const int id : {kelf::system::CKelfDlgCoord::IDC_X, kelf::system::CKelfDlgCoord::IDC_Y}) {
