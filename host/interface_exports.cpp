@@ -253,6 +253,24 @@ KELF_EXPORT int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int
         0);
 }
 
+// A context-menu item of a grid cell, by its text or command id; the reason a choice was refused goes to
+// standard error.
+KELF_EXPORT int kelfDlgCellMenu(std::uint32_t dialog, int controlId, int row, int col, const char* item) {
+    return Geschuetzt(
+        [&] {
+            CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
+            auto* grid =
+                dlg == nullptr ? nullptr : dynamic_cast<CTypedGridCtrl*>(Steuerelement(*dlg, controlId));
+            std::string grund = "keine Tabelle";
+            if (grid != nullptr &&
+                ZellenMenueWaehlen(*grid, GridZeileAusSkript(*grid, row), col, Text(item), grund))
+                return 1;
+            std::fprintf(stderr, "kelf: %d: %s\n", controlId, grund.c_str());
+            return 0;
+        },
+        0);
+}
+
 // The reason a choice was refused goes to standard error, as the modal scripts' reasons do.
 KELF_EXPORT int kelfDlgSelect(std::uint32_t dialog, int controlId, const char* text) {
     return Geschuetzt(

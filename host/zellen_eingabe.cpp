@@ -1,6 +1,7 @@
 #include "host/zellen_eingabe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "foundation/grid/grid_test_driver.h"
@@ -30,6 +31,28 @@ bool ZelleEingeben(CTypedGridCtrl& grid, int row, int col, const std::string& te
         default:
             return gridtest::EditCell(grid, row, col, text);
     }
+}
+
+bool ZellenMenueWaehlen(CTypedGridCtrl& grid, int row, int col, const std::string& wahl, std::string& grund) {
+    if (row < 0 || col < 0 || row >= grid.GetRowCount() || col >= grid.GetColumnCount()) {
+        grund = "keine solche Zelle";
+        return false;
+    }
+    int id = 0;
+    const auto r = std::from_chars(wahl.data(), wahl.data() + wahl.size(), id);
+    const bool nummer = !wahl.empty() && r.ec == std::errc() && r.ptr == wahl.data() + wahl.size();
+    const ui::PopupMenu menue = nummer ? gridtest::ChooseContextCommand(grid, row, col, id)
+                                       : gridtest::ChooseContextCommand(grid, row, col, wahl);
+    const std::vector<ui::MenuService::Shown>& gezeigt = ui::MenuService::instance().History();
+    if (menue.IsEmpty() || gezeigt.empty()) {
+        grund = "die Zelle hat kein Kontextmenü";
+        return false;
+    }
+    if (gezeigt.back().chosen == 0) {
+        grund = "das Kontextmenü bietet \"" + wahl + "\" nicht an";
+        return false;
+    }
+    return true;
 }
 
 int GridZeileAusSkript(const CTypedGridCtrl& grid, int skriptZeile) {

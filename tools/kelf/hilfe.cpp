@@ -236,6 +236,8 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
   editor menu EINTRAG   Kontextmenü des Editors nach Befehl oder Pfad ("Formatierung\Fett")
   cell ID R C [TEXT]    Zelle (R, C) der Tabelle ID: Listeneintrag TEXT wählen, Kästchen setzen
                         (0 aus, sonst an), Knopf klicken (ohne TEXT) oder TEXT tippen
+  menu ID R C EINTRAG   Rechtsklick auf Zelle (R, C) der Tabelle ID und EINTRAG ihres
+                        Kontextmenüs wählen, nach Text oder Befehl ("menu 14032 7 0 löschen")
   answer A              das nächste Meldungsfenster beantworten: yes, no, ok, cancel, retry,
                         abort, ignore; eine Meldung nur mit OK (außer einem Hinweis), die kein
                         answer beantwortet ("1O ist keine Zahl. Bitte ändern"), lässt ihre

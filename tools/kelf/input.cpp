@@ -253,6 +253,17 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
             if (m.dlgSetCell(dlg, id, row, col, text.c_str()) != 1)
                 return fehler("keine Zelle " + std::to_string(row) + "," + std::to_string(col) +
                               " in Tabelle " + arg + " oder kein Eintrag \"" + text + "\"");
+        } else if (befehl == "menu") {
+            // menu ID ROW COL ITEM: a right click on the cell and the item of its context menu.
+            std::istringstream zelle(rest);
+            int row = 0, col = 0;
+            std::string eintrag, zeilenText, spaltenText;
+            if (!Zahl(arg, id) || !(zelle >> zeilenText >> spaltenText) || !Zahl(zeilenText, row) ||
+                !Zahl(spaltenText, col) || !std::getline(zelle >> std::ws, eintrag) || eintrag.empty())
+                return fehler("\"menu\" erwartet Tabelle, Zeile, Spalte und einen Menüeintrag");
+            if (m.dlgCellMenu(dlg, id, row, col, eintrag.c_str()) != 1)
+                return fehler("kein Menüeintrag \"" + eintrag + "\" an Zelle " + std::to_string(row) + "," +
+                              std::to_string(col) + " der Tabelle " + arg);
         } else if (befehl == "select" || befehl == "tree") {
             if (!Zahl(arg, id) || rest.empty())
                 return fehler("\"" + befehl + "\" erwartet eine Steuerelement-Nummer und einen Eintrag");
