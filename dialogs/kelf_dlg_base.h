@@ -67,6 +67,10 @@ public:
     virtual void LoadChapter(int /*tab*/) {}
     virtual void EndEdit() {}
     virtual void OnKapitelSchritt(KapitelSchritt /*step*/) {}
+    // Runs at once a check the page holds back for its timer (a table row refused while its edit was
+    // still ending, whose message waits). A script's run reaches no timer: without this the refusal
+    // would never be said, and the tables would ignore every later edit while it waits.
+    virtual void WartendePruefung() {}
 
     // ---- tool tips ----
     // Adds a text for the control id; the first entry of an id answers.

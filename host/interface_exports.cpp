@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/kapitel_register.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/auswahl_eingabe.h"
 #include "host/host_objekte.h"
@@ -249,6 +250,20 @@ KELF_EXPORT int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int
             return grid != nullptr && ZelleEingeben(*grid, GridZeileAusSkript(*grid, row), col, Text(text))
                        ? 1
                        : 0;
+        },
+        0);
+}
+
+// The checks the chapters hold back for their timers, run now: a script runs it after every line, as
+// the timer would fire while a user moves on.
+KELF_EXPORT int kelfDlgPendingChecks(std::uint32_t dialog) {
+    return Geschuetzt(
+        [&] {
+            CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
+            if (dlg == nullptr) return 0;
+            for (int tab = 0; tab < kAnzahlTabs; ++tab)
+                if (CKelfDlgBase* seite = dlg->Seite(tab)) seite->WartendePruefung();
+            return 1;
         },
         0);
 }

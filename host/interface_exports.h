@@ -69,6 +69,7 @@ int kelfDlgClick(std::uint32_t dialog, int controlId);
 // other text on), a button cell is clicked, any other cell gets `text` typed and
 // Enter. 0 when there is no such grid, cell or entry, or the cell takes no input.
 int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int col, const char* text);
+int kelfDlgPendingChecks(std::uint32_t dialog);
 int kelfDlgCellMenu(std::uint32_t dialog, int controlId, int row, int col, const char* item);
 // Chooses an entry of the list box or combo box of the id in the shown page (or
 // the dialog) as a user would: by its text, the start of its text or its index

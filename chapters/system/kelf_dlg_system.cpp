@@ -213,6 +213,10 @@ void CKelfDlgSystem::SetzeMeldung(int art, std::string text) {
 
 void CKelfDlgSystem::OnTimer(int timerId) {
     if (m_programme.OnTimer(*this, timerId)) return;
+    WartendePruefung();
+}
+
+void CKelfDlgSystem::WartendePruefung() {
     if (m_meldungsArt <= 0) return;
     if (SystemGrid* g = Grid(m_meldungsArt)) g->ExchangeModel(false);
     m_meldungsArt = 0;

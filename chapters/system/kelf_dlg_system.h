@@ -59,6 +59,7 @@ public:
     void StoreChapter(int tab) override;
     void LoadChapter(int tab) override;
     void EndEdit() override;
+    void WartendePruefung() override;
 
     // true: the page's own controls into the model; false: rebuild the page.
     void ExchangeModel(bool save);

@@ -292,6 +292,9 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         } else {
             return fehler("unbekannte Aktion \"" + befehl + "\"");
         }
+        // On screen a chapter's timer says a refusal it held back while the edit ended (a region
+        // whose lines do not close) as soon as the user moves on; here the line that made it says it.
+        m.dlgPendingChecks(dlg);
         if (!DialogeFehlerfrei(m, err) || !KeineUnerwarteteMeldung(m, nr, err)) return Ende::Fehler;
     }
     return Ende::OhneOk;

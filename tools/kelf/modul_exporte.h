@@ -38,6 +38,7 @@ struct Modul {
     int (*dlgClick)(U32, int) = nullptr;
     int (*dlgSetCell)(U32, int, int, int, const char*) = nullptr;
     int (*dlgCellMenu)(U32, int, int, int, const char*) = nullptr;
+    int (*dlgPendingChecks)(U32) = nullptr;
     int (*dlgSelect)(U32, int, const char*) = nullptr;
     int (*dlgSelectTree)(U32, int, const char*) = nullptr;
     int (*messageAnswer)(const char*) = nullptr;
@@ -77,9 +78,10 @@ struct Modul {
                f(currentTab, "kelfDlgCurrentTab") && f(setProjectFolder, "kelfDlgSetProjectFolder") &&
                f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
                f(dlgSetCell, "kelfDlgSetCell") && f(dlgCellMenu, "kelfDlgCellMenu") &&
-               f(dlgSelect, "kelfDlgSelect") && f(dlgSelectTree, "kelfDlgSelectTree") &&
-               f(messageAnswer, "kelfMessageAnswer") && f(messageUnanswered, "kelfMessageUnanswered") &&
-               f(modalScript, "kelfModalScriptAt") && f(modalScriptFailure, "kelfModalScriptFailure") &&
+               f(dlgPendingChecks, "kelfDlgPendingChecks") && f(dlgSelect, "kelfDlgSelect") &&
+               f(dlgSelectTree, "kelfDlgSelectTree") && f(messageAnswer, "kelfMessageAnswer") &&
+               f(messageUnanswered, "kelfMessageUnanswered") && f(modalScript, "kelfModalScriptAt") &&
+               f(modalScriptFailure, "kelfModalScriptFailure") &&
                f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&

@@ -1,6 +1,7 @@
 // What the engineer types reaches the position as typed, or is refused with the text and the reason:
 // variables and formulas that give no number, the last field typed before leaving the punching chapter,
-// punching sizes out of their range, and a point support on no node of the mesh.
+// punching sizes out of their range, region rows refused by the system chapter, and a point support on
+// no node of the mesh.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -236,6 +237,35 @@ TEST_F(EingabeWerte, StuetzenkopfmasseAusserhalbIhresBereichsWerdenAbgelehnt) {
     EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Hs"), 12.0);
     EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Lsx"), 30.0);
     EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Lsy"), 0.0);
+}
+
+// A region row of the system chapter is refused after its cell edit has ended, and on screen the chapter's
+// timer says so a moment later. A script says it at the line that typed the row: unanswered, that line
+// fails and nothing is saved (before, the open region 2 was saved without a word); answered, the script
+// goes on, and the point typed after it is not ignored as an edit while a message waits (it was lost).
+TEST_F(EingabeWerte, EineAbgelehnteBereichszeileWirdImSkriptGemeldet) {
+    const std::string tabelle = "tab 2\npress 14249\n";
+    const struct {
+        std::string liste;
+        std::string erwartet;
+    } faelle[] = {
+        {"1,2,5", "Die Linien der Region 2 bilden keinen geschlossen Polygonzug."},
+        {"1,2", "Region muss sich aus mindestens 3 Linien zusammensetzen"},
+        {"1,2,9", "Linie mit der Nummer 9 nicht vorhanden. Bitte Liste ändern."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.liste);
+        Abgelehnt(tabelle + "cell 14034 2 0 2\ncell 14034 2 1 " + f.liste + "\nok\n", {f.erwartet});
+    }
+
+    const fs::path pos = Beispiel("deckenplatte.qxx", "weiter.qxx");
+    const kelftest::Lauf l = Skript(pos, tabelle +
+                                             "answer ok\ncell 14034 2 0 2\ncell 14034 2 1 1,2,9\n"
+                                             "cell 14032 8 0 8\ncell 14032 8 1 2\ncell 14032 8 2 3\nok\n");
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.err.find("Linie mit der Nummer 9 nicht vorhanden"), std::string::npos) << l.err;
+    EXPECT_DOUBLE_EQ(Gespeichert(pos, "Punkt", "YKoord", "PunktNummer", "8"), 3.0);
+    EXPECT_TRUE(std::isnan(Gespeichert(pos, "Region", "RegionDicke", "RegionsNummer", "2")));
 }
 
 // The example without the wall on line 1, its column point moved onto that free edge at (3, 0): the point is
