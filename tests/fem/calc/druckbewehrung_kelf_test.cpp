@@ -94,4 +94,31 @@ TEST(Druckbewehrung, ColumnNodesOfTheRaftGetCompressionSteelThatSummaryAndReport
     EXPECT_EQ(text.find(wert), std::string::npos) << wert;
 }
 
+// With 1300 kN permanent load per column the compression steel under the column outgrows every top
+// steel in tension: the summary's largest top value is compression steel and says so.
+TEST(Druckbewehrung, TheSummarySaysWhenTheLargestTopSteelIsCompressionSteel) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    os::PrivateTempFolder ordner("kelf-druck");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = ordner.path() / "platte.qxx";
+    std::string platte = kelftest::Bodenplatte(0.5);
+    const std::string g = R"(Pza="900")";
+    platte.replace(platte.find(g), g.size(), R"(Pza="1300")");
+    std::ofstream(pos, std::ios::binary) << platte;
+    ASSERT_EQ(kelftest::ExitCode(kelftest::KelfBefehl(bin, "combinations", pos, ordner.path())), 0);
+    const kelftest::KelfLauf calc = kelftest::KelfBefehl(bin, "calc", pos, ordner.path());
+    // Some column nodes pass vRd,max now; they are counted apart from the compression steel.
+    ASSERT_NE(kelftest::ExitCode(calc), 1) << calc.ausgabe;
+    for (const char* lage : {"oben u", "oben v"})
+        EXPECT_NE(calc.ausgabe.find(std::string("As,erf,max ") + lage), std::string::npos) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("(Knoten 388, LK 5 Ed): Druckbewehrung"), std::string::npos) << calc.ausgabe;
+    // The bottom's largest values are tension steel.
+    const std::size_t unten = calc.ausgabe.find("As,erf,max unten u");
+    ASSERT_NE(unten, std::string::npos) << calc.ausgabe;
+    const std::size_t zeilenende = calc.ausgabe.find('\n', unten);
+    EXPECT_EQ(calc.ausgabe.substr(unten, zeilenende - unten).find("Druckbewehrung"), std::string::npos)
+        << calc.ausgabe;
+}
+
 }  // namespace
