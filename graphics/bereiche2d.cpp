@@ -54,24 +54,26 @@ void DrawBereiche2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g) {
     for (const CKelfRegion& r : model.Regionen) {
         const Flaechenwerte w = RegionFlaechenwerte(model, r);
         if (!w.gueltig) continue;
+        // The plate's name and symbol on its own area, not in a hole around its outline's centroid.
+        const EbenenPunkt c = RegionInnenpunkt(model, r);
         const int id = ObjektId(r.RegionsNummer, kObjektRegion);
         if (waehlbar) g.SetPickId(id, 3);
         double s = 0.0;
         if (d.SymbolPlatte != 0) {
             s = 0.1 * std::sqrt(w.flaeche);
             g.SetPen(d.ColorSymbolPlatte, 0, 0, true);
-            g.DrawRectangle(w.cx - s, w.cy - s, w.cx + s, w.cy + s);
+            g.DrawRectangle(c.x - s, c.y - s, c.x + s, c.y + s);
         }
         if (d.SchriftPlatte != 0) {
             g.SetPen(d.ColorSchriftPlatte, 0, 3, true);
-            g.DrawText(w.cx, w.cy - s, 0, Schriftgroesse(d.SchriftGroessePlatte, a.SchriftFaktor),
+            g.DrawText(c.x, c.y - s, 0, Schriftgroesse(d.SchriftGroessePlatte, a.SchriftFaktor),
                        RegionText(d.TypSchriftPlatte, r.RegionsNummer, r.IstLoch(), w.flaeche));
         }
         if (a.AuswahlId > 0 && a.Auswahlmodus == 30)
             for (const int gewaehlt : a.LastAuswahl) {
                 if (gewaehlt != id) continue;
                 if (d.SchriftPlatte != 0)
-                    g.DrawText(w.cx, w.cy + s, 0, Schriftgroesse(d.SchriftGroessePlatte, a.SchriftFaktor),
+                    g.DrawText(c.x, c.y + s, 0, Schriftgroesse(d.SchriftGroessePlatte, a.SchriftFaktor),
                                "Platte" + std::to_string(r.RegionsNummer));
                 g.HighlightObject(id, kAuswahlFarbe, 0, 3);
             }

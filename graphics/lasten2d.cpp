@@ -1,7 +1,7 @@
 // Loads: one small downward arrow per loaded object whose tip touches the
 // reference point (arrow length N = SchriftGroessePunkt / 30 drawing units),
 // with its label beside the arrow's tail. Reference points: the point
-// (point loads), the line's midpoint (line loads), the region's centroid (area
+// (point loads), the line's midpoint (line loads), a point of the region's area (area
 // and volume loads), the midpoint of each segment (geometric line loads).
 // Temperature loads get their pick bracket but no arrow. Each load has arrows of
 // its own: a further load on a place already loaded stands beside the first.
@@ -97,7 +97,9 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                         melde(l, "Platte", nr);
                         continue;
                     }
-                    bezuege.push_back({w.cx, w.cy});
+                    // On the plate's own area: its outline's centroid may lie in a hole or beside it.
+                    const EbenenPunkt innen = RegionInnenpunkt(model, *r);
+                    bezuege.push_back({innen.x, innen.y});
                 }
                 break;
             case CKelfLast::kGeomLinienlast:

@@ -128,9 +128,9 @@ void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFakt
     for (const CKelfVerformung& v : m.Verformungen) {
         const CKelfRegion* platte = v.Platte.Get();
         if (platte == nullptr || !(v.li > 0.1) || !(v.dicke > 0.0)) continue;
-        const Flaechenwerte f = RegionFlaechenwerte(m, *platte);
+        const EbenenPunkt f = RegionInnenpunkt(m, *platte);
         // The limit and verdict of the design code, as the report prints them.
-        g.DrawText(f.cx, f.cy, 0, groesse, nachweise::PruefeSchlankheit(m, v).text);
+        g.DrawText(f.x, f.y, 0, groesse, nachweise::PruefeSchlankheit(m, v).text);
     }
 }
 

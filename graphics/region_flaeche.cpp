@@ -1,5 +1,6 @@
 #include "graphics/region_flaeche.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/editing/ebenen_geometrie.h"
@@ -45,6 +46,75 @@ Flaechenwerte RegionFlaechenwerte(const CKelfData& model, const CKelfRegion& reg
     std::vector<EbenenPunkt> ecken;
     for (const CKelfPunkt* p : RegionEckpunkte(model, region)) ecken.push_back(PunktLage(*p));
     return FlaechenwerteAus(ecken);
+}
+
+namespace {
+
+// Where the horizontal line at y crosses the closed polygon.
+void Schnitte(const std::vector<EbenenPunkt>& ecken, double y, std::vector<double>& xs) {
+    const std::size_t n = ecken.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const EbenenPunkt& p = ecken[i];
+        const EbenenPunkt& q = ecken[(i + 1) % n];
+        if ((p.y > y) != (q.y > y)) xs.push_back(p.x + (y - p.y) / (q.y - p.y) * (q.x - p.x));
+    }
+}
+
+bool Innen(const std::vector<EbenenPunkt>& ecken, double x, double y) {
+    std::vector<double> xs;
+    Schnitte(ecken, y, xs);
+    return std::ranges::count_if(xs, [x](double s) { return s > x; }) % 2 == 1;
+}
+
+}  // namespace
+
+EbenenPunkt InnenpunktAus(const std::vector<EbenenPunkt>& umriss,
+                          const std::vector<std::vector<EbenenPunkt>>& loecher) {
+    const Flaechenwerte w = FlaechenwerteAus(umriss);
+    const EbenenPunkt mitte{w.cx, w.cy};
+    if (!w.gueltig) return mitte;
+    const auto imLoch = [&loecher](double x, double y) {
+        return std::ranges::any_of(loecher,
+                                   [x, y](const auto& l) { return l.size() >= 3 && Innen(l, x, y); });
+    };
+    if (Innen(umriss, w.cx, w.cy) && !imLoch(w.cx, w.cy)) return mitte;
+    double ymin = umriss[0].y, ymax = umriss[0].y;
+    for (const EbenenPunkt& e : umriss) ymin = std::min(ymin, e.y), ymax = std::max(ymax, e.y);
+    // The centroid's own height first, then heights spread over the outline (off its corners' heights).
+    std::vector<double> hoehen{w.cy};
+    for (int k = 0; k < 16; ++k) hoehen.push_back(ymin + (k + 0.5) / 16.0 * (ymax - ymin));
+    EbenenPunkt bester = mitte;
+    double breiteste = 0.0;
+    for (const double y : hoehen) {
+        std::vector<double> xs;
+        Schnitte(umriss, y, xs);
+        for (const auto& l : loecher)
+            if (l.size() >= 3) Schnitte(l, y, xs);
+        std::ranges::sort(xs);
+        // Inside the outline and outside the holes: every other stretch between crossings.
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            if (const double b = xs[i + 1] - xs[i]; b > breiteste) {
+                breiteste = b;
+                bester = {(xs[i] + xs[i + 1]) / 2.0, y};
+            }
+    }
+    return bester;
+}
+
+EbenenPunkt RegionInnenpunkt(const CKelfData& model, const CKelfRegion& region) {
+    std::vector<EbenenPunkt> umriss;
+    for (const CKelfPunkt* p : RegionEckpunkte(model, region)) umriss.push_back(PunktLage(*p));
+    std::vector<std::vector<EbenenPunkt>> loecher;
+    if (!region.IstLoch() && umriss.size() >= 3)
+        for (const CKelfRegion& r : model.Regionen) {
+            if (!r.IstLoch() || &r == &region) continue;
+            std::vector<EbenenPunkt> loch;
+            for (const CKelfPunkt* p : RegionEckpunkte(model, r)) loch.push_back(PunktLage(*p));
+            // A hole of this plate lies inside its outline (whichever plate its record names).
+            if (loch.size() >= 3 && Innen(umriss, FlaechenwerteAus(loch).cx, FlaechenwerteAus(loch).cy))
+                loecher.push_back(std::move(loch));
+        }
+    return InnenpunktAus(umriss, loecher);
 }
 
 }  // namespace kelf::grafik

@@ -29,4 +29,14 @@ Flaechenwerte FlaechenwerteAus(const std::vector<EbenenPunkt>& ecken);
 // The region's outline in line-list order (see model/editing/region_umriss.h).
 Flaechenwerte RegionFlaechenwerte(const CKelfData& model, const CKelfRegion& region);
 
+// A point of the region's own area where its symbols and texts can stand: the outline's centroid when it
+// lies inside the outline and outside every hole within it, else the middle of the widest stretch of the
+// area along one of a few horizontal lines (the centroid of a plate around a hole lies in the hole, that
+// of an L-shaped plate may lie outside it). The centroid when the outline has no area.
+EbenenPunkt RegionInnenpunkt(const CKelfData& model, const CKelfRegion& region);
+
+// The same for an outline and the outlines of the holes in it.
+EbenenPunkt InnenpunktAus(const std::vector<EbenenPunkt>& umriss,
+                          const std::vector<std::vector<EbenenPunkt>>& loecher);
+
 }  // namespace kelf::grafik

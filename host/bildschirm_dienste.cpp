@@ -199,6 +199,8 @@ ui_qt::HostServices BildschirmDienste() {
         if (grid == nullptr) return info;
         info.entry = grid->IsEntryRow(row);
         if (grid->IsCellFixed(row, col)) return info;
+        if (const ui::Colour c = grid->GetItemBkColour(row, col); c != ui::kDefaultColour && c != kGridWhite)
+            info.background = static_cast<std::int64_t>(c);
         using K = ui_qt::CellInfo::Kind;
         const int typ = grid->GetCellType(row, col);
         // A check or radio cell shows its state whatever may be done with it: a disabled or read-only one

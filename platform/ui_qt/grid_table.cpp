@@ -327,6 +327,10 @@ void GridTable::SyncFrom(ui::Window& w) {
             const bool button = info.kind == CellInfo::Kind::Button;
             if (grid.IsCellFixed(r, c) || button)
                 item->setBackground(palette().button());
+            else if (info.background >= 0)
+                item->setBackground(QColor(static_cast<int>(info.background & 0xFF),
+                                           static_cast<int>((info.background >> 8) & 0xFF),
+                                           static_cast<int>((info.background >> 16) & 0xFF)));
             else if (item->data(Qt::BackgroundRole).isValid())
                 item->setData(Qt::BackgroundRole, QVariant());
             if (button) item->setTextAlignment(Qt::AlignCenter);

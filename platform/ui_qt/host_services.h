@@ -35,6 +35,9 @@ struct CellInfo {
     std::vector<std::string> options;  // List: the entries
     // The cell lies in the row where a new record is typed: what it shows are offers for the new record.
     bool entry = false;
+    // A colour the grid gave the cell's background to mark its value (0x00BBGGRR), e.g. a provided area
+    // below the required one; -1 for none.
+    std::int64_t background = -1;
 };
 
 struct HostServices {

@@ -23,6 +23,7 @@
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
+#include "chapters/nachweise/kelf_dlg_nachweise.h"
 #include "dialogs/kapitel_register.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
@@ -398,6 +399,78 @@ TEST_F(Vorschau, APointListCellTakesTheNumberTypedAndNothingUnchosen) {
     QTest::keyClick(ziel(), Qt::Key_Return);
     screen_->SyncAll();
     EXPECT_EQ(punkte(), std::vector<int>{11}) << Meldungen();
+}
+
+// An area load on a plate whose opening lies around the centre of its outline: the arrows stand on the
+// plate, not in the opening (where they read as a load on nothing).
+TEST_F(Vorschau, AnAreaLoadsArrowsStandOnThePlateNotInItsOpening) {
+    const fs::path pos = ordner_.path() / "loch_mitte.qxx";
+    CKelfData leer;
+    ASSERT_TRUE(kelftest::SchreibePosition(leer, pos));
+    ASSERT_EQ(Input(pos,
+                    "tab 2\npreview command 44001\npreview click 0 0\npreview click 8 0\npreview click 8 6\n"
+                    "preview click 0 6\ndialog CPlattenParameter\nok\nend\npreview click 0 0\n"
+                    "preview command 44010\n"
+                    "preview click 3.5 2.5\npreview click 4.5 2.5\npreview click 4.5 3.5\n"
+                    "preview click 3.5 3.5\npreview click 3.5 2.5\nok\n"),
+              0);
+    Oeffne(pos);
+    ASSERT_EQ(dlg_->Model().Regionen.GetCount(), 2u) << Meldungen();
+    Reiter(kTabSystem);
+    Klicke(Werkzeug(44014));
+    KlickeInsBild(1, 1);
+    TasteImBild(Qt::Key_Return);
+    ASSERT_EQ(dlg_->Model().Lasten.GetCount(), 2u) << Meldungen();
+    const vistra::Scene2D& s = *Grafik()->Scene();
+    int spitzen = 0;
+    for (const vistra::Object2D& o : s.Objects()) {
+        if (o.kind != vistra::ObjectKind::Line || kelf::ObjektTyp(o.pickId) != kelf::kObjektLast ||
+            o.pickId <= 0)
+            continue;
+        for (const vistra::Pt& p : o.Points()) {
+            ++spitzen;
+            EXPECT_TRUE(p.x > 0.0 && p.x < 8.0 && p.y > 0.0 && p.y < 6.0) << p.x << " " << p.y;
+            EXPECT_FALSE(p.x > 3.5 && p.x < 4.5 && p.y > 2.5 && p.y < 3.5)
+                << "an arrow of the load stands in the opening at " << p.x << " " << p.y;
+        }
+    }
+    EXPECT_GT(spitzen, 0);
+}
+
+// The laying area's bar dialog marks a provided area below the required one as its window draws it: "<"
+// on light red, not on white beside a ">".
+TEST_F(Vorschau, TheBarDialogShowsAShortfallOnRed) {
+    Oeffne(Kopie("verlegen.qxx"));
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse());
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (const CKelfPunkt& p : dlg_->Model().Punkte) {
+        xmin = std::min(xmin, p.X.GetValue()), xmax = std::max(xmax, p.X.GetValue());
+        ymin = std::min(ymin, p.Y.GetValue()), ymax = std::max(ymax, p.Y.GetValue());
+    }
+    Reiter(kTabNachweise);
+    auto* tabelle = qobject_cast<QTableWidget*>(
+        frame_->View().WidgetOf(dlg_->Seite(kTabNachweise)->GetDlgItem(kelf::nachweise::IDC_NW_GRID)));
+    ASSERT_NE(tabelle, nullptr);
+    const int eingabe = tabelle->rowCount() - 1;
+    Klicke(tabelle->viewport(), tabelle->visualRect(tabelle->model()->index(eingabe, 1)).center());
+    screen_->SyncAll();
+    // Over the whole slab: the area takes the largest requirement, above the default Ø8/200.
+    KlickeInsBild(xmin + 0.02 * (xmax - xmin), ymin + 0.02 * (ymax - ymin));
+    int kleiner = 0, rot = 0;
+    WennDialogOffen([&](QDialog& d) {
+        QTest::qWait(300);  // its grids filled
+        for (const QTableWidget* t : d.findChildren<QTableWidget*>())
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (const QTableWidgetItem* i = t->item(r, c); i != nullptr && i->text() == "<") {
+                        ++kleiner;
+                        rot += i->background().color() == QColor(255, 90, 90);
+                    }
+        d.reject();
+    });
+    KlickeInsBild(xmin + 0.98 * (xmax - xmin), ymin + 0.98 * (ymax - ymin));
+    ASSERT_GT(kleiner, 0) << "no provided area below the required one: " << Meldungen();
+    EXPECT_EQ(rot, kleiner);
 }
 
 }  // namespace
