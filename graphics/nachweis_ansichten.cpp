@@ -125,6 +125,8 @@ void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFakt
     }
     g.SetPen(d.ColorSchriftPlatte, 0, 3, true);
     const int groesse = Schriftgroesse(d.SchriftGroessePlatte, schriftFaktor);
+    // The verdicts are what the view is for: never left out of a crowded plan.
+    g.KeepTexts(true);
     for (const CKelfVerformung& v : m.Verformungen) {
         const CKelfRegion* platte = v.Platte.Get();
         if (platte == nullptr || !(v.li > 0.1) || !(v.dicke > 0.0)) continue;
@@ -132,6 +134,7 @@ void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFakt
         // The limit and verdict of the design code, as the report prints them.
         g.DrawText(f.x, f.y, 0, groesse, nachweise::PruefeSchlankheit(m, v).text);
     }
+    g.KeepTexts(false);
 }
 
 }  // namespace kelf::grafik

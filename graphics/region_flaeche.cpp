@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/region_umriss.h"
@@ -80,24 +81,40 @@ EbenenPunkt InnenpunktAus(const std::vector<EbenenPunkt>& umriss,
     if (Innen(umriss, w.cx, w.cy) && !imLoch(w.cx, w.cy)) return mitte;
     double ymin = umriss[0].y, ymax = umriss[0].y;
     for (const EbenenPunkt& e : umriss) ymin = std::min(ymin, e.y), ymax = std::max(ymax, e.y);
-    // The centroid's own height first, then heights spread over the outline (off its corners' heights).
-    std::vector<double> hoehen{w.cy};
-    for (int k = 0; k < 16; ++k) hoehen.push_back(ymin + (k + 0.5) / 16.0 * (ymax - ymin));
-    EbenenPunkt bester = mitte;
-    double breiteste = 0.0;
-    for (const double y : hoehen) {
+    // Heights spread over the outline (off its corners' heights): the widest stretch of the area along
+    // each, and of the heights where it is widest the middle one of the longest run, so that an arrow or
+    // a text there keeps clear of the opening above or below.
+    constexpr int kHoehen = 16;
+    std::vector<std::pair<double, double>> stuecke;  // per height: the widest stretch's middle and width
+    for (int k = 0; k < kHoehen; ++k) {
+        const double y = ymin + (k + 0.5) / kHoehen * (ymax - ymin);
         std::vector<double> xs;
         Schnitte(umriss, y, xs);
         for (const auto& l : loecher)
             if (l.size() >= 3) Schnitte(l, y, xs);
         std::ranges::sort(xs);
+        std::pair<double, double> s{w.cx, 0.0};
         // Inside the outline and outside the holes: every other stretch between crossings.
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            if (const double b = xs[i + 1] - xs[i]; b > breiteste) {
-                breiteste = b;
-                bester = {(xs[i] + xs[i + 1]) / 2.0, y};
-            }
+            if (xs[i + 1] - xs[i] > s.second) s = {(xs[i] + xs[i + 1]) / 2.0, xs[i + 1] - xs[i]};
+        stuecke.push_back(s);
     }
+    double breiteste = 0.0;
+    for (const auto& s : stuecke) breiteste = std::max(breiteste, s.second);
+    if (!(breiteste > 0.0)) return mitte;
+    int besterAnfang = 0, besteLaenge = 0;
+    for (int k = 0; k < kHoehen;) {
+        if (stuecke[k].second < breiteste * (1.0 - 1e-9)) {
+            ++k;
+            continue;
+        }
+        int e = k;
+        while (e < kHoehen && stuecke[e].second >= breiteste * (1.0 - 1e-9)) ++e;
+        if (e - k > besteLaenge) besterAnfang = k, besteLaenge = e - k;
+        k = e;
+    }
+    const int k = besterAnfang + (besteLaenge - 1) / 2;
+    const EbenenPunkt bester{stuecke[k].first, ymin + (k + 0.5) / kHoehen * (ymax - ymin)};
     return bester;
 }
 

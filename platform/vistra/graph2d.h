@@ -34,6 +34,9 @@ public:
     virtual void DrawScaledText(double x, double y, double angle, double height, const std::string& text) = 0;
     // Text anchored at its lower left corner (x, y), angle in degrees, size in points whatever the zoom.
     virtual void DrawText(double x, double y, double angle, int fontSize, const std::string& text) = 0;
+    // The texts drawn from now on are never left out of a crowded picture (a verdict the user must read):
+    // one that finds no free place beside its anchor stands at the nearest free one with a leader.
+    virtual void KeepTexts(bool keep) { (void)keep; }
     // Leader line from (x1, y1) to (x2, y2) with the text at its end, `height` drawing units high.
     virtual void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                                 const std::string& text) = 0;

@@ -401,7 +401,7 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
         if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche)) {
             versatz[i] = *daneben;
             belegt.Setze(Huelle(ecken, *daneben));
-        } else if (weglassen) {
+        } else if (weglassen && !o.text.kept) {
             versatz[i] = kWeggelassen;
             continue;
         } else {

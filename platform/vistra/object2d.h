@@ -59,6 +59,7 @@ struct TextData {
     double angle = 0.0;       // degrees, counter-clockwise in drawing units
     double pointSize = 0.0;   // > 0: size in points, independent of the zoom
     double unitHeight = 0.0;  // > 0: height in drawing units
+    bool kept = false;        // never left out of a crowded picture (CVistra2D::KeepTexts)
 };
 
 struct Object2D {

@@ -142,7 +142,7 @@ void Scene2D::DrawArrow(double x1, double y1, double x2, double y2, double headS
 void Scene2D::DrawText(double x, double y, double angle, int fontSize, const std::string& text) {
     if (!Accept({x, y, angle})) return;
     Object2D& o = Add(ObjectKind::Text, {{x, y}});
-    o.text = {text, angle, static_cast<double>(fontSize), 0.0};
+    o.text = {text, angle, static_cast<double>(fontSize), 0.0, keepTexts_};
 }
 
 void Scene2D::DrawScaledText(double x, double y, double angle, double height, const std::string& text) {

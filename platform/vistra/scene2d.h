@@ -62,6 +62,7 @@ public:
     void DrawRectangle(double x1, double y1, double x2, double y2) override;
     void DrawScaledText(double x, double y, double angle, double height, const std::string& text) override;
     void DrawText(double x, double y, double angle, int fontSize, const std::string& text) override;
+    void KeepTexts(bool keep) override { keepTexts_ = keep; }
     void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                         const std::string& text) override;
     void DrawScaledDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,
@@ -198,6 +199,7 @@ private:
     std::vector<Object2D> objects_;
     Pen pen_;
     std::int32_t pickId_ = 0;
+    bool keepTexts_ = false;
     std::int32_t pickMode_ = 0;
     std::int32_t layer_ = 0;
     std::int32_t group_ = 0;

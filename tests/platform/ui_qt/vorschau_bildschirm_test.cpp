@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -471,6 +472,49 @@ TEST_F(Vorschau, TheBarDialogShowsAShortfallOnRed) {
     KlickeInsBild(xmin + 0.98 * (xmax - xmin), ymin + 0.98 * (ymax - ymin));
     ASSERT_GT(kleiner, 0) << "no provided area below the required one: " << Meldungen();
     EXPECT_EQ(rot, kleiner);
+}
+
+// The deflection check's second step on the two-field slab with an opening drawn by mouse (10 × 5 m, a
+// line at x = 5, the opening in the second field): the plan shows the verdict it checked, however crowded
+// the plan is, and on the plate's own area: the second plate's li/d (6.10 / 0.185 = 32.97 by hand) above
+// its limit, not fulfilled.
+TEST_F(Vorschau, TheDeflectionVerdictShowsOnThePlan) {
+    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "platform" / "ui_qt" / "data" / "zwei_felder.qxx", pos);
+    const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
+    ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    Oeffne(pos);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse());
+    Reiter(kTabNachweise);
+    ui::Window* kapitel = dlg_->Seite(kTabNachweise);
+    for (const int id : {kelf::nachweise::IDC_NW_AKTIV, kelf::nachweise::IDC_NW_SCHRITT1,
+                         kelf::nachweise::IDC_NW_SCHRITT2}) {
+        QWidget* knopf = frame_->View().WidgetOf(kapitel->GetDlgItem(id));
+        ASSERT_NE(knopf, nullptr) << id;
+        Klicke(knopf, QPoint(knopf->height() / 2, knopf->height() / 2));
+        screen_->SyncAll();
+    }
+    ui_qt::GraphWidget* g = Grafik();
+    QApplication::processEvents();
+    g->repaint();
+    std::vector<std::string> urteile;
+    for (const auto& l : g->PaintedLabels())
+        if (l.text.find("li/d=") != std::string::npos) urteile.push_back(l.text);
+    ASSERT_EQ(urteile.size(), 1u) << "verdicts shown: " << urteile.size() << " " << Meldungen();
+    // "li/d=<li>/<d>=<ratio>><limit> nicht erfüllt": the ratio is li over d = h − c = 0.22 − 0.035 m.
+    double li = 0.0, d = 0.0, verhaeltnis = 0.0, grenze = 0.0;
+    ASSERT_EQ(std::sscanf(urteile[0].c_str(), "li/d=%lf/%lf=%lf>%lf", &li, &d, &verhaeltnis, &grenze), 4)
+        << urteile[0];
+    EXPECT_NEAR(verhaeltnis, li / 0.185, 0.05) << urteile[0];
+    EXPECT_GT(verhaeltnis, grenze);
+    EXPECT_NE(urteile[0].find("nicht erfüllt"), std::string::npos) << urteile[0];
+    // Anchored on the second plate's area, not in its opening from (7, 2) to (8, 3).
+    for (const vistra::Object2D& o : g->Scene()->Objects())
+        if (o.kind == vistra::ObjectKind::Text && o.text.text.find("li/d=") != std::string::npos) {
+            const vistra::Pt a = o.Points()[0];
+            EXPECT_TRUE(a.x > 5.0 && a.x < 10.0 && a.y > 0.0 && a.y < 5.0) << a.x << " " << a.y;
+            EXPECT_FALSE(a.x > 7.0 && a.x < 8.0 && a.y > 2.0 && a.y < 3.0) << a.x << " " << a.y;
+        }
 }
 
 }  // namespace
