@@ -362,7 +362,7 @@ RecalcResult CBaseData::SilentCalc() {
     if (root == 0 || input == 0) return r;
     const QXDOM_HANDLE exports = FindOrAdd(root, "exports");
     m_varDefs.WriteExports(exports);
-    if (m_calcDoc.rtfData.GetCount() == 1) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
+    if (CalcDocSchreiben()) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
     return r;
 }
 

@@ -86,6 +86,8 @@ void CBaseData::Clear() {
     m_varTable.SetAngleUnit(ReadAngleUnit());
     m_varDefs.RemoveAll();
     m_calcDoc.Clear();
+    m_calcDocAusVortext.clear();
+    m_calcDocGelesen = false;
     m_nPage = 1;
     m_freeText.clear();
 }

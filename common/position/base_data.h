@@ -191,6 +191,13 @@ public:
     std::vector<CAnnotation> m_annotations;
     bool m_plausiVersion2 = false;
     bool m_writeRefused = false;  // the last WriteData left the document without the input
+    // The calculation document as it was made from the preamble table on reading (empty when it was
+    // read from the position): shown so, it is no input, and writing it would change the position.
+    std::string m_calcDocAusVortext;
+    bool m_calcDocGelesen = false;  // the position held a calculation document when it was read
+    // Whether the calculation document is to be written: one the position held, or one with text
+    // that differs from what the preamble table showed. Shown is not edited.
+    bool CalcDocSchreiben() const;
 
 private:
     void WarnNewerVersion(QXDOM_HANDLE doc, double registryVersion);

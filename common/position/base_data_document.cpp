@@ -1,5 +1,6 @@
 // Reading and writing the common part of the position document.
 
+#include "common/calcdoc/rtf_text.h"
 #include "common/calcdriver/var_def_rtf.h"
 #include "common/position/base_data.h"
 #include "common/settings/prog_db.h"
@@ -68,7 +69,9 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
     m_info.brelox = QXDOM_GetInt(info, "Brelox") != 0;
 
     m_readingDoc = doc;
+    m_calcDocAusVortext.clear();
     m_varDefs.ReadData(input);
+    m_calcDocGelesen = QXDOM_FindFirstChild(input, "Wemo") != 0;
     if (const QXDOM_HANDLE wemo = QXDOM_FindFirstChild(input, "Wemo")) {
         // Reading appends a block: a document read before must not stay in
         // front of this one, or the text would never be written again.
@@ -81,11 +84,15 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
     std::int32_t wemo = 0;
     settings::theRegSettings().ReadLong("", "bWemo", &wemo, 0);
     if (wemo != 0 && m_progName != "Wemo" && m_progName != "OLMA" && m_varDefs.GetSize() > 0 &&
-        m_calcDoc.isEmpty != 0 && m_calcDoc.editor != nullptr &&
-        !AppendVarDefsToCalcDocument(m_varDefs, m_calcDoc))
-        Melde({MeldungsArt::Warnung,
-               TRAMO_Translate("Vomo Eingabe", "morv_i_common", "BaseData",
-                               "Die Vortexttabelle konnte nicht in das Rechendokument übernommen werden.")});
+        m_calcDoc.isEmpty != 0 && m_calcDoc.editor != nullptr) {
+        if (AppendVarDefsToCalcDocument(m_varDefs, m_calcDoc))
+            m_calcDocAusVortext = RtfBlockText(m_calcDoc.rtfData);
+        else
+            Melde({MeldungsArt::Warnung,
+                   TRAMO_Translate(
+                       "Vomo Eingabe", "morv_i_common", "BaseData",
+                       "Die Vortexttabelle konnte nicht in das Rechendokument übernommen werden.")});
+    }
 
     if (m_hasLKData) {
         m_lkData.ReadData(input);
@@ -154,7 +161,7 @@ void CBaseData::WriteData(QXDOM_HANDLE doc) {
     m_varDefs.WriteData(input);
     const QXDOM_HANDLE exports = FindOrAdd(root, "exports");
     m_varDefs.WriteExports(exports);
-    if (m_calcDoc.rtfData.GetCount() == 1) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
+    if (CalcDocSchreiben()) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
 
     QXDOM_SetInt(input, "nPage", m_nPage);
     QXDOM_SetString(input, "freeText", m_freeText);
@@ -163,6 +170,15 @@ void CBaseData::WriteData(QXDOM_HANDLE doc) {
     if (m_hasLKData) m_lkData.WriteData(input);
     m_lastUebernahme.WriteData(input);
     WriteAnnotations(input);
+}
+
+bool CBaseData::CalcDocSchreiben() const {
+    if (m_calcDoc.rtfData.GetCount() != 1) return false;
+    if (m_calcDocGelesen) return true;
+    // Opening the editor on a position without a document makes an empty page, or the preamble
+    // table's; only text that was written there is the engineer's.
+    if (m_calcDoc.isEmpty != 0) return false;
+    return m_calcDocAusVortext.empty() || RtfBlockText(m_calcDoc.rtfData) != m_calcDocAusVortext;
 }
 
 void CBaseData::ReadAnnotations(QXDOM_HANDLE element) {
