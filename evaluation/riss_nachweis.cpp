@@ -175,6 +175,10 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
                        fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
         b.Fertig = ok;
         b.Gerechnet = 1;
+        // The case it ran for, so that running the checks again takes the same: a combination by
+        // its number, 0 for the extremum over the combinations.
+        const int fall = model.ErgebnisFall;
+        b.LKNummer = fall > lf && fall < lf + model.Ergebnis.GetCombinationCount() ? fall - lf : 0;
     }
     bericht.bereiche = std::move(ergebnisse);
     SetzeNachweisFlag(model, NachweisArt::Riss);

@@ -108,6 +108,8 @@ void CKelfData::Clear() {
     Verlegebereiche.RemoveAll();
     Grundbewehrung.clear();
     Robustheit.clear();
+    VerformungNeuZuFuehren = -1;
+    RobustheitNeuZuFuehren = 0;
     AusgabeCodes.clear();
     Ausgabe2D.clear();
     Ausgabe3D.clear();
@@ -173,6 +175,8 @@ void CKelfData::DeleteErgebnisse() {
     SchnittlinienKreuzungen.Leeren();
     SchnittlinienWerte.Leeren();
     for (CKelfVerlegebereich& b : Verlegebereiche) kelf::VerlegebereichOhneErgebnisse(b);
+    if (const CKelfVerformung* v = Verformungen.GetHead()) VerformungNeuZuFuehren = v->Typ;
+    if (!Robustheit.empty()) RobustheitNeuZuFuehren = 1;
     Verformungen.RemoveAll();
     Robustheit.clear();
     PurnAZmaxLK.clear();

@@ -48,6 +48,12 @@ public:
     // taken (0 where the array holds no value), kept for the line as it stood then.
     CKelfJeSchnittlinie<std::vector<double>> SchnittlinienWerte;
     std::int32_t NachweiseVorhanden = 0;  // 100 laying areas + 10 deflection + 1 robustness
+    // The deflection and robustness checks that ran on earlier results and wait for a run on these:
+    // a calculation takes their records with the old results, but not the engineer's choice to make
+    // them. The deflection check's requirement (0 normal, 1 higher; -1 none) and 1 for robustness.
+    // The laying areas say the same of the crack check by their flags.
+    std::int32_t VerformungNeuZuFuehren = -1;
+    std::int32_t RobustheitNeuZuFuehren = 0;
     // 1 when the stored results were calculated with other load-case or
     // combination counts than the input now holds: they are kept and shown,
     // but a calculation request recalculates.

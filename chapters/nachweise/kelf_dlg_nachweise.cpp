@@ -7,6 +7,7 @@
 #include "evaluation/ausgabe_text.h"
 #include "evaluation/nachweis_flags.h"
 #include "evaluation/nachweis_urteile.h"
+#include "evaluation/nachweise_neu.h"
 #include "evaluation/riss_nachweis.h"
 #include "evaluation/robustheit.h"
 #include "evaluation/verformung_nachweis.h"
@@ -103,6 +104,10 @@ void DefineNachweiseTemplate() {
         {ControlKind::Button, 0, "Robustheitsbewehrung", {295, 255, 575, 400}, V | ui::BS_GROUPBOX},
         {ControlKind::TreeCtrl, IDC_NW_ROBUSTBAUM, "", {305, 270, 565, 360}, baum},
         {ControlKind::Button, IDC_NW_ROBUSTHEIT, "Berechnen", {305, 366, 445, 390}, T},
+        // After a calculation the checks the slab holds are not run on its new results: one action runs
+        // them all again.
+        {ControlKind::Button, IDC_NW_ALLE, "Alle Nachweise neu führen", {10, 410, 200, 434}, T},
+        {ControlKind::Static, IDC_NW_ALLE_STAND, "", {210, 406, 575, 470}, V},
     };
     ui::DialogTemplates::instance().Define(IDD_KELF_NACHWEISE, std::move(t));
 }
@@ -138,6 +143,7 @@ bool CKelfDlgNachweise::OnInitDialog() {
         On(id, ui::EventType::Click, [this](ui::Event&) { OnAnforderung(); });
     On(IDC_NW_AKTIV, ui::EventType::Click, [this](ui::Event&) { OnAktivieren(); });
     On(IDC_NW_ROBUSTHEIT, ui::EventType::Click, [this](ui::Event&) { OnRobustheit(); });
+    On(IDC_NW_ALLE, ui::EventType::Click, [this](ui::Event&) { OnAlleNachweise(); });
     for (const int id : {IDC_NW_WK1, IDC_NW_WK2, IDC_NW_WK3})
         On(id, ui::EventType::Click, [this](ui::Event&) { ExchangeModel(true); });
     for (const int id : {IDC_NW_LAGE_UNTEN, IDC_NW_LAGE_OBEN, IDC_NW_LAGE_SCHUB})
@@ -199,6 +205,7 @@ bool CKelfDlgNachweise::ExchangeModel(bool save) {
     if (CalcBewehrungsbild() != 0) umgebung_->Neuzeichnen(*model_);
     const bool ok = UpdateData(false);
     Freigaben();
+    AlleFreigeben();
     return ok;
 }
 
@@ -249,6 +256,36 @@ void CKelfDlgNachweise::Freigaben() {
         if (auto* w = GetDlgItem(IDC_NW_SCHRITT2)) w->EnableWindow(false);
 }
 
+void CKelfDlgNachweise::AlleFreigeben() {
+    if (auto* w = GetDlgItem(IDC_NW_ALLE))
+        w->EnableWindow(model_ != nullptr && NachweiseNeuZuFuehren(*model_));
+}
+
+void CKelfDlgNachweise::OnAlleNachweise() {
+    if (model_ == nullptr || !model_->HatErgebnisse()) return;
+    ExchangeModel(true);
+    AnsichtZurueck();
+    const NeuGefuehrteNachweise n =
+        FuehreNachweiseNeu(*model_, umgebung_->RissRechner(), umgebung_->Material());
+    // Said in the chapter, not in boxes: the verdicts stand beside their checks and on the report's
+    // first page, and a run by script must not stop at a box.
+    std::string text;
+    const auto zeile = [&text](const std::string& z) { text += (text.empty() ? "" : "\n") + z; };
+    if (!n.gefuehrt.empty()) {
+        std::string liste;
+        for (const std::string& g : n.gefuehrt) liste += (liste.empty() ? "" : ", ") + g;
+        zeile(T("Neu geführt:") + " " + liste);
+    }
+    for (const std::string& g : n.nichtGefuehrt) zeile(g);
+    for (const std::string& g : n.nichtErfuellt) zeile(g);
+    if (n.nichtGefuehrt.empty() && n.nichtErfuellt.empty() && !n.gefuehrt.empty())
+        zeile(T("Alle Nachweise erfüllt."));
+    SetDlgItemText(IDC_NW_ALLE_STAND, text);
+    ExchangeModel(false);
+    grid_.ExchangeModel(false);
+    umgebung_->Neuzeichnen(*model_);
+}
+
 void CKelfDlgNachweise::AnsichtZurueck() {
     if (model_ == nullptr || model_->NachweisAnsicht != 1) return;
     model_->NachweisAnsicht = 0;
@@ -280,6 +317,7 @@ void CKelfDlgNachweise::OnRissnachweis() {
     ZeigeDiagnosen(bericht.meldungen);
     grid_.ExchangeModel(false);
     RissStand();
+    AlleFreigeben();
 }
 
 void CKelfDlgNachweise::OnSchritt1() {
@@ -296,6 +334,7 @@ void CKelfDlgNachweise::OnSchritt2() {
     model_->NachweisAnsicht = 2;
     umgebung_->Neuzeichnen(*model_);
     if (FuehreVerformungSchritt2(*model_)) ProtokolliereNachweis(UrteilArt::Verformung, *model_);
+    AlleFreigeben();
 }
 
 void CKelfDlgNachweise::OnAnforderung() {

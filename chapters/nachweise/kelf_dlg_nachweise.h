@@ -36,6 +36,8 @@ enum : int {
     IDC_NW_WK3 = 14215,
     IDC_NW_RISS = 14156,
     IDC_NW_RISS_STAND = 14216,  // whether the crack check ran on these results, and its verdict
+    IDC_NW_ALLE = 14217,        // every check the slab holds, run again on the current results
+    IDC_NW_ALLE_STAND = 14218,  // what that run did
 };
 
 class CKelfDlgNachweise : public CKelfDlgBase {
@@ -69,6 +71,7 @@ public:
     void OnAktivieren();
     void OnRobustheit();
     void OnLage();
+    void OnAlleNachweise();
 
     ui::TreeCtrl& FallBaum() { return fallBaum_; }
     ui::TreeCtrl& RobustBaum() { return robustBaum_; }
@@ -91,6 +94,7 @@ protected:
 
 private:
     void Freigaben();
+    void AlleFreigeben();
 
     CKelfData* model_ = nullptr;
     INachweisUmgebung* umgebung_;

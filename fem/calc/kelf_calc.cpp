@@ -103,8 +103,11 @@ std::vector<std::string> GespeicherteNachweise(const CKelfErgebnisse& ergebnisse
                             std::string(ergebnisse.Verlegebereiche.GetCount() > 1 ? "e " : " ") + nummern +
                             " mit den gewählten Stäben behalten)");
     }
-    if (!ergebnisse.Verformungen.IsEmpty()) nachweise.push_back("Verformungsnachweis");
-    if (!ergebnisse.Robustheit.empty()) nachweise.push_back("Robustheitsbewehrung");
+    // A check not run again since an earlier calculation is still the engineer's to run.
+    if (!ergebnisse.Verformungen.IsEmpty() || ergebnisse.VerformungNeuZuFuehren >= 0)
+        nachweise.push_back("Verformungsnachweis");
+    if (!ergebnisse.Robustheit.empty() || ergebnisse.RobustheitNeuZuFuehren != 0)
+        nachweise.push_back("Robustheitsbewehrung");
     return nachweise;
 }
 

@@ -284,6 +284,12 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
         }
     }
 
+    if (const QXDOM_HANDLE e = NeuesElement(result, "NeuZuFuehren",
+                                            m.VerformungNeuZuFuehren >= 0 || m.RobustheitNeuZuFuehren != 0)) {
+        QXDOM_SetInt(e, "Verformung", m.VerformungNeuZuFuehren);
+        QXDOM_SetInt(e, "Robustheit", m.RobustheitNeuZuFuehren);
+    }
+
     if (const QXDOM_HANDLE e = NeuesElement(result, "NachweisRobustheit", !m.Robustheit.empty())) {
         for (const CKelfRobustheit& r : m.Robustheit) {
             const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Platte");
@@ -436,6 +442,15 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
             m.Verformungen.AddTail(std::move(v));
         }
         if (!m.Verformungen.IsEmpty()) m.NachweiseVorhanden += 10;
+    }
+
+    m.VerformungNeuZuFuehren = -1;
+    m.RobustheitNeuZuFuehren = 0;
+    if (const QXDOM_HANDLE e = FindUnique(result, "NeuZuFuehren")) {
+        // Only the two requirements and "none" are a deflection check to run again.
+        const std::int32_t v = QXDOM_GetInt(e, "Verformung");
+        m.VerformungNeuZuFuehren = v == 0 || v == 1 ? v : -1;
+        m.RobustheitNeuZuFuehren = QXDOM_GetInt(e, "Robustheit") != 0 ? 1 : 0;
     }
 
     if (const QXDOM_HANDLE e = FindUnique(result, "NachweisRobustheit")) {

@@ -239,7 +239,9 @@ TEST_F(KelfNachweisUrteile, CalculationKeepsLayingAreasAndMarksTheirCheckNotRun)
 }
 
 // `kelf input --rechendokument an` with a script of only "ok": the user's setting is as it was
-// afterwards, the laying area with its bars and the deflection check stay.
+// afterwards, the laying area with its bars and the deflection check stay. Opening the calculation
+// document (the example has none) shows it and changes nothing: the file stays byte for byte, whether
+// the editor's chapter was shown or another, and the report keeps its results.
 TEST_F(KelfNachweisUrteile, CalculationDocumentSwitchOfOneRunChangesNeitherModelNorSetting) {
     const std::string pos = Beispiel();
     const std::string skript =
@@ -247,16 +249,104 @@ TEST_F(KelfNachweisUrteile, CalculationDocumentSwitchOfOneRunChangesNeitherModel
     ASSERT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), 0) << LiesDatei(Pfad("input.txt"));
     const std::int32_t vorher = Rechendokument();
     const auto a = Lies(pos);
-    ASSERT_EQ(Kelf({"input", pos, "--script", Skript("ok.txt", "ok\n"), "--rechendokument", "an"}, "an.txt"),
-              0)
-        << LiesDatei(Pfad("an.txt"));
-    EXPECT_EQ(Rechendokument(), vorher);
+    const std::string bytes = LiesDatei(pos);
+    for (const char* text : {"ok\n", "tab 0\nok\n", "tab 7\nok\n"}) {
+        SCOPED_TRACE(text);
+        ASSERT_EQ(
+            Kelf({"input", pos, "--script", Skript("nur.txt", text), "--rechendokument", "an"}, "an.txt"), 0)
+            << LiesDatei(Pfad("an.txt"));
+        EXPECT_EQ(Rechendokument(), vorher);
+        EXPECT_TRUE(LiesDatei(pos) == bytes) << "the position changed without an edit";
+    }
     const auto b = Lies(pos);
     EXPECT_EQ(b->Verlegebereiche.GetCount(), a->Verlegebereiche.GetCount());
     EXPECT_EQ(b->Verformungen.GetCount(), a->Verformungen.GetCount());
     EXPECT_EQ(b->Robustheit.size(), a->Robustheit.size());
     EXPECT_TRUE(b->HatErgebnisse());
     EXPECT_EQ(b->Verlegebereiche.GetHead()->aso_gew_u, a->Verlegebereiche.GetHead()->aso_gew_u);
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {600000, 620000}));
+    EXPECT_EQ(Kelf({"report", pos, "--out", Pfad("w.rtf")}, "report.txt"), 0)
+        << LiesDatei(Pfad("report.txt"));
+    EXPECT_EQ(LiesDatei(Pfad("report.txt")).find("nach der Berechnung geändert"), std::string::npos)
+        << LiesDatei(Pfad("report.txt"));
+}
+
+// A calculation marks the example's checks as not run on its results; `kelf checks` runs all of them
+// again in one step: the crack check of the laying area with the bars kept (Ø10/150 bottom, Ø12/150 top,
+// wk 0.3 mm: fulfilled), the deflection check with the requirement it had, and the robustness
+// reinforcement, by hand after EN 1992-1-1 (9.1N) for C30/37, B500, d = 20 − 3 = 17 cm:
+// 0.26·2.9/500·17·100 = 2.5636 cm²/m (above 0.0013·17·100 = 2.21). The report then names no check as
+// not run. With too little steel laid the same step says the crack check is not fulfilled (exit 5);
+// without results that belong to the input nothing runs (exit 3, the file byte for byte).
+TEST_F(KelfNachweisUrteile, OneStepRunsEveryStoredCheckAgainOnTheNewResults) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
+    const auto vorher = Lies(pos);
+    ASSERT_FALSE(vorher->Verformungen.IsEmpty());
+    ASSERT_FALSE(vorher->Robustheit.empty());
+    const int anforderung = vorher->Verformungen.GetHead()->Typ;
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << LiesDatei(Pfad("calc.txt"));
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {600000, 620000, 630000, 640000}));
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("vor.rtf")}, "vor.txt"), 3) << LiesDatei(Pfad("vor.txt"));
+    bericht_test::ErwarteInFolge(
+        bericht_test::RtfText(LiesDatei(Pfad("vor.rtf"))),
+        {"Der Rissnachweis Global wurde nach der letzten Berechnung nicht neu geführt.",
+         "Der Verformungsnachweis wurde nach der letzten Berechnung nicht neu geführt.",
+         "Der Nachweis der Robustheitsbewehrung wurde nach der letzten Berechnung nicht "
+         "neu geführt."});
+
+    ASSERT_EQ(Kelf({"checks", pos}, "checks.txt"), 0) << LiesDatei(Pfad("checks.txt"));
+    const std::string ausgabe = LiesDatei(Pfad("checks.txt"));
+    EXPECT_NE(
+        ausgabe.find("Nachweise neu geführt: Rissnachweis (1 von 1 Verlegebereichen), Verformungsnachweis, "
+                     "Robustheitsbewehrung"),
+        std::string::npos)
+        << ausgabe;
+    {
+        const auto m = Lies(pos);
+        const CKelfVerlegebereich& b = *m->Verlegebereiche.GetHead();
+        EXPECT_EQ(b.Gerechnet, 1);
+        EXPECT_EQ(b.Fertig, 1);
+        EXPECT_EQ(b.asu_abst_u, 150);
+        ASSERT_FALSE(m->Verformungen.IsEmpty());
+        EXPECT_EQ(m->Verformungen.GetHead()->Typ, anforderung);
+        EXPECT_GT(m->Verformungen.GetHead()->li, 0.0);
+        ASSERT_EQ(m->Robustheit.size(), 1u);
+        EXPECT_NEAR(m->Robustheit[0].as, 0.26 * 2.9 / 500.0 * 17.0 * 100.0, 1e-3);
+    }
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("nach.rtf")}, "nach.txt"), 0) << LiesDatei(Pfad("nach.txt"));
+    EXPECT_EQ(bericht_test::RtfText(LiesDatei(Pfad("nach.rtf"))).find("nicht neu geführt"),
+              std::string::npos);
+
+    // Too little steel laid: the calculation marks the check not run again, the one step fails it.
+    const std::string staebe =
+        "tab 7\n"
+        "dialog CKelfAsSetzen\n"
+        "cell 14206 1 1 10\ncell 14206 1 2 300\ncell 14206 2 1 10\ncell 14206 2 2 300\n"
+        "cell 14207 1 1 16\ncell 14207 1 2 300\ncell 14207 2 1 16\ncell 14207 2 2 300\n"
+        "ok\nend\n"
+        "cell 14205 1 1\nok\n";
+    ASSERT_EQ(Kelf({"input", pos, "--script", Skript("staebe.txt", staebe)}, "staebe.log"), 0)
+        << LiesDatei(Pfad("staebe.log"));
+    ASSERT_EQ(Kelf({"calc", pos}, "calc2.txt"), 0) << LiesDatei(Pfad("calc2.txt"));
+    EXPECT_NE(LiesDatei(Pfad("calc2.txt")).find("Verformungsnachweis, Robustheitsbewehrung"),
+              std::string::npos)
+        << LiesDatei(Pfad("calc2.txt"));
+    ASSERT_EQ(Kelf({"checks", pos}, "checks2.txt"), kNichtErfuellt) << LiesDatei(Pfad("checks2.txt"));
+    EXPECT_NE(LiesDatei(Pfad("checks2.txt"))
+                  .find("Rissnachweis Verlegebereich 1: unten u a_s,vorh = 2.62 < a_s,erf = "),
+              std::string::npos)
+        << LiesDatei(Pfad("checks2.txt"));
+    EXPECT_EQ(Lies(pos)->Verlegebereiche.GetHead()->Fertig, 0);
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("r.rtf")}, "r.txt"), kNichtErfuellt)
+        << LiesDatei(Pfad("r.txt"));
+
+    // A position without results: nothing runs, nothing is written.
+    const std::string streifen =
+        Kopiere(fs::path(quelle_) / "tests" / "report" / "daten" / "schlanker_streifen.qxx");
+    const std::string unberechnet = LiesDatei(streifen);
+    EXPECT_EQ(Kelf({"checks", streifen}, "ohne.txt"), 3) << LiesDatei(Pfad("ohne.txt"));
+    EXPECT_NE(LiesDatei(Pfad("ohne.txt")).find("zuerst kelf calc"), std::string::npos);
+    EXPECT_TRUE(LiesDatei(streifen) == unberechnet);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ Befehle:
   draw          zeichnet System, Lasten, Netz, Ergebnisse oder 3D-Ansicht als PNG, SVG oder PDF
   report        schreibt den Bericht der Position als RTF (und PDF)
   punch         führt den Durchstanznachweis aller Durchstanzpunkte
+  checks        führt alle gespeicherten Nachweise mit den aktuellen Ergebnissen neu und speichert sie
   wemo          rechnet das Berechnungsdokument der Position nach (und druckt es)
   input         bearbeitet die Position im Eingabedialog nach einem Skript
   edit          öffnet die Position im Eingabedialog auf dem Bildschirm
@@ -35,7 +36,7 @@ Für jeden Befehl:
   --help, -h    die Beschreibung des Befehls auf der Standardausgabe
 
 Ausgänge: 0 erledigt, 1 fehlgeschlagen (Grund auf der Standardfehlerausgabe), 2 falscher Aufruf;
-weitere bei describe, calc, draw, report und punch (siehe dort).
+weitere bei describe, calc, draw, report, punch, checks und input (siehe dort).
 Die Materialdatenbanken liegen in data/ neben dem Programm (oder in $KELF_DATA_DIR); die
 Modulbibliothek libkelf.so neben dem Programm (oder in $KELF_MODULE).
 )TXT";
@@ -180,6 +181,22 @@ Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden ka
     jeden; trifft auch 3 zu, gilt 3.
 )TXT";
 
+constexpr std::string_view kChecks = R"TXT(Aufruf: kelf checks DATEI.qxx
+
+Führt jeden Nachweis, den die Position hält, mit ihren aktuellen Ergebnissen neu und speichert
+sie: den Rissnachweis der Verlegebereiche mit den gewählten Stäben (für das Lastkollektiv, für das
+er zuletzt geführt wurde, sonst für das Extremum der Lastkollektive), den Verformungsnachweis mit
+seiner Anforderung und die Robustheitsbewehrung. Eine Berechnung markiert sie als mit den neuen
+Ergebnissen nicht geführt; dies ist der eine Schritt, der sie neu führt (im Eingabedialog die
+Schaltfläche "Alle Nachweise neu führen" im Kapitel Nachweise). Schreibt die neu geführten Nachweise
+auf die Standardausgabe, jeden nicht erfüllten auf die Fehlerausgabe.
+
+Ausgänge (wie bei report): 0 alle geführt und erfüllt (oder keine gespeichert), 1 fehlgeschlagen
+  (nichts gespeichert), 2 falscher Aufruf, 3 keine Ergebnisse, die zur Eingabe gehören (nicht
+  berechnet oder danach geändert; nichts wird geführt, die Datei bleibt, wie sie war),
+  5 gespeichert, aber ein Nachweis ist nicht erfüllt oder konnte nicht geführt werden.
+)TXT";
+
 constexpr std::string_view kPunch = R"TXT(Aufruf: kelf punch DATEI.qxx
 
 Führt den Durchstanznachweis jedes Durchstanzpunkts der Position (angelegt im Kapitel
@@ -288,13 +305,14 @@ Ausgänge: 0 gespeichert oder abgebrochen, 1 kein Bildschirm, Position anderswo 
   fehlgeschlagen, 2 falscher Aufruf.
 )TXT";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kBefehle{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kBefehle{{
     {"describe", kDescribe},
     {"calc", kCalc},
     {"combinations", kCombinations},
     {"draw", kDraw},
     {"report", kReport},
     {"punch", kPunch},
+    {"checks", kChecks},
     {"wemo", kWemo},
     {"input", kInput},
     {"edit", kEdit},

@@ -7,7 +7,8 @@
 // not be designed (marked 1000 cm²/m in the results); 3 (report) written without
 // the result chapters, since the position is not calculated; 3 and 5 (punch)
 // invalid input or a check not fulfilled; 3 (describe) described, but values
-// outside their ranges.
+// outside their ranges; 3 and 5 (checks) no results to run the checks on, or a check
+// not fulfilled.
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -24,6 +25,7 @@
 #include "platform/ui/message_echo.h"
 #include "punching/purn_anbindung.h"
 #include "tools/kelf/calc.h"
+#include "tools/kelf/checks.h"
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
 #include "tools/kelf/draw.h"
@@ -53,14 +55,15 @@ int Usage(std::string_view befehl, const std::string& grund) {
 // Commands that may save the position hold its lock while they work: a second command on it waits,
 // so that neither saves over the other's edit.
 bool SchreibtPosition(std::string_view command) {
-    for (const std::string_view c : {"calc", "combinations", "report", "punch", "wemo", "input", "edit"})
+    for (const std::string_view c :
+         {"calc", "combinations", "report", "punch", "wemo", "input", "edit", "checks"})
         if (command == c) return true;
     return false;
 }
 
 // Of those, the commands whose work is the saved position.
 bool SpeichertPosition(std::string_view command) {
-    for (const std::string_view c : {"calc", "combinations", "wemo", "input", "edit"})
+    for (const std::string_view c : {"calc", "combinations", "wemo", "input", "edit", "checks"})
         if (command == c) return true;
     return false;
 }
@@ -169,6 +172,11 @@ int Befehl(std::vector<std::string> args) {
     if (befehl == "combinations")
         return eine([](const std::string& p) { return kelf::Combinations(p, std::cout); });
     if (befehl == "punch") return eine([](const std::string& p) { return kelf::Punch(p, std::cout); });
+    if (befehl == "checks")
+        return eine([](const std::string& p) {
+            return kelf::RechendokumentLesbar("checks", p, std::cerr) ? kelf::Checks(p, std::cout, std::cerr)
+                                                                      : 1;
+        });
     if (befehl == "edit")
         return eine([](const std::string& p) {
             return kelf::RechendokumentLesbar("edit", p, std::cerr) ? kelf::Edit(p, std::cerr) : 1;

@@ -15,7 +15,9 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "chapters/auflager/kelf_dlg_auflager.h"
 #include "chapters/ausgabe/ausgabe_vorlage.h"
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
 #include "chapters/steuerwerte/kelf_dlg_parameter.h"
 #include "chapters/system/kelf_dlg_coord.h"
@@ -37,10 +40,15 @@
 #include "host/seiten_skript_exports.h"
 #include "host/vorschau/vorschau_container.h"
 #include "model/kelf_data.h"
+#include "model/kombinationen_bilden.h"
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/vistra/object2d.h"
+#include "tests/fem/calc/bodenplatte.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
+#include "tests/report/kelf_lauf.h"
+#include "tests/report/rtf_lesen.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace fs = std::filesystem;
 
@@ -96,6 +104,35 @@ protected:
             EXPECT_TRUE(kelftest::SchreibePosition(d, p));
         }
         return p;
+    }
+    // A click on the item of a chapter's tree by its path of texts (each the start of an item's text),
+    // its folders opened first by a click on their arrows.
+    void KlickeImBaum(int tab, int id, const std::vector<QString>& pfad) {
+        auto* baum = Control<QTreeWidget>(tab, id);
+        ASSERT_NE(baum, nullptr);
+        QTreeWidgetItem* item = nullptr;
+        for (std::size_t k = 0; k < pfad.size(); ++k) {
+            QTreeWidgetItem* kind = nullptr;
+            const int n = item == nullptr ? baum->topLevelItemCount() : item->childCount();
+            for (int i = 0; i < n && kind == nullptr; ++i) {
+                QTreeWidgetItem* c = item == nullptr ? baum->topLevelItem(i) : item->child(i);
+                if (c->text(0).trimmed().startsWith(pfad[k])) kind = c;
+            }
+            ASSERT_NE(kind, nullptr) << pfad[k].toStdString();
+            item = kind;
+            if (k + 1 < pfad.size() && !item->isExpanded()) {
+                const QRect r = baum->visualItemRect(item);
+                Klicke(baum->viewport(), QPoint(r.left() - baum->indentation() / 2, r.center().y()));
+                screen_->SyncAll();
+            }
+        }
+        baum->scrollToItem(item);
+        Klicke(baum->viewport(), baum->visualItemRect(item).center());
+        screen_->SyncAll();
+        ASSERT_EQ(baum->currentItem(), item) << pfad.back().toStdString();
+    }
+    kelftest::KelfLauf Kelf(const std::string& befehl, const fs::path& pos) {
+        return kelftest::KelfBefehl(bin_, befehl, pos, ordner_.path());
     }
     // Lets the window run (its timers, the programs' ends) until a message more than `vorher` is shown.
     std::string NaechsteMeldung(std::size_t vorher) {
@@ -461,6 +498,142 @@ TEST_F(KapitelZustand, APickedDimensionOfTheBeamPictureFocusesItsValue) {
     EXPECT_TRUE(markiert) << "the picked dimension is not marked";
     EXPECT_EQ(zeile, "Dicke");
     EXPECT_EQ(fokus, "Tabelle");
+}
+
+// EN 1992-1-1 (7.16), K = 1: fck in N/mm², rho the tension reinforcement ratio.
+double Grenze716(double fck, double rho) {
+    const double w = std::sqrt(fck), rho0 = 1e-3 * w;
+    if (rho <= rho0) return 11.0 + 1.5 * w * rho0 / rho + 3.2 * w * std::pow(rho0 / rho - 1.0, 1.5);
+    return 11.0 + 1.5 * w * rho0 / rho;
+}
+
+// The numbers of a slenderness verdict, on screen "li/d=4.73/0.17=27.82<31.71" and in the report's
+// result cell "27.82 < 31.71": li/d, the comparison and the limit.
+struct Urteil {
+    double verhaeltnis = NAN, grenze = NAN;
+    char vergleich = '?';
+};
+Urteil LiesUrteil(std::string t) {
+    Urteil u;
+    auto v = t.find_first_of("<>");
+    if (v == std::string::npos) return u;
+    if (t.find("li/d=") != std::string::npos) {
+        // On screen the ratio follows the last "=" before the comparison.
+        t = t.substr(t.rfind('=', v) + 1);
+        v = t.find_first_of("<>");
+    }
+    u.vergleich = t[v];
+    u.verhaeltnis = std::stod(t.substr(0, v));
+    std::string rest = t.substr(v + 1);
+    if (const auto gleich = rest.find('='); gleich != std::string::npos) rest = rest.substr(gleich + 1);
+    u.grenze = std::stod(rest);
+    return u;
+}
+
+// The example under the German annex, calculated again: the checks it held are marked not run, and
+// "Alle Nachweise neu führen" runs them in one click. Then step 2 of the deflection check with either
+// requirement writes on the slab the li/d, limit and verdict the report prints: the limit by hand is
+// min((7.16) at the report's ρ, 35, and 150/li for the higher requirement).
+TEST_F(KapitelZustand, DeflectionStepTwoShowsTheReportsLimitForEitherRequirement) {
+    for (const int anforderung : {0, 1}) {
+        SCOPED_TRACE(anforderung);
+        const fs::path pos =
+            Beispiel("deckenplatte.qxx", 10, "verformung" + std::to_string(anforderung) + ".qxx");
+        ASSERT_EQ(kelftest::ExitCode(Kelf("combinations", pos)), 0);
+        const kelftest::KelfLauf calc = Kelf("calc", pos);
+        ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+        ASSERT_NE(calc.ausgabe.find("Verformungsnachweis, Robustheitsbewehrung"), std::string::npos)
+            << calc.ausgabe;
+        Oeffne(pos);
+        Reiter(kTabNachweise);
+        auto* alle = Control<QAbstractButton>(kTabNachweise, kelf::nachweise::IDC_NW_ALLE);
+        ASSERT_NE(alle, nullptr);
+        EXPECT_EQ(alle->text().toStdString(), "Alle Nachweise neu führen");
+        EXPECT_TRUE(alle->isEnabled());
+        Klicke(alle);
+        screen_->SyncAll();
+        const auto* stand = Control<QWidget>(kTabNachweise, kelf::nachweise::IDC_NW_ALLE_STAND);
+        ASSERT_NE(stand, nullptr);
+        EXPECT_EQ(dlg_->Model().Verlegebereiche.GetHead()->Gerechnet, 1);
+        EXPECT_FALSE(dlg_->Model().Verformungen.IsEmpty());
+        EXPECT_FALSE(dlg_->Model().Robustheit.empty());
+        EXPECT_FALSE(alle->isEnabled()) << "every check ran: nothing is left to run";
+
+        auto* aktiv = Control<QAbstractButton>(kTabNachweise, kelf::nachweise::IDC_NW_AKTIV);
+        ASSERT_NE(aktiv, nullptr);
+        if (!aktiv->isChecked()) Klicke(aktiv);
+        Klicke(Control(kTabNachweise,
+                       anforderung == 0 ? kelf::nachweise::IDC_NW_NORMAL : kelf::nachweise::IDC_NW_HOEHER));
+        Klicke(Control(kTabNachweise, kelf::nachweise::IDC_NW_SCHRITT1));
+        screen_->SyncAll();
+        Klicke(Control(kTabNachweise, kelf::nachweise::IDC_NW_SCHRITT2));
+        screen_->SyncAll();
+        std::vector<std::string> texte;
+        for (const vistra::Object2D& o : vorschau_->Grafik2D().Objects())
+            if (o.kind == vistra::ObjectKind::Text && o.text.text.find("li/d=") != std::string::npos)
+                texte.push_back(o.text.text);
+        ASSERT_EQ(texte.size(), 1u) << "step 2 shows no verdict on the slab";
+        const Urteil schirm = LiesUrteil(texte[0]);
+        Speichere();
+
+        ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos.string(), {600000, 630000}));
+        const fs::path rtf = ordner_.path() / ("verformung" + std::to_string(anforderung) + ".rtf");
+        Kelf("report --out '" + rtf.string() + "'", pos);
+        std::vector<std::string> zeile;
+        for (const std::string& z : bericht_test::Zeilen(bericht_test::RtfText(qttest::Lies(rtf))))
+            if (const auto c = bericht_test::Zellen(z); c.size() == 9 && c[0] == "1") zeile = c;
+        ASSERT_EQ(zeile.size(), 9u);
+        const Urteil bericht = LiesUrteil(zeile[8]);
+        EXPECT_EQ(schirm.vergleich, bericht.vergleich) << texte[0] << " | " << zeile[8];
+        EXPECT_DOUBLE_EQ(schirm.verhaeltnis, bericht.verhaeltnis) << texte[0] << " | " << zeile[8];
+        EXPECT_DOUBLE_EQ(schirm.grenze, bericht.grenze) << texte[0] << " | " << zeile[8];
+        const double li = bericht_test::Zahl(zeile[3]), rho = bericht_test::Zahl(zeile[6]) / 100.0;
+        double grenze = std::min(Grenze716(30.0, rho), 35.0);
+        if (anforderung == 1) grenze = std::min(grenze, 150.0 / li);
+        // ρ printed to three decimals of a percentage, li to a centimetre.
+        EXPECT_NEAR(schirm.grenze, grenze, 0.05) << texte[0];
+    }
+}
+
+// The raft's soil pressure over the combinations, picked in the results chapter: the picture shows the
+// extremum that `kelf draw --component soil --extremum combinations` draws (Max= 105.09 on this raft),
+// never "alle Werte 0.00";
+// its largest value is the largest of the single bedding combinations at any node (the bedding
+// tests' reference), above the hand mean of G + Q, 83.2 kN/m².
+TEST_F(KapitelZustand, TheSoilPressureOverTheCombinationsShowsTheExtremumKelfDrawDraws) {
+    const fs::path pos = ordner_.path() / "platte.qxx";
+    std::ofstream(pos, std::ios::binary) << kelftest::Bodenplatte(0.5);
+    ASSERT_EQ(kelftest::ExitCode(Kelf("combinations", pos)), 0);
+    ASSERT_EQ(kelftest::ExitCode(Kelf("calc", pos)), 3);  // the temperature case alone is invalid
+    const kelftest::KelfLauf bild =
+        Kelf("draw --view result --component soil --extremum combinations --out '" +
+                 (ordner_.path() / "boden.png").string() + "'",
+             pos);
+    ASSERT_EQ(kelftest::ExitCode(bild), 0) << bild.ausgabe;
+    double groesste = 0.0;
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        const CErgebnisFeld& f = d.BettungsErgebnis.Feld;
+        const int nLF = f.GetLoadCaseCount(), nLK = f.GetCombinationCount();
+        for (int k = 0; k < f.GetNodeCount(); ++k)
+            for (int lk = 1; lk < nLK; ++lk)
+                if (kelf::IstBettungsKombination(d.Kollektive[static_cast<std::size_t>(lk)]))
+                    groesste = std::max(groesste, f.Get(k, nLF + lk, 0));
+    }
+    ASSERT_GT(groesste, 83.2);
+
+    Oeffne(pos);
+    Reiter(kTabErgebnisse);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse());
+    KlickeImBaum(kTabErgebnisse, kelf::ergebnisse::IDC_ERG_TYPBAUM, {"Bettung", "Bodenspannung"});
+    KlickeImBaum(kTabErgebnisse, kelf::ergebnisse::IDC_ERG_FALLBAUM, {"Lastkoll", "Extremum"});
+    const std::string status = vorschau_->Grafik2D().StatusText();
+    EXPECT_EQ(status.find("alle Werte 0.00"), std::string::npos) << status;
+    EXPECT_EQ(status.find(kelf::kKeineBettungsKombinationen), std::string::npos) << status;
+    const auto max = status.find("Max=");
+    ASSERT_NE(max, std::string::npos) << status;
+    EXPECT_NEAR(std::stod(status.substr(max + 4)), groesste, 0.005) << status;
 }
 
 }  // namespace
