@@ -106,8 +106,8 @@ void DefineNachweiseTemplate() {
         {ControlKind::Button, IDC_NW_ROBUSTHEIT, "Berechnen", {305, 366, 445, 390}, T},
         // After a calculation the checks the slab holds are not run on its new results: one action runs
         // them all again.
-        {ControlKind::Button, IDC_NW_ALLE, "Alle Nachweise neu führen", {10, 410, 285, 434}, T},
-        {ControlKind::Static, IDC_NW_ALLE_STAND, "", {10, 440, 575, 500}, V},
+        {ControlKind::Button, IDC_NW_ALLE, "Alle Nachweise neu führen", {10, 404, 200, 424}, T},
+        {ControlKind::Static, IDC_NW_ALLE_STAND, "", {210, 404, 575, 424}, V},
     };
     ui::DialogTemplates::instance().Define(IDD_KELF_NACHWEISE, std::move(t));
 }
