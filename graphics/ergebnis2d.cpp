@@ -127,12 +127,15 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
         g.SetStatusText(bericht.text, 9, 15);
     }
     const double f = Anzeigefaktor(a.ErgebnisTyp);
+    double groesste = 0.0;
+    for (const double v : erste) groesste = std::max(groesste, std::fabs(v * f));
+    const int stellen = Stellen(m, a.ErgebnisTyp, groesste);
     // Each value stands in its own cell, as large as the cell holds it: a value sized in points in a
     // small cell was moved by the labels' placing up to two cells away (some outside the plate), where
     // it read as its neighbour's. Sized in metres, the values grow and shrink with their cells and are
     // never moved. One height for every cell, so that the raster reads as a table.
     const auto text = [&](const std::vector<double>& werte, int zelle) {
-        return Zahl(werte[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen);
+        return Zahl(werte[static_cast<std::size_t>(zelle)] * f, stellen);
     };
     constexpr double kMass = 100.0;  // pixels the texts are measured at; their size is proportional
     double breite = 0.0, zeile = 0.0, breite2 = 0.0;
@@ -184,7 +187,8 @@ void DrawIsolinien(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, s
         for (std::size_t i = 2; i < dreiecke.size(); i += 3) dreiecke[i] *= f;
         b.vMin *= f, b.vMax *= f;
     }
-    const std::string format = "%." + std::to_string(std::clamp(m.Nachkommastellen, 0, 12)) + "lf";
+    const int stellen = Stellen(m, a.ErgebnisTyp, std::max(std::fabs(b.vMin), std::fabs(b.vMax)));
+    const std::string format = "%." + std::to_string(std::clamp(stellen, 0, 12)) + "lf";
     const double hoehe = d.SchriftGroesseErgebnis * Diagonale(m) / 700.0;
     g.DrawIsoAreasLabelled(dreiecke, b.vMin, b.vMax, std::max(d.DrawAnzColor, 1), d.DrawGray, format,
                            d.DrawAnzIsoSchrift, hoehe);

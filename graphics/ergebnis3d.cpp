@@ -44,9 +44,10 @@ void DrawRaster3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g, st
     }
     g.SetColorAndFont(d.DrawGray == 1 ? 0 : 0xC04040, false, "Arial", 0, h);
     const double f = Anzeigefaktor(a.ErgebnisTyp);
-    const auto wert = [&](const char* vor, double v) {
-        return std::string(vor) + Zahl(v * f, m.Nachkommastellen);
-    };
+    double groesste = 0.0;
+    for (const double v : erste) groesste = std::max(groesste, std::fabs(v * f));
+    const int stellen = Stellen(m, a.ErgebnisTyp, groesste);
+    const auto wert = [&](const char* vor, double v) { return std::string(vor) + Zahl(v * f, stellen); };
     for (int i = 0; i < gitter.nx; ++i)
         for (int j = 0; j < gitter.ny; ++j) {
             const int zelle = i * gitter.ny + j;

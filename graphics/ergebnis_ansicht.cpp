@@ -122,8 +122,8 @@ Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht&
 }
 
 bool IstNullFeld(const CKelfData& model, int art, const Wertebereich& b) {
-    return UnterAnzeige(std::max(std::fabs(b.vMin), std::fabs(b.vMax)) * Anzeigefaktor(art),
-                        model.Nachkommastellen);
+    const double groesste = std::max(std::fabs(b.vMin), std::fabs(b.vMax)) * Anzeigefaktor(art);
+    return UnterAnzeige(groesste, Stellen(model, art, groesste));
 }
 
 Wertebereich Farbbereich(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte) {
@@ -181,6 +181,12 @@ bool UnterAnzeige(double groesste, int nachkommastellen) {
     return !(std::fabs(groesste) >= 0.5 * std::pow(10.0, -d));
 }
 
+int Stellen(const CKelfData& model, int art, double groesste) {
+    const int d = model.Nachkommastellen;
+    if (art != 0 || !std::isfinite(groesste) || groesste == 0.0 || !UnterAnzeige(groesste, d)) return d;
+    return std::max(d, 4);
+}
+
 std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte,
                        double summe) {
     const int art = a.ErgebnisTyp;
@@ -216,7 +222,8 @@ bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& a) {
             if (!std::isfinite(v)) return false;
             groesste = std::max(groesste, std::fabs(v));
         }
-        if (!UnterAnzeige(groesste * Anzeigefaktor(art), model.Nachkommastellen)) return false;
+        groesste *= Anzeigefaktor(art);
+        if (!UnterAnzeige(groesste, Stellen(model, art, groesste))) return false;
     }
     return true;
 }

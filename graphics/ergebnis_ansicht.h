@@ -106,6 +106,12 @@ std::string GrenzeText(double wert, int nachkommastellen);
 // a result is drawn as zero, never scaled up until its round-off fills the picture.
 bool UnterAnzeige(double groesste, int nachkommastellen);
 
+// The decimals a kind's values print with, given the largest magnitude as shown (cm for the
+// deflection). The report's deflection tables print a small deflection (below half the last of the
+// usual decimals) with four; its pictures take the same, so that a picture never calls "0.00" what its
+// table prints as -0.0016.
+int Stellen(const CKelfData& model, int art, double groesste);
+
 // Whether every node value the view shows (both kinds of a two-kind raster) prints as zero: such a
 // picture says nothing a line of text cannot. False for a view that cannot be drawn.
 bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& ansicht);

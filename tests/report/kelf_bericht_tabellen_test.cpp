@@ -499,3 +499,34 @@ TEST_F(KelfBerichtTabellen, FullReportStatesEachNoteOnceAndEachColumnInOneFormat
         }
     EXPECT_GT(bewehrungsBilder, 3);
 }
+
+// A 4 × 4 m slab, 30 cm thick, on all four edges under 2 kN/m² deflects by a few hundredths of a
+// millimetre: its table prints the deflection with four decimals, and its pictures draw the field
+// with a legend instead of calling it "alle Werte 0.00".
+TEST_F(KelfBerichtTabellen, SmallDeflectionIsPrintedAndDrawnNotCalledZero) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "tests" / "report" / "daten" / "steife_platte.qxx");
+    ASSERT_EQ(Kelf({"combinations", pos}, "komb.txt"), 0) << bericht_test::LiesDatei(Pfad("komb.txt"));
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_EQ(Kelf({"report", pos, "--all", "--out", Pfad("steif.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const auto zeilen =
+        bericht_test::Zeilen(bericht_test::RtfText(bericht_test::LiesDatei(Pfad("steif.rtf"))));
+    for (const std::string& z : zeilen) {
+        EXPECT_FALSE(z.starts_with("Verschiebung") && z.find("alle Werte") != std::string::npos) << z;
+    }
+    // Simply supported square plate (Navier): w = 0.00406·q·a⁴/D, D = E·h³/(12·(1 − ν²))
+    // = 33e6·0.3³/11.52 = 77344 kNm, so w = 0.00406·2·256/77344 = 2.69e-5 m = 0.0027 cm.
+    const std::size_t schnitt = Zeile(zeilen, "Schnittgrößen der Lastfälle (charakteristisch)");
+    ASSERT_LT(schnitt, zeilen.size());
+    const Tabelle t = TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte", schnitt);
+    ASSERT_GT(t.zeilen.size(), 3u);
+    double groesste = 0.0;
+    for (const auto& z : t.zeilen) {
+        const std::string& vz = z.at(4);
+        EXPECT_EQ(vz.size() - vz.find('.'), 5u) << vz;
+        groesste = std::max(groesste, std::fabs(Zahl(vz)));
+    }
+    EXPECT_NEAR(groesste, 0.0027, 0.0004);
+    // Each picture of it stands as a picture under its caption.
+    EXPECT_LT(Zeile(zeilen, "Verschiebung [cm] Lastfall 1"), zeilen.size());
+}
