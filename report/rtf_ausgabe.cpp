@@ -128,6 +128,15 @@ void Crtf_Ausgabe::NichtErfuellteNennen() {
 void Crtf_Ausgabe::VarDef() {
     const QXDOM_HANDLE rtfFiles = QXDOM_FindFirstChild(QXDOM_GetRootElement(m_doc), "rtfFiles");
     if (rtfFiles == 0 || QXDOM_GetBinDataLength(rtfFiles, "vardef") <= 0) return;
+    // Written from the definitions' rows: far beyond what pages of them take is a damaged record, and
+    // a small packed attribute could stand for gigabytes.
+    constexpr std::size_t kMaxVarDefBytes = std::size_t{64} << 20;
+    if (const std::size_t groesse = QXDOM_GetBinDataLength(rtfFiles, "vardef"); groesse > kMaxVarDefBytes) {
+        m_rtf.Melde("Die Variablendefinitionen ('vardef') sind zu groß (" + std::to_string(groesse >> 20) +
+                    " MB, höchstens " + std::to_string(kMaxVarDefBytes >> 20) +
+                    " MB) und werden nicht gelesen.");
+        return;
+    }
     const auto datei = SeitenDatei("vardef.rtf");
     if (!datei) return;
     if (QXDOM_LoadFileFromAttr(rtfFiles, "vardef", *datei) == 0) {

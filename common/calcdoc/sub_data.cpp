@@ -40,6 +40,7 @@ void SubData::Clear() {
     pendingImportValues.clear();
     isEmpty = 1;
     zuGross = 0;
+    skriptZuGross = 0;
     VBScript.clear();
     iPage = 1;
 }
@@ -68,8 +69,18 @@ void SubData::ReadData(QXDOM_HANDLE element) {
         const std::vector<std::uint8_t> text = QXDOM_GetBinDataVector(element, "rtfData");
         rtfData.AddCopy(text.data(), text.size());
     }
-    const std::vector<std::uint8_t> script = QXDOM_GetBinDataVector(element, "VBScript");
-    if (!script.empty()) VBScript.assign(script.begin(), script.end());
+    if (const std::size_t groesse = QXDOM_GetBinDataLength(element, "VBScript"); groesse > kMaxSkriptBytes) {
+        skriptZuGross = groesse;
+        Senke()({MeldungsArt::Warnung,
+                 TRAMO_Translate("Wemo", "SubData", "",
+                                 "Das Makro (VBScript) des Rechendokuments ist zu groß (" +
+                                     std::to_string(groesse >> 20) + " MB, höchstens " +
+                                     std::to_string(kMaxSkriptBytes >> 20) +
+                                     " MB); es wird nicht gelesen und bleibt unverändert.")});
+    } else {
+        const std::vector<std::uint8_t> script = QXDOM_GetBinDataVector(element, "VBScript");
+        if (!script.empty()) VBScript.assign(script.begin(), script.end());
+    }
     isEmpty = QXDOM_GetInt(element, "isEmpty");
 
     if (const QXDOM_HANDLE props = QXDOM_FindFirstChild(element, "tableProp")) tableProp.ReadData(props);
@@ -113,8 +124,9 @@ void SubData::ReadData(QXDOM_HANDLE element) {
 void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
     if (element == 0) return;
     QXDOM_SetInt(element, "iPage", iPage);
-    QXDOM_SetBinData(element, "rtfData", rtfData.GetBlockSize(0), rtfData.GetBlock(0), 1);
-    QXDOM_SetBinData(element, "VBScript", VBScript.size(), VBScript.data(), 1);
+    // A part too large to read was not read: what is stored stays.
+    if (zuGross == 0) QXDOM_SetBinData(element, "rtfData", rtfData.GetBlockSize(0), rtfData.GetBlock(0), 1);
+    if (skriptZuGross == 0) QXDOM_SetBinData(element, "VBScript", VBScript.size(), VBScript.data(), 1);
     QXDOM_SetInt(element, "isEmpty", isEmpty);
 
     tableProp.WriteData(ReplaceChild(element, "tableProp"));

@@ -113,6 +113,9 @@ public:
     // The unpacked size of a stored document too large to read (0 when it was read): it stays
     // unread and, since rtfData is empty, is not written over.
     std::size_t zuGross = 0;
+    // The same for the document's macros: a script of megabytes is no preamble's.
+    static constexpr std::size_t kMaxSkriptBytes = std::size_t{16} << 20;
+    std::size_t skriptZuGross = 0;
     std::string VBScript;
     int textReplaced = 0;  // 1: the text was replaced from outside; the editor takes it over on its next load
 

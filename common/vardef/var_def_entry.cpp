@@ -2,7 +2,20 @@
 
 namespace {
 
-std::vector<std::uint8_t> ReadBinary(QXDOM_HANDLE element, std::string_view name) {
+// A picture of a variable definition is a file the engineer placed: tens of megabytes are far more
+// than a page shows, and a small packed attribute could stand for gigabytes. A larger one is named
+// and not unpacked.
+constexpr std::size_t kMaxBildBytes = std::size_t{64} << 20;
+
+std::vector<std::uint8_t> ReadBinary(QXDOM_HANDLE element, std::string_view name,
+                                     const MeldungsSenke& melde) {
+    if (const std::size_t groesse = QXDOM_GetBinDataLength(element, name); groesse > kMaxBildBytes) {
+        melde({MeldungsArt::Warnung, "Das Bild einer Variablendefinition ('" + std::string(name) +
+                                         "') ist zu groß (" + std::to_string(groesse >> 20) +
+                                         " MB, höchstens " + std::to_string(kMaxBildBytes >> 20) +
+                                         " MB) und wird nicht gelesen."});
+        return {};
+    }
     return QXDOM_GetBinDataVector(element, name);
 }
 
@@ -134,7 +147,7 @@ void CVarDefAbbildung::Copy(const CVarDefEntry& other) {
 
 void CVarDefAbbildung::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
     CVarDefEntry::ReadData(element, melde);
-    fileBuffer = ReadBinary(element, "fileBuffer");
+    fileBuffer = ReadBinary(element, "fileBuffer", melde);
     fileName = QXDOM_GetString(element, "fileName");
     dWidth = QXDOM_GetDouble(element, "dWidth");
     dHeight = QXDOM_GetDouble(element, "dHeight");
@@ -160,7 +173,7 @@ void CVarDefSkizze::Copy(const CVarDefEntry& other) {
 
 void CVarDefSkizze::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
     CVarDefEntry::ReadData(element, melde);
-    fileBuffer = ReadBinary(element, "fileBuffer");
+    fileBuffer = ReadBinary(element, "fileBuffer", melde);
     dWidth = QXDOM_GetDouble(element, "dWidth");
     dHeight = QXDOM_GetDouble(element, "dHeight");
 }

@@ -63,7 +63,8 @@ std::vector<std::int32_t> GetInt32Array(QXDOM_HANDLE element, std::string_view a
 std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde,
                                    std::size_t hoechstens = kUnbegrenzt);
 
-// Records with AppendBytes / FromBytes of T::kByteSize bytes.
+// Records with AppendBytes / FromBytes of T::kByteSize bytes; reading takes at most `hoechstens`
+// of them, as the arrays above do.
 template <class T, class Range>
 void SetRecords(QXDOM_HANDLE element, std::string_view attr, const Range& records, int flag = 1) {
     std::vector<std::uint8_t> bytes;
@@ -71,11 +72,13 @@ void SetRecords(QXDOM_HANDLE element, std::string_view attr, const Range& record
     QXDOM_SetBinData(element, attr, bytes.size(), bytes.data(), flag);
 }
 template <class T>
-std::vector<T> GetRecords(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde) {
+std::vector<T> GetRecords(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde,
+                          std::size_t hoechstens = kUnbegrenzt) {
     std::vector<T> out;
-    const long n = RecordCount(element, attr, static_cast<std::size_t>(T::kByteSize), melde);
+    const long n = RecordCount(element, attr, static_cast<std::size_t>(T::kByteSize), melde, hoechstens);
     if (n <= 0) return out;
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(element, attr);
+    if (bytes.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(T::kByteSize)) return out;
     out.reserve(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i) out.push_back(T::FromBytes(bytes.data() + i * T::kByteSize));
     return out;

@@ -121,7 +121,8 @@ void SchreibeBereich(QXDOM_HANDLE e, const CKelfVerlegebereich& b) {
     if (!b.Knotendaten.empty()) SetRecords<CKelfVerlegeKnoten>(e, "Knotendaten", b.Knotendaten);
 }
 
-CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e, const MeldungsSenke& melde) {
+// An area holds at most `knoten` nodes, the mesh's.
+CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e, const MeldungsSenke& melde, std::size_t knoten) {
     CKelfVerlegebereich b;
     for (const auto& [name, feld] : kBereichInts) b.*feld = QXDOM_GetInt(e, name);
     for (const auto& [name, feld] : kBereichDoubles) b.*feld = QXDOM_GetDouble(e, name);
@@ -131,7 +132,7 @@ CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e, const MeldungsSenke& melde) {
         b.*g.idDurch = QXDOM_GetInt(e, GruppenName(g, "idDurch"));
         b.*g.abst = QXDOM_GetInt(e, GruppenName(g, "abst"));
     }
-    b.Knotendaten = GetRecords<CKelfVerlegeKnoten>(e, "Knotendaten", melde);
+    b.Knotendaten = GetRecords<CKelfVerlegeKnoten>(e, "Knotendaten", melde, knoten);
     return b;
 }
 
@@ -166,13 +167,42 @@ std::vector<CKelfGrundbewehrung> StandardGrundbewehrung(const CKelfData& m) {
     return std::vector<CKelfGrundbewehrung>(static_cast<std::size_t>(hoechste) + 1);
 }
 
+// What the result records of a position can hold, from its input and the counts its results were made
+// with: a packed array longer than its record allows is refused from its stored length before it is
+// unpacked (a few bytes in the file can stand for gigabytes).
+struct Schranken {
+    std::size_t knoten = 0;      // nodes of the mesh
+    std::size_t lastfaelle = 0;  // load cases
+    std::size_t kollektive = 0;  // combinations
+};
+
+Schranken SchrankenDerErgebnisse(const CKelfData& m, QXDOM_HANDLE ergebnisdaten) {
+    const auto anzahl = [](int n) { return static_cast<std::size_t>(std::max(n, 0)); };
+    Schranken s;
+    // The results hold every node of the mesh they were calculated on; a mesh without results is
+    // bounded by what no slab reaches.
+    s.knoten = ergebnisdaten != 0 ? anzahl(QXDOM_GetInt(ergebnisdaten, "maxNode")) : 0;
+    if (s.knoten == 0) s.knoten = std::size_t{10'000'000};
+    s.lastfaelle = anzahl(kelf::kHoechsterLastfall);
+    // The combinations as the input has them or as the results were made: generous for results of
+    // another input.
+    s.kollektive = anzahl(m.AnzahlKollektive());
+    if (ergebnisdaten != 0)
+        s.kollektive = std::max(s.kollektive, anzahl(QXDOM_GetInt(ergebnisdaten, "maxLK")));
+    return s;
+}
+
 // False when the stored array does not match its header (counts, length).
-bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde) {
+bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde, const Schranken& grenzen) {
     m.Raster_x = QXDOM_GetDouble(e, "Raster_x");
     m.Raster_y = QXDOM_GetDouble(e, "Raster_y");
     m.SystemGrafikFrei = QXDOM_GetInt(e, "SystemGrafikFrei");
     m.maxNode = QXDOM_GetInt(e, "maxNode");
-    m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK", melde);
+    // One combination number per node of the results.
+    m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK", melde, static_cast<std::size_t>(std::max(m.maxNode, 0)));
+    // The invalid cases are read where they are printed; here they are measured, so that a list longer
+    // than the cases there are is named once and never unpacked.
+    kelf::doc::PruefeUngueltigeFaelle(e, melde);
     if (m.maxNode < 1) {
         m.Ergebnis.Free();
         return true;
@@ -205,11 +235,13 @@ bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde)
     return true;
 }
 
-void LeseDurchstanz(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde) {
+void LeseDurchstanz(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde, const Schranken& grenzen) {
     m.PurnLochGesetzt = QXDOM_GetInt(e, "PurnLochGesetzt");
     const int anz = QXDOM_GetInt(e, "AnzVedAusLast");
+    // A load per point of the system and combination.
+    const std::size_t punkte = static_cast<std::size_t>(std::max<long>(m.Punkte.GetCount(), 0));
     if (anz > 0 && anz % 8 == 0 && QXDOM_GetBinDataLength(e, "VedAusLast") == static_cast<std::size_t>(anz))
-        m.VedAusLast = GetDoubleArray(e, "VedAusLast", melde);
+        m.VedAusLast = GetDoubleArray(e, "VedAusLast", melde, punkte * grenzen.kollektive);
     for (const QXDOM_HANDLE c : Children(e, "PurnDaten")) {
         std::unique_ptr<IKelfPurnFall> fall = m.Anbindung().NeuerPurnFall();
         if (!fall) fall = std::make_unique<CKelfPurnFallRoh>();
@@ -351,10 +383,14 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
 
 bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     const MeldungsSenke melde = [&m](const PositionsMeldung& meldung) { m.Melde(meldung); };
+    const Schranken grenzen = SchrankenDerErgebnisse(m, FindUnique(result, "Ergebnisdaten"));
     if (const QXDOM_HANDLE e = FindUnique(result, "Netzdaten")) {
         m.ListeAusKnoten = QXDOM_GetString(e, "ListeAusKnoten");
-        m.FEKnoten = GetRecords<CKelfFEKnoten>(e, "Knotendaten", melde);
-        m.FEElemente = GetRecords<CKelfFEElement>(e, "Elementdaten", melde);
+        m.FEKnoten = GetRecords<CKelfFEKnoten>(e, "Knotendaten", melde, grenzen.knoten);
+        // A mesh of quadrilaterals (a triangle is one with two corners alike) covering a plane has
+        // fewer than two elements per node.
+        const std::size_t knoten = m.FEKnoten.empty() ? grenzen.knoten : m.FEKnoten.size();
+        m.FEElemente = GetRecords<CKelfFEElement>(e, "Elementdaten", melde, 2 * knoten);
     }
 
     m.LagerLinien.clear();
@@ -378,18 +414,10 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "BalkenClass")) {
         m.BalkenErgebnisse.clear();
         m.BalkenKnoten.clear();
-        // A beam line has no more nodes than the mesh (without a readable mesh: than the results name,
-        // else a bound no slab reaches) and a value per node for each load case the model allows, each
-        // combination (as the input has them or the results were made) and the two extremes. Generous
-        // for results of another input, tight enough that no array unpacks to gigabytes.
-        const auto anzahl = [](int n) { return static_cast<std::size_t>(std::max(n, 0)); };
-        const QXDOM_HANDLE daten = FindUnique(result, "Ergebnisdaten");
-        std::size_t knoten = m.FEKnoten.size();
-        if (knoten == 0) knoten = daten != 0 ? anzahl(QXDOM_GetInt(daten, "maxNode")) : 0;
-        if (knoten == 0) knoten = std::size_t{10'000'000};
-        std::size_t kollektive = anzahl(m.AnzahlKollektive());
-        if (daten != 0) kollektive = std::max(kollektive, anzahl(QXDOM_GetInt(daten, "maxLK")));
-        const std::size_t faelle = anzahl(kelf::kHoechsterLastfall) + kollektive + 2;
+        // A beam line has no more nodes than the mesh and a value per node for each load case, each
+        // combination and the two extremes.
+        const std::size_t knoten = m.FEKnoten.empty() ? grenzen.knoten : m.FEKnoten.size();
+        const std::size_t faelle = grenzen.lastfaelle + grenzen.kollektive + 2;
         for (const QXDOM_HANDLE c : Children(e, "BalkenClassDaten")) {
             CKelfBalkenKnoten k;
             CKelfBalkenErgebnis b;
@@ -421,8 +449,9 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     m.Verlegebereiche.RemoveAll();
     if (const QXDOM_HANDLE e = FindUnique(result, "Verlegebereiche")) {
         if (version > kVersionVerlegebereiche) {
+            const std::size_t knoten = m.FEKnoten.empty() ? grenzen.knoten : m.FEKnoten.size();
             for (const QXDOM_HANDLE c : Children(e, "Bereich"))
-                m.Verlegebereiche.AddTail(LeseBereich(c, melde));
+                m.Verlegebereiche.AddTail(LeseBereich(c, melde, knoten));
             // Laying areas outlive a calculation with their bars: the crack check has results only
             // where it ran on these.
             if (m.Verlegebereiche.Find([](const CKelfVerlegebereich& b) { return b.Gerechnet == 1; }) !=
@@ -485,11 +514,11 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     bool stimmig = true;
     if (version > kVersionErgebnisdaten)
         if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten"))
-            stimmig = LeseErgebnisdaten(m, e, melde);
+            stimmig = LeseErgebnisdaten(m, e, melde, grenzen);
 
     m.PurnDaten.clear();
     m.VedAusLast.clear();
-    if (const QXDOM_HANDLE e = FindUnique(result, "Durchstanznachweis")) LeseDurchstanz(m, e, melde);
+    if (const QXDOM_HANDLE e = FindUnique(result, "Durchstanznachweis")) LeseDurchstanz(m, e, melde, grenzen);
 
     // The mesh belongs to the array: nodes without elements (or the reverse) are
     // the rest of an unreadable record, and the array addresses nodes by number.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/position/positions_meldung.h"
 #include "platform/qxdom/qxdom.h"
 
 namespace kelf::doc {
@@ -22,8 +23,13 @@ struct UngueltigeFaelle {
 // Into the document's results, after the calculation has written them; an empty list removes it.
 void SchreibeUngueltigeFaelle(QXDOM_HANDLE doc, const UngueltigeFaelle& faelle);
 
-// What the document's results hold; empty for a document without results or without the list.
+// What the document's results hold; empty for a document without results or without the list. A
+// list longer than the cases the results were made with is not read (PruefeUngueltigeFaelle names it).
 UngueltigeFaelle LiesUngueltigeFaelle(QXDOM_HANDLE doc);
+
+// Tells `melde` of a list in the result element `ergebnisdaten` longer than its cases, from its stored
+// length, without unpacking it.
+void PruefeUngueltigeFaelle(QXDOM_HANDLE ergebnisdaten, const MeldungsSenke& melde);
 
 // Removes the list from the result element "Ergebnisdaten" `ergebnisdaten`.
 void LoescheUngueltigeFaelle(QXDOM_HANDLE ergebnisdaten);

@@ -14,6 +14,9 @@ std::string RechendokumentUnlesbar(const SubData& document) {
     if (document.zuGross != 0)
         return "ist zu groß (" + std::to_string(document.zuGross >> 20) + " MB, höchstens " +
                std::to_string(SubData::kMaxRtfBytes >> 20) + " MB)";
+    if (document.skriptZuGross != 0)
+        return "hat ein zu großes Makro (VBScript, " + std::to_string(document.skriptZuGross >> 20) +
+               " MB, höchstens " + std::to_string(SubData::kMaxSkriptBytes >> 20) + " MB)";
     if (document.rtfData.GetCount() != 1) return {};
     richtext::RichDocument text;
     const richtext::ReadStatus gelesen = richtext::ReadRtf(RtfBlockText(document.rtfData), text);

@@ -76,6 +76,103 @@ TEST_F(DatenSchranken, EinBalkenfeldUeberSeinerKnotenzahlWirdNichtEntpackt) {
     EXPECT_EQ((l.aus + l.err).find("sind beschädigt"), std::string::npos) << l.err;
 }
 
+// The attribute `attr` of the first element `element` in the position text set to `wert`, stored as
+// kind `art` ('z': packed binary), added at the end when the element lacks it. An element's
+// "qx:kinds" holds one letter per attribute in their order.
+void SetzeAttribut(std::string& text, const std::string& element, const std::string& attr,
+                   const std::string& wert, char art = 'z') {
+    const std::size_t anfang = text.find("<" + element + " ");
+    ASSERT_NE(anfang, std::string::npos) << element;
+    const std::size_t arten = text.find("qx:kinds=\"", anfang);
+    ASSERT_LT(arten, text.find('>', anfang)) << element << " ohne qx:kinds";
+    std::vector<std::string> namen;
+    for (std::size_t i = text.find(' ', anfang); i + 1 < arten;) {
+        const std::size_t gleich = text.find("=\"", i);
+        namen.push_back(text.substr(i + 1, gleich - i - 1));
+        i = text.find('"', gleich + 2) + 1;
+    }
+    const std::size_t stelle =
+        static_cast<std::size_t>(std::find(namen.begin(), namen.end(), attr) - namen.begin());
+    if (stelle == namen.size()) {
+        text.insert(arten + 10 + namen.size(), 1, art);
+        text.insert(arten, attr + "=\"" + wert + "\" ");
+        return;
+    }
+    text[arten + 10 + stelle] = art;
+    const std::size_t a = text.find(" " + attr + "=\"", anfang) + attr.size() + 3;
+    text.replace(a, text.find('"', a) - a, wert);
+}
+
+// The example's records set one by one to 160 MiB of packed zeros (a whole number of records of each
+// size, about 160 KB in the file): each is refused by name from its stored length, as the beam's arrays
+// are, and the command goes on with the rest. Unpacked they once took three times their size.
+TEST_F(DatenSchranken, GepackteDatensaetzeUeberIhrerAnzahlWerdenNichtEntpackt) {
+    const std::string nullen = GepackteNullen(std::uint64_t{160} << 20);
+    struct Fall {
+        std::string element, attr;
+        std::vector<std::string> befehle;
+        std::string meldung;
+    };
+    // The example: 141 nodes, 2 load cases, 11 combinations in its results, 7 points.
+    const Fall faelle[] = {
+        {"Netzdaten",
+         "Knotendaten",
+         {"report", "calc"},
+         "Die Daten 'Knotendaten' sind beschädigt (5242880 Werte, höchstens 141 möglich)"},
+        {"Netzdaten",
+         "Elementdaten",
+         {"punch"},
+         "Die Daten 'Elementdaten' sind beschädigt (4194304 Werte, höchstens 282 möglich)"},
+        {"Ergebnisdaten",
+         "PurnAZmaxLK",
+         {"punch"},
+         "Die Daten 'PurnAZmaxLK' sind beschädigt (41943040 Werte, höchstens 141 möglich)"},
+        {"Ergebnisdaten",
+         "UngueltigeLastfaelle",
+         {"report"},
+         "Die Daten 'UngueltigeLastfaelle' sind beschädigt (41943040 Werte, höchstens 100 möglich)"},
+        {"Ergebnisdaten",
+         "UngueltigeKollektive",
+         {"report"},
+         "Die Daten 'UngueltigeKollektive' sind beschädigt (41943040 Werte, höchstens 11 möglich)"},
+        {"Durchstanznachweis",
+         "VedAusLast",
+         {"punch"},
+         "Die Daten 'VedAusLast' sind beschädigt (20971520 Werte, höchstens 77 möglich)"},
+    };
+    for (const Fall& f : faelle) {
+        const fs::path pos = Beispiel("deckenplatte.qxx", f.attr + ".qxx");
+        std::string text = kelftest::LiesText(pos);
+        SetzeAttribut(text, f.element, f.attr, nullen);
+        // The punching loads' array is read only where its stored length matches its count.
+        if (f.attr == "VedAusLast")
+            SetzeAttribut(text, f.element, "AnzVedAusLast", std::to_string(160 << 20), 'i');
+        std::ofstream(pos, std::ios::binary) << text;
+        for (const std::string& befehl : f.befehle) {
+            SCOPED_TRACE(f.attr + " / kelf " + befehl);
+            const kelftest::Lauf l = Kelf({befehl, pos.string()});
+            const std::string alles = l.aus + l.err;
+            EXPECT_NE(alles.find(f.meldung), std::string::npos) << alles;
+            EXPECT_GE(l.rc, 0) << alles;
+        }
+    }
+
+    // The calculation document's macro has no count: a script of megabytes is no preamble's. It is
+    // not unpacked, and the file stays as it was.
+    const fs::path pos = Beispiel("deckenplatte.qxx", "makro.qxx");
+    const fs::path skript = Pfad("s.txt");
+    std::ofstream(skript) << "tab 0\neditor type Hallo Welt\nok\n";
+    ASSERT_EQ(Kelf({"input", pos.string(), "--script", skript.string(), "--rechendokument", "an"}).rc, 0);
+    std::string text = kelftest::LiesText(pos);
+    SetzeAttribut(text, "Wemo", "VBScript", nullen);
+    std::ofstream(pos, std::ios::binary) << text;
+    const kelftest::Lauf l = Kelf({"wemo", pos.string()});
+    EXPECT_EQ(l.rc, 1) << l.aus << l.err;
+    EXPECT_NE(l.err.find("hat ein zu großes Makro (VBScript, 160 MB, höchstens 16 MB)"), std::string::npos)
+        << l.err;
+    EXPECT_TRUE(kelftest::LiesText(pos) == text);
+}
+
 // More points than the system may hold are refused by the calculation before the mesh is made, and
 // by the import of a finite-element log before anything changes. 300,000 free points once took
 // 543 s before kelf calc refused them; a log of 200,000 points was imported and saved.
