@@ -193,7 +193,7 @@ Schranken SchrankenDerErgebnisse(const CKelfData& m, QXDOM_HANDLE ergebnisdaten)
 }
 
 // False when the stored array does not match its header (counts, length).
-bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde, const Schranken& grenzen) {
+bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde) {
     m.Raster_x = QXDOM_GetDouble(e, "Raster_x");
     m.Raster_y = QXDOM_GetDouble(e, "Raster_y");
     m.SystemGrafikFrei = QXDOM_GetInt(e, "SystemGrafikFrei");
@@ -514,7 +514,7 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     bool stimmig = true;
     if (version > kVersionErgebnisdaten)
         if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten"))
-            stimmig = LeseErgebnisdaten(m, e, melde, grenzen);
+            stimmig = LeseErgebnisdaten(m, e, melde);
 
     m.PurnDaten.clear();
     m.VedAusLast.clear();
