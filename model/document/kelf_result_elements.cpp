@@ -193,13 +193,16 @@ Schranken SchrankenDerErgebnisse(const CKelfData& m, QXDOM_HANDLE ergebnisdaten)
 }
 
 // False when the stored array does not match its header (counts, length).
-bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde) {
+bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde, const Schranken& grenzen) {
     m.Raster_x = QXDOM_GetDouble(e, "Raster_x");
     m.Raster_y = QXDOM_GetDouble(e, "Raster_y");
     m.SystemGrafikFrei = QXDOM_GetInt(e, "SystemGrafikFrei");
     m.maxNode = QXDOM_GetInt(e, "maxNode");
-    // One combination number per node of the results.
-    m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK", melde, static_cast<std::size_t>(std::max(m.maxNode, 0)));
+    // One combination number per node of the results (of the mesh, where the results are gone).
+    const std::size_t knoten = m.maxNode >= 1        ? static_cast<std::size_t>(m.maxNode)
+                               : !m.FEKnoten.empty() ? m.FEKnoten.size()
+                                                     : grenzen.knoten;
+    m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK", melde, knoten);
     // The invalid cases are read where they are printed; here they are measured, so that a list longer
     // than the cases there are is named once and never unpacked.
     kelf::doc::PruefeUngueltigeFaelle(e, melde);
@@ -514,7 +517,7 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     bool stimmig = true;
     if (version > kVersionErgebnisdaten)
         if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten"))
-            stimmig = LeseErgebnisdaten(m, e, melde);
+            stimmig = LeseErgebnisdaten(m, e, melde, grenzen);
 
     m.PurnDaten.clear();
     m.VedAusLast.clear();
