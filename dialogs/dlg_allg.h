@@ -43,7 +43,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     // The help button (9).
-    void OnHelp();
+    void OnHelp() override;
 
     // The help file the dialog would open: "" for none (see above), with whether it is the
     // compiled help (then `topic` names its page).

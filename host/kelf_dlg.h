@@ -53,6 +53,7 @@ public:
     ~CKelfDlg() override;
     const char* GetRuntimeClassName() const override { return "CKelfDlg"; }
 
+    using CMainDlgBase::Create;
     // Creates the window from resource 2002, without a parent.
     bool Create();
     bool OnInitDialog() override;

@@ -80,6 +80,7 @@ public:
 
     // Stores the model (not owned) and makes the input machine for it; null detaches.
     void SetData(CKelfData* model) override;
+    using CKelfDlgBase::Create;
     bool Create(ui::Window* parent);
     bool OnInitDialog() override;
     bool DestroyWindow() override;

@@ -21,6 +21,7 @@ public:
     const char* GetRuntimeClassName() const override { return "CKelfPreviewDlg3D"; }
 
     void SetData(CKelfData* model) override { m_model = model; }
+    using CKelfDlgBase::Create;
     bool Create(ui::Window* parent) { return CKelfDlgBase::Create(IDD, parent); }
     bool OnInitDialog() override;
     // The graph fills the page, or leaves a tenth of its width to the shown legend.
