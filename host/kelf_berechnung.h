@@ -1,7 +1,8 @@
 #pragma once
 // The calculation as the module runs it (for the position driver and the command-line host):
 // after the solution the punching points take their loads again from the new results, before the
-// position is stored. The host shows what the run returned, in the order it arose.
+// position is stored, and a point the check cannot take as stored is named. The host shows what the
+// run returned, in the order it arose.
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
 #include "model/document/rechen_position.h"
+#include "punching/modell/durchstanz_pruefbar.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 
 namespace kelf {
@@ -32,6 +34,7 @@ inline fem::KelfCalcOptionen ModulBerechnung(const std::string& position = {}) {
         durchstanz::Meldungen meldungen;
         durchstanz::LastenAusNeuenErgebnissen(position.Eingabe(), position.Netz(), position.Ergebnisse(),
                                               position.PurnFaelle(), meldungen);
+        durchstanz::NichtPruefbarePunkte(position.PurnFaelle(), meldungen);
         for (std::string& m : meldungen) fem::Melde(diagnosen, std::move(m), fem::Schwere::Warnung);
     };
     // The position's document tells its messages at once, as every reader of a position does.

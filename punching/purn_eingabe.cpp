@@ -7,6 +7,7 @@
 
 #include "platform/tramo/tramo.h"
 #include "punching/purn_aussparungen.h"
+#include "punching/purn_bereich.h"
 #include "punching/purn_norm.h"
 
 namespace {
@@ -36,6 +37,9 @@ PurnStatus PruefeEingaben(const CPurnDaten& f) {
     if (f.Lf < 0 || f.Lf > CPurnDaten::kMaxLasten) return Ungueltig("Lf");
     if (f.Naus < 0 || f.Naus > CPurnDaten::kMaxAussparungen) return Ungueltig("Naus");
 
+    // A ticked head without its height, before the sizes: its range says what is missing.
+    if (std::string kopf = purn::KopfOhneHoehe(f); !kopf.empty()) return Ungueltig(kopf);
+
     const struct {
         std::string_view name;
         const CFormulaValue& wert;
@@ -48,8 +52,11 @@ PurnStatus PruefeEingaben(const CPurnDaten& f) {
     }
     if (!std::isfinite(f.X.GetValue())) return Ungueltig("X");
     if (!std::isfinite(f.Y.GetValue())) return Ungueltig("Y");
-    if (!(f.Dst.GetValue() > 0.0)) return Ungueltig("Dst");
-    if (purn::RechteckStuetze(f.Fall) && !(f.Bst.GetValue() > 0.0)) return Ungueltig("Bst");
+    // The column: positive, and no wider than the input takes.
+    if (!purn::ImBereich(f.Dst.GetValue(), purn::kStuetzenMass))
+        return Ungueltig(purn::AusserhalbText("Dst", f.Dst.GetValue(), purn::kStuetzenMass));
+    if (purn::RechteckStuetze(f.Fall) && !purn::ImBereich(f.Bst.GetValue(), purn::kStuetzenMass))
+        return Ungueltig(purn::AusserhalbText("Bst", f.Bst.GetValue(), purn::kStuetzenMass));
     const double hm = f.D.GetValue() - (f.Dboksi.GetValue() + f.Dboeta.GetValue()) / 2.0;
     if (!(hm > 0.0)) return Ungueltig("hm");
 
@@ -59,11 +66,7 @@ PurnStatus PruefeEingaben(const CPurnDaten& f) {
             if (!std::isfinite(v->GetValue())) return Ungueltig(Nummeriert("Last", i));
     }
     for (int i = 0; i < f.Naus; ++i) {
-        const PurnAussparung& a = f.Aussparungen[static_cast<std::size_t>(i)];
-        const double b = a.Baus.GetValue(), d = a.Daus.GetValue();
-        if (!std::isfinite(b) || b < 0.0 || !std::isfinite(d) || d < 0.0 ||
-            !std::isfinite(a.Xaus.GetValue()) || !std::isfinite(a.Yaus.GetValue()))
-            return Ungueltig(Nummeriert("Aussparung", i));
+        if (std::string grund = purn::AussparungAusserhalb(f, i); !grund.empty()) return Ungueltig(grund);
         if (std::string grund = AussparungUngueltig(f, i); !grund.empty())
             return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe, std::move(grund));
     }

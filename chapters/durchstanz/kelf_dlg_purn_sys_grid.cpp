@@ -113,7 +113,7 @@ PurnBereich CKelfDlgPurnSysGrid::Bereich(Feld feld) {
             return {1.0, 1000.0, false, "cm"};
         case Feld::Dst:
         case Feld::Bst:
-            return {0.0, 1000.0, true, "cm"};
+            return purn::kStuetzenMass;
         case Feld::Rb:
         case Feld::Rd:
             return {0.0, 1000.0, false, "cm"};

@@ -5,7 +5,9 @@
 // rows) and circular (no `Lsy`) interior columns; every other column type shows
 // the rows cleared and read-only and clears the strengthening of the record.
 // A typed length that gives no number or lies outside its range is refused
-// with the range named, and the previous value stays.
+// with the range named, and the previous value stays. "Verstärkung" is ticked
+// on a height within its range only: the height is typed first (its row takes
+// a value while the box is clear), a tick without one is refused, named.
 
 #include "chapters/durchstanz/purn_punkt_grid.h"
 

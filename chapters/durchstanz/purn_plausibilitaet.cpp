@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "common/vardef/text_format.h"
 #include "punching/modell/durchstanz_meldungen.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_aussparungen.h"
+#include "punching/purn_bereich.h"
 #include "punching/purn_daten.h"
 #include "punching/purn_norm.h"
 
@@ -75,6 +77,7 @@ std::string CheckEingaben(const CPurnDaten& f) {
             }
     }
     const int oeffnungen = std::clamp(f.Naus, 0, CPurnDaten::kMaxAussparungen);
+    std::vector<std::string> ausserhalb;
     for (int i = 0; i < oeffnungen; ++i) {
         const PurnAussparung& a = f.Aussparungen[static_cast<std::size_t>(i)];
         bool zahl = true;
@@ -82,11 +85,13 @@ std::string CheckEingaben(const CPurnDaten& f) {
             zahl = zahl && std::isfinite(v->GetValue());
         if (!zahl)
             Nenne(keineZahl, Nummeriert(Text("Aussparung"), i));
-        else if (a.Baus.GetValue() < 0.0 || a.Daus.GetValue() < 0.0)
-            Nenne(negativ, Nummeriert(Text("Aussparung"), i));
+        else if (std::string grund = purn::AussparungAusserhalb(f, i); !grund.empty())
+            ausserhalb.push_back(std::move(grund));
     }
     if (!keineZahl.empty()) Zeile(text, Text("Keine gültige Zahl: %s.", {keineZahl}));
     if (!negativ.empty()) Zeile(text, Text("Negative Werte sind nicht erlaubt: %s.", {negativ}));
+    for (const std::string& grund : ausserhalb) Zeile(text, grund + ".");
+    if (const std::string kopf = purn::KopfOhneHoehe(f); !kopf.empty()) Zeile(text, kopf + ".");
 
     const double d = f.D.GetValue(), cx = f.Dboeta.GetValue(), cy = f.Dboksi.GetValue();
     const double hm = d - (cx + cy) / 2.0;
@@ -94,7 +99,7 @@ std::string CheckEingaben(const CPurnDaten& f) {
         Zeile(text, Text("Keine statische Nutzhöhe: hm = D - (cx + cy)/2 = %.2lf cm.", {hm}));
 
     // An opening the perimeter cannot take (its angle is not defined), once the sizes are sound.
-    if (keineZahl.empty() && negativ.empty())
+    if (keineZahl.empty() && negativ.empty() && ausserhalb.empty())
         for (int i = 0; i < oeffnungen; ++i)
             if (const std::string grund = AussparungUngueltig(f, i); !grund.empty()) Zeile(text, grund);
     return text;

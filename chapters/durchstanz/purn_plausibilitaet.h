@@ -8,8 +8,10 @@
 // slab thickness; zero column width, zero thickness of a rectangular column;
 // zero covers cx or cy; no loads; values that are no number; negative sizes
 // (thickness, covers, column, column head, reinforcement, edge distances,
-// spans, opening extents); a mean effective depth hm = D − (cx + cy)/2 of 0 or
-// less; an opening without a defined angle.
+// spans); an opening whose extent or centre lies outside its range, and a
+// column head ticked without a height in its range, each named with its value
+// and the range; a mean effective depth hm = D − (cx + cy)/2 of 0 or less; an
+// opening without a defined angle.
 //
 // Units: lengths cm, reinforcement cm²/m.
 

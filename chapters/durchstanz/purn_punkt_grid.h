@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/grid/typed_grid_ctrl.h"
+#include "punching/purn_bereich.h"
 
 class CKelfData;
 class CPurnDaten;
@@ -15,13 +16,9 @@ class CPurnDaten;
 namespace kelf::durchstanz {
 
 // The range of a size typed for a punching point. A column of 0 or −24 cm has no perimeter, and one
-// of 1000 m is a typing error that the check would pass as "keine Schubbewehrung nötig".
-struct PurnBereich {
-    double min = 0.0;
-    double max = 0.0;
-    bool minAusgenommen = false;  // the least value itself is refused (a size must be positive)
-    const char* einheit = "cm";
-};
+// of 1000 m is a typing error that the check would pass as "keine Schubbewehrung nötig". The check
+// refuses a stored point by the same ranges.
+using PurnBereich = purn::PurnBereich;
 
 // The message for `wert` of the field named `feld` outside `b` ("Stützenbreite: 0 cm liegt nicht im
 // Bereich über 0 bis 1000 cm. Der bisherige Wert bleibt erhalten."); empty when it fits.

@@ -205,8 +205,13 @@ TEST_F(Kapitel, CircularColumnAndItsHead) {
     auto& kopf = dlg.KopfGrid();
     EXPECT_EQ(kopf.GetRowCount(), 4);
     f.Lsy = 12.0;
+    // The height first: a head ticked without one is refused, and stays unticked.
     ASSERT_TRUE(gridtest::ToggleCheck(kopf, 0, 1));
+    EXPECT_TRUE(Gemeldet("Verstärkung: die Höhe 0 cm liegt nicht im Bereich über 0 bis 1000 cm"));
+    EXPECT_EQ(f.StuV, 0);
+    EXPECT_EQ(kopf.GetCellCheck(0, 1), 0);
     ASSERT_TRUE(gridtest::EditCell(kopf, 2, 1, "30"));
+    ASSERT_TRUE(gridtest::ToggleCheck(kopf, 0, 1));
     EXPECT_EQ(f.StuV, 1);
     EXPECT_DOUBLE_EQ(f.Hs.GetValue(), 30.0);
     EXPECT_DOUBLE_EQ(f.Lsy.GetValue(), 12.0) << "a circular column keeps Lsy";
@@ -388,6 +393,16 @@ TEST(DurchstanzPlausibilitaet, LinesForWhatCannotBeChecked) {
          },
          "Die Stütze steht in einer rechteckigen Aussparung.\r\n"},
         {"no FE node", [](CPurnDaten& f) { f.iNode = -1; }, "Kein Knoten zu diesem Punkt gefunden\r\n"},
+        {"opening without extent, beside the column",
+         [](CPurnDaten& f) {
+             f.Naus = 1;
+             f.Aussparungen[0].Daus = 20.0;
+             f.Aussparungen[0].Xaus = 60.0;
+         },
+         "Aussparung 1, bx = 0 cm liegt nicht im Bereich über 0 bis 10000 cm.\r\n"},
+        {"column head ticked without its height", [](CPurnDaten& f) { f.StuV = 1; },
+         "Stützenkopfverstärkung angekreuzt, Höhe Hs = 0 cm liegt nicht im Bereich über 0 bis 1000 cm (ohne "
+         "Verstärkung: \"Verstärkung\" abwählen).\r\n"},
     };
     for (const Fall& c : faelle) {
         CPurnDaten f = gueltig();

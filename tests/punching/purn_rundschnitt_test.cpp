@@ -268,7 +268,9 @@ TEST(KritRundschnitt, InvalidInputNamesTheFieldAndGivesNoPerimeter) {
         c.setze(f, c.wert);
         const PurnUmfang u = KritRundschnitt(f, 0.0, 0.0, true);
         EXPECT_EQ(u.status.art, PurnStatusArt::UngueltigeEingabe);
-        EXPECT_EQ(u.status.meldung, std::string("Ungültige Eingabe: ") + c.feld);
+        // The field first; a size out of its range goes on with its value and the range.
+        EXPECT_EQ(u.status.meldung.rfind(std::string("Ungültige Eingabe: ") + c.feld, 0), 0u)
+            << u.status.meldung;
         EXPECT_EQ(u.u, 0.0);
         EXPECT_EQ(f.werte.umf, 0.0);
         EXPECT_EQ(f.werte.ukr.anzahlStuecke, 0);

@@ -211,9 +211,10 @@ TEST_F(EingabeWerte, DurchstanzmasseAusserhalbIhresBereichsWerdenAbgelehnt) {
 
 // The strengthened column head of the example's interior column: a head of no or negative height, a
 // negative or a 20 m extent, and a text that is no number are refused with the range named; an extent
-// of 0 (the head widened on one side only) and sound sizes go in.
+// of 0 (the head widened on one side only) and sound sizes go in. The height is typed before the head is
+// ticked: a tick without one is refused.
 TEST_F(EingabeWerte, StuetzenkopfmasseAusserhalbIhresBereichsWerdenAbgelehnt) {
-    const std::string kopf = "tab 8\ncell 26003 1 1 1\n";
+    const std::string kopf = "tab 8\n";
     const struct {
         std::string zeile;
         std::string erwartet;
@@ -231,7 +232,7 @@ TEST_F(EingabeWerte, StuetzenkopfmasseAusserhalbIhresBereichsWerdenAbgelehnt) {
 
     const fs::path pos = Beispiel("deckenplatte.qxx", "kopf.qxx");
     const kelftest::Lauf l =
-        Skript(pos, kopf + "cell 26003 3 1 12\ncell 26003 4 1 30\ncell 26003 5 1 0\nok\n");
+        Skript(pos, kopf + "cell 26003 3 1 12\ncell 26003 1 1 1\ncell 26003 4 1 30\ncell 26003 5 1 0\nok\n");
     ASSERT_EQ(l.rc, 0) << l.err;
     EXPECT_EQ(Gespeichert(pos, "PurnDaten", "StuV"), 1.0);
     EXPECT_DOUBLE_EQ(Gespeichert(pos, "PurnDaten", "Hs"), 12.0);

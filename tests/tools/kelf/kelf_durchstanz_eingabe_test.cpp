@@ -1,0 +1,169 @@
+// The geometry of a punching point that the check cannot take is refused, the point, the value and its range
+// named: openings near the column out of their range, and a column head ticked without its height. The
+// calculated example's column (EC2, 24 × 24 cm, D = 20 cm, covers 3 cm: hm = 17 cm) is the fixture; its
+// stored record is changed by hand, as a position written by another program or by hand would hold it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tests/report/rtf_lesen.h"
+#include "tests/tools/kelf/kelf_programm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DurchstanzEingabe : public kelftest::KelfProgramm {
+protected:
+    void SetUp() override {
+        KelfProgramm::SetUp();
+        berechnet_ = Beispiel("deckenplatte.qxx", "berechnet.qxx");
+        ASSERT_EQ(Kelf({"calc", berechnet_.string()}).rc, 0);
+        text_ = kelftest::LiesText(berechnet_);
+        ASSERT_NE(text_.find("</PurnDaten>"), std::string::npos);
+    }
+
+    // The calculated example with `alt` replaced by `neu` in its punching record and `kinder` added to
+    // it, as `name`.
+    fs::path Abgewandelt(const std::string& name, const std::string& kinder, const std::string& alt = "",
+                         const std::string& neu = "") {
+        std::string text = text_;
+        if (!alt.empty()) {
+            const std::size_t stelle = text.find(alt, text.find("<PurnDaten "));
+            EXPECT_NE(stelle, std::string::npos) << alt;
+            if (stelle != std::string::npos) text.replace(stelle, alt.size(), neu);
+        }
+        text.insert(text.find("</PurnDaten>"), kinder);
+        const fs::path pos = Pfad(name);
+        std::ofstream(pos, std::ios::binary) << text;
+        return pos;
+    }
+
+    // The report's text of `pos`. Its exit code says nothing of the punching point here: the calculation
+    // cleared the example's crack checks, which the report names as missing.
+    std::string Bericht(const fs::path& pos) {
+        const fs::path rtf = Pfad("bericht.rtf");
+        fs::remove(rtf);
+        Kelf({"report", pos.string(), "--out", rtf.string()});
+        return bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
+    }
+
+    fs::path berechnet_;
+    std::string text_;
+};
+
+std::string Aussparung(const std::string& b, const std::string& d, const std::string& x, const std::string& y,
+                       int typ = 0) {
+    return "<Aussparung Baus=\"" + b + "\" Daus=\"" + d + "\" Xaus=\"" + x + "\" Yaus=\"" + y +
+           "\" Typaus=\"" + std::to_string(typ) + "\" qx:kinds=\"ddddi\"/>";
+}
+
+// A stored opening of no, negative or absurd extent, or whose centre lies 100 km away, is no opening the
+// check can weaken the perimeter by: `kelf punch` refuses the point (exit 3), naming the point, the opening,
+// the value and its range, and the report prints the same instead of a check. Before, an extent of 0 and a
+// far-away opening were checked as if they were sound (exit 0), a negative one refused as "Aussparung 1". A
+// sound opening is taken, its perimeter checked by hand.
+TEST_F(DurchstanzEingabe, EineGespeicherteAussparungAusserhalbIhresBereichsWirdBenannt) {
+    const struct {
+        std::string aussparung;
+        std::string erwartet;
+    } faelle[] = {
+        {Aussparung("0", "20", "60", "0"),
+         "Aussparung 1, bx = 0 cm liegt nicht im Bereich über 0 bis 10000 cm"},
+        {Aussparung("20", "-20", "60", "0"),
+         "Aussparung 1, by = -20 cm liegt nicht im Bereich über 0 bis 10000 cm"},
+        {Aussparung("1e6", "20", "60", "0"),
+         "Aussparung 1, bx = 1e+06 cm liegt nicht im Bereich über 0 bis 10000 cm"},
+        {Aussparung("20", "20", "1e7", "0"),
+         "Aussparung 1, xs = 1e+07 cm liegt nicht im Bereich -10000 bis 10000 cm"},
+        {Aussparung("0", "0", "60", "0", 1),
+         "Aussparung 1, bx = 0 cm liegt nicht im Bereich über 0 bis 10000 cm"},
+        {Aussparung("20", "20", "60", "0") + Aussparung("20", "20", "0", "-2e4"),
+         "Aussparung 2, ys = -20000 cm liegt nicht im Bereich -10000 bis 10000 cm"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.aussparung);
+        const fs::path pos = Abgewandelt("aussparung.qxx", f.aussparung);
+        const kelftest::Lauf p = Kelf({"punch", pos.string()});
+        EXPECT_EQ(p.rc, 3) << p.aus << p.err;
+        EXPECT_NE(p.aus.find("Plattenpunkt 7: ungültige Eingabe"), std::string::npos) << p.aus;
+        EXPECT_NE(p.aus.find(f.erwartet), std::string::npos) << p.aus;
+    }
+    const std::string bericht = Bericht(Abgewandelt("bericht.qxx", faelle[0].aussparung));
+    EXPECT_NE(bericht.find("Durchstanzpunkt 7: Ungültige Eingabe: " + faelle[0].erwartet), std::string::npos)
+        << bericht;
+
+    // A sound opening beside the column is taken, and the perimeter loses the arc it hides. The opening 20 ×
+    // 20 cm at (60, 0) cm: its corners (50, ±10) and (70, ±10) lie outside the column (half side 12 cm) and
+    // within reach (12 + 6·17 = 114 cm); it hides α = 2·atan(10/50) = 22.62°, and the critical perimeter at
+    // 2·hm loses Δu = (12 + 2·17)·π·α/180 = 18.16 cm of u1 = 4·24 + 2π·34 = 309.63 cm: u1 = 291.47 cm, and
+    // vEd = β·V/(u1·d) = 1.15·154.42 kN/(2.9147 m·0.17 m) = 358.4 kN/m² (337.37 without the opening).
+    const double alpha = 2.0 * std::atan(10.0 / 50.0) * 180.0 / std::numbers::pi;
+    const double du = (12.0 + 2.0 * 17.0) * std::numbers::pi * alpha / 180.0;
+    const double u1 = 4.0 * 24.0 + 2.0 * std::numbers::pi * 34.0 - du;
+    ASSERT_NEAR(u1, 291.47, 0.01);
+
+    const fs::path offen = Abgewandelt("offen.qxx", Aussparung("20", "20", "60", "0"));
+    const kelftest::Lauf q = Kelf({"punch", offen.string()});
+    ASSERT_EQ(q.rc, 0) << q.aus << q.err;
+    EXPECT_NE(q.aus.find("ui\t\t\t = 2.91 m"), std::string::npos) << q.aus;
+    const std::string marke = "ved\t\t = ";
+    const std::size_t ved = q.aus.find(marke);
+    ASSERT_NE(ved, std::string::npos) << q.aus;
+    EXPECT_NEAR(std::stod(q.aus.substr(ved + marke.size())), 1.15 * 154.42 / (u1 / 100.0 * 0.17), 0.05)
+        << q.aus;
+
+    // The report's input block names what the opening takes off: Δu in cm and Σα in degrees.
+    const std::string mitOeffnung = Bericht(offen);
+    EXPECT_NE(mitOeffnung.find("Summe:\t\tΔ ui  = 18.2 cm\tΔα    = 22.6 °"), std::string::npos)
+        << mitOeffnung;
+    EXPECT_NE(mitOeffnung.find("krit. Rundschnitt u1 = 2.91 m ⇒ vSd = 358.39 kN/m²"), std::string::npos)
+        << mitOeffnung;
+}
+
+// "Verstärkung" ticked with no height: the perimeter computation drops such a head, and the point was checked
+// as one without it, exit 0, without a word. A stored one is refused by `kelf punch` and the report, named;
+// on screen and by script the tick is refused while the height is 0 (exit 1, the file byte for byte), and the
+// height typed first, then the tick, gives the head. `kelf calc` names such a point with its results.
+TEST_F(DurchstanzEingabe, EineVerstaerkungOhneHoeheWirdAbgelehnt) {
+    const std::string erwartet =
+        "Stützenkopfverstärkung angekreuzt, Höhe Hs = 0 cm liegt nicht im Bereich über 0 bis 1000 cm";
+    const fs::path gespeichert = Abgewandelt("kopf.qxx", "", " StuV=\"0\"", " StuV=\"1\"");
+    const kelftest::Lauf p = Kelf({"punch", gespeichert.string()});
+    EXPECT_EQ(p.rc, 3) << p.aus << p.err;
+    EXPECT_NE(p.aus.find("Plattenpunkt 7: ungültige Eingabe"), std::string::npos) << p.aus;
+    EXPECT_NE(p.aus.find(erwartet), std::string::npos) << p.aus;
+    const std::string bericht = Bericht(gespeichert);
+    EXPECT_NE(bericht.find("Durchstanzpunkt 7: Ungültige Eingabe: " + erwartet), std::string::npos)
+        << bericht;
+    // The calculation names it with its results.
+    const kelftest::Lauf c = Kelf({"calc", gespeichert.string()});
+    EXPECT_EQ(c.rc, 0) << c.aus << c.err;
+    EXPECT_NE((c.aus + c.err)
+                  .find("Durchstanzpunkt am Plattenpunkt 7 kann nicht nachgewiesen werden: Ungültige "
+                        "Eingabe: " +
+                        erwartet),
+              std::string::npos)
+        << c.aus << c.err;
+
+    const fs::path pos = Beispiel("deckenplatte.qxx", "haken.qxx");
+    const std::string vorher = kelftest::LiesText(pos);
+    const kelftest::Lauf haken = Skript(pos, "tab 8\ncell 26003 1 1 1\nok\n");
+    EXPECT_EQ(haken.rc, 1) << haken.err;
+    EXPECT_NE(haken.err.find("Verstärkung: die Höhe 0 cm liegt nicht im Bereich über 0 bis 1000 cm"),
+              std::string::npos)
+        << haken.err;
+    EXPECT_TRUE(kelftest::LiesText(pos) == vorher) << "die Position wurde geändert";
+
+    const kelftest::Lauf erst = Skript(pos, "tab 8\ncell 26003 3 1 12\ncell 26003 1 1 1\nok\n");
+    ASSERT_EQ(erst.rc, 0) << erst.err;
+    const std::string text = kelftest::LiesText(pos);
+    EXPECT_NE(text.find(" StuV=\"1\""), std::string::npos);
+    EXPECT_NE(text.find(" Hs=\"12\""), std::string::npos);
+}
+
+}  // namespace
