@@ -45,4 +45,23 @@ bool ListeFiltern(std::string& liste, const std::function<bool(int)>& behalten) 
     return geaendert;
 }
 
+bool ListeUmbenennen(std::string& liste, int alt, int neu) {
+    if (liste.empty() || alt == neu) return false;
+    const std::vector<int> zahlen = ParseListe(liste);
+    std::string neuText;
+    std::size_t anfang = 0;
+    for (std::size_t i = 0;; ++i) {
+        const std::size_t komma = liste.find(',', anfang);
+        const std::string teil =
+            liste.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang);
+        if (i > 0) neuText += ',';
+        neuText += i < zahlen.size() && zahlen[i] == alt ? std::to_string(neu) : teil;
+        if (komma == std::string::npos) break;
+        anfang = komma + 1;
+    }
+    const bool geaendert = neuText != liste;
+    liste = std::move(neuText);
+    return geaendert;
+}
+
 }  // namespace kelf

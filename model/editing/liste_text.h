@@ -17,5 +17,8 @@ void ListeAnhaengen(std::string& liste, int nummer);
 // written. Then one comma at the very start and one at the very end go, where
 // present. True when the text changed.
 bool ListeFiltern(std::string& liste, const std::function<bool(int)>& behalten);
+// Every item that names `alt` names `neu` instead; the other items stay as written. True when the
+// text changed.
+bool ListeUmbenennen(std::string& liste, int alt, int neu);
 
 }  // namespace kelf

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/editing/linien_geometrie.h"
+#include "model/editing/liste_text.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 
@@ -194,6 +195,13 @@ NummernErgebnis RegionUmnummerieren(CKelfData& model, int alt, int neu) {
         if (l.Region1 == alt) l.Region1 = neu;
         if (l.Region2 == alt) l.Region2 = neu;
     }
+    // What rests on the plate keeps resting on it: its area, self-weight and temperature loads and its
+    // bedding name it by number, and the clean-up of references on the next chapter would drop the old one.
+    for (CKelfLast& last : model.Lasten)
+        if (last.LastTyp == CKelfLast::kFlaechenlast || last.LastTyp == CKelfLast::kVolumenlast ||
+            last.LastTyp == CKelfLast::kTemperaturlast)
+            ListeUmbenennen(last.Liste, alt, neu);
+    for (CBettungsWerte& w : model.Bettung.Werte) ListeUmbenennen(w.RegionsListe, alt, neu);
     r->RegionsNummer = neu;
     r->RegionsUID = ObjektId(neu, kObjektRegion);
     return Geaendert();

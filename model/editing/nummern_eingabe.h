@@ -75,7 +75,8 @@ int BereichMitLinie(const CKelfData& model, int linie);
 NummernErgebnis RegionMitNummer(CKelfData& model, int nummer, const std::vector<int>& linien,
                                 const CKelfRegion& vorlage);
 // Region `alt` takes the number `neu`, and so do the region references of its
-// lines. Numbers below 1 are refused as for a new region.
+// lines, the plate lists of its area, self-weight and temperature loads and of
+// its bedding value sets. Numbers below 1 are refused as for a new region.
 NummernErgebnis RegionUmnummerieren(CKelfData& model, int alt, int neu);
 // True when every two neighbouring lines of the region's list, and the last
 // and the first, share an end point (the same point record).
