@@ -94,6 +94,14 @@ void CKelfDlgSystemGridLinie::OnCellEdited(int row, int col, int /*type*/) {
             } else if (const int bereich = BereichMitLinie(*m_model, nummer); bereich != 0) {
                 imBereich(nummer, bereich);
                 return;
+            } else {
+                // As for points: said, and the rebuild shows the line's own number again, so the end
+                // points typed next into the row reach the line.
+                Melde(
+                    T("Linie %d behält ihre Nummer: die Nummer einer vorhandenen Linie lässt sich nicht "
+                      "ändern.",
+                      {it->LinienNummer}));
+                return;
             }
         }
     }

@@ -71,9 +71,16 @@ void CKelfDlgSystemGridPunkt::OnCellEdited(int row, int col, int /*type*/) {
             } else if (m_model->GetPunkt(nummer) != nullptr) {
                 doppelt();
                 return;
+            } else {
+                // An existing point keeps its number. Said, not silently kept: the rebuild after the
+                // message shows the point's own number again, so coordinates typed next into the row
+                // reach the point instead of being dropped for a row whose number names no point.
+                Melde(
+                    T("Punkt %d behält seine Nummer: die Nummer eines vorhandenen Punktes lässt sich "
+                      "nicht ändern.",
+                      {it->PunktNummer}));
+                return;
             }
-            // A number no other point has: the row keeps it until the next
-            // rebuild, the point keeps its own.
         } else if (row == n + 1) {
             if (nummer == 0 && std::fabs(x.GetValue()) < kLeer && std::fabs(y.GetValue()) < kLeer) return;
             const NummernErgebnis e = PunktMitNummer(*m_model, nummer, x, y);

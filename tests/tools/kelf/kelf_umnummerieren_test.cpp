@@ -142,4 +142,43 @@ TEST_F(Umnummerieren, LastenUndBettungFolgenDerNeuenPlattennummer) {
     EXPECT_EQ(GroessteBewehrung(Berechne(pos)), soll);
 }
 
+// The number of an existing point or line typed over in its row: the record keeps its number, and says
+// so (unanswered, the message fails the script line and nothing is saved). What is typed next into the
+// row reaches the record: the example's column point 7 at (3, 1) moved to x = 3.5 m, its beam line 5
+// ended at point 7. The row's own number stood there again once the message was shown; before, the
+// row kept the typed number and the coordinate typed after it was dropped without a word.
+TEST_F(Umnummerieren, EineVorhandeneNummerBleibtUndDieZeileNimmtWeiterAuf) {
+    const struct {
+        const char* was;
+        std::string skript;
+        int rc;
+        std::string meldung, satz;
+    } faelle[] = {
+        {"Punkt unbestätigt", "tab 2\npress 14249\ncell 14032 7 0 17\ncell 14032 7 1 3.5\nok\n", 1,
+         "Punkt 7 behält seine Nummer", ""},
+        {"Punkt", "tab 2\npress 14249\nanswer ok\ncell 14032 7 0 17\ncell 14032 7 1 3.5\nok\n", 0,
+         "Punkt 7 behält seine Nummer",
+         "<Punkt PunktNummer=\"7\" PunktUID=\"63\" XKoord=\"3.5\" YKoord=\"1\""},
+        {"Linie", "tab 2\npress 14249\nanswer ok\ncell 14033 5 0 15\ncell 14033 5 2 7\nok\n", 0,
+         "Linie 5 behält ihre Nummer",
+         "<Linie LinienNummer=\"5\" LinienUID=\"46\" StartPunkt=\"5\" EndPunkt=\"7\""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const fs::path pos = Beispiel("deckenplatte.qxx", "nummer.qxx");
+        const std::string vorher = kelftest::LiesText(pos);
+        const kelftest::Lauf l = Skript(pos, f.skript);
+        EXPECT_EQ(l.rc, f.rc) << l.err;
+        EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
+        const std::string text = kelftest::LiesText(pos);
+        if (f.rc != 0) {
+            EXPECT_TRUE(text == vorher) << "die Position wurde geändert";
+            continue;
+        }
+        EXPECT_NE(text.find(f.satz), std::string::npos) << f.satz;
+        EXPECT_EQ(text.find("PunktNummer=\"17\""), std::string::npos);
+        EXPECT_EQ(text.find("LinienNummer=\"15\""), std::string::npos);
+    }
+}
+
 }  // namespace
