@@ -96,13 +96,19 @@ TEST_F(Tabellen, ExistingPointRowMovesThePointAndItsLines) {
     ASSERT_TRUE(gridtest::EditCell(P(), 2, 2, "4"));
     EXPECT_DOUBLE_EQ(model_.GetPunkt(2)->Y.GetValue(), 4.0);
     EXPECT_DOUBLE_EQ(model_.GetLinie(1)->Laenge, 5.0);  // 3-4-5 triangle
-    // Another point's number in a row: refused; a free number changes nothing.
+    // Another point's number in a row: refused; a free number changes nothing, is said, and the row
+    // shows the point's own number again, so that what is typed next reaches the point.
     ASSERT_TRUE(gridtest::EditCell(P(), 2, 0, "1"));
     Tick();
     EXPECT_EQ(LetzteBox(), "Punkt mit Nummer = 1 bereits vorhanden. Bitte andere Punktnummer eingeben.");
     ASSERT_TRUE(gridtest::EditCell(P(), 2, 0, "8"));
+    Tick();
+    EXPECT_EQ(LetzteBox(),
+              "Punkt 2 behält seine Nummer: die Nummer eines vorhandenen Punktes lässt sich nicht ändern.");
     EXPECT_NE(model_.GetPunkt(2), nullptr);
     EXPECT_EQ(model_.GetPunkt(8), nullptr);
+    ASSERT_TRUE(gridtest::EditCell(P(), 2, 1, "0"));
+    EXPECT_DOUBLE_EQ(model_.GetPunkt(2)->X.GetValue(), 0.0);
 }
 
 TEST_F(Tabellen, PointDeleteNamesTheFirstLineAndKeepsTheLastPoint) {
