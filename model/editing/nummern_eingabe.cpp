@@ -202,6 +202,23 @@ NummernErgebnis RegionUmnummerieren(CKelfData& model, int alt, int neu) {
             last.LastTyp == CKelfLast::kTemperaturlast)
             ListeUmbenennen(last.Liste, alt, neu);
     for (CBettungsWerte& w : model.Bettung.Werte) ListeUmbenennen(w.RegionsListe, alt, neu);
+    // So do the records kept by plate number, as when a plate is divided: its basic reinforcement,
+    // its robustness record, the plate filter of the result graphics and the plate of each element.
+    auto& gb = model.Grundbewehrung;
+    if (static_cast<std::size_t>(alt) < gb.size()) {
+        if (gb.size() <= static_cast<std::size_t>(neu)) gb.resize(static_cast<std::size_t>(neu) + 1);
+        gb[static_cast<std::size_t>(neu)] = gb[static_cast<std::size_t>(alt)];
+        gb[static_cast<std::size_t>(alt)] = CKelfGrundbewehrung{};
+    }
+    for (CKelfRobustheit& rb : model.Robustheit)
+        if (rb.nummer == alt) rb.nummer = neu;
+    if (model.PlattenFilter == alt) model.PlattenFilter = neu;
+    for (CKelfFEKnoten& k : model.FEKnoten)
+        if (k.RegionsNummer == alt) k.RegionsNummer = neu;
+    for (CKelfFEElement& e : model.FEElemente)
+        if (e.RegionsNummer == alt) e.RegionsNummer = neu;
+    for (CKelfFEElement& e : model.FEElementeVernetzt)
+        if (e.RegionsNummer == alt) e.RegionsNummer = neu;
     r->RegionsNummer = neu;
     r->RegionsUID = ObjektId(neu, kObjektRegion);
     return Geaendert();

@@ -76,7 +76,9 @@ NummernErgebnis RegionMitNummer(CKelfData& model, int nummer, const std::vector<
                                 const CKelfRegion& vorlage);
 // Region `alt` takes the number `neu`, and so do the region references of its
 // lines, the plate lists of its area, self-weight and temperature loads and of
-// its bedding value sets. Numbers below 1 are refused as for a new region.
+// its bedding value sets, and the records kept by plate number (basic
+// reinforcement, robustness, the result graphics' plate filter, the mesh).
+// Numbers below 1 are refused as for a new region.
 NummernErgebnis RegionUmnummerieren(CKelfData& model, int alt, int neu);
 // True when every two neighbouring lines of the region's list, and the last
 // and the first, share an end point (the same point record).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/editing/nummern_eingabe.h"
 #include "tests/model/editing/bearbeitung_fixture.h"
 
 namespace bearbeitung {
@@ -213,6 +214,40 @@ TEST_F(PlatteTeilen, NoHalfGetsMoreThan100Lines) {
     const kelf::EditErgebnis n = Polylinie(d, {{5, 2}, {10, 2}});
     EXPECT_EQ(n.meldung, "Bereich 1 hat bereits 100 Randlinien. Teilung nicht möglich.");
     EXPECT_EQ(Dokument(d), mitNachbar);
+}
+
+// Plate 2 of two takes the number 7 in the regions table: every reference to it follows, as when a
+// plate is divided (the other plate's references and a line load's line stay as they are).
+TEST_F(PlatteTeilen, RenumberedPlateTakesEveryReferenceWithIt) {
+    CKelfData d;
+    ASSERT_TRUE(Polygon(d, Rechteck(0, 0, 2, 2)).ok);
+    ASSERT_TRUE(Polygon(d, Ecken{{2, 0}, {2, 2}, {4, 2}, {4, 0}}).ok);
+    Last(d, 1, CKelfLast::kFlaechenlast, "2");
+    Last(d, 2, CKelfLast::kVolumenlast, "1, 2,");
+    Last(d, 3, CKelfLast::kTemperaturlast, "2,1");
+    Last(d, 4, CKelfLast::kLinienlast, "2");  // a line, not a region
+    d.Bettung.Werte.push_back({});
+    d.Bettung.Werte.back().RegionsListe = "1,2";
+    d.Grundbewehrung.resize(3);
+    for (int i = 0; i < 3; ++i) d.Grundbewehrung[static_cast<std::size_t>(i)].SchubModus = i;
+    d.Robustheit = {{1, 1.0}, {2, 2.0}};
+    d.PlattenFilter = 2;
+
+    ASSERT_TRUE(kelf::RegionUmnummerieren(d, 2, 7).geaendert);
+    std::vector<std::string> lasten;
+    for (const CKelfLast& l : d.Lasten) lasten.push_back(l.Liste);
+    EXPECT_EQ(lasten, (std::vector<std::string>{"7", "1,7,", "7,1", "2"}));
+    EXPECT_EQ(d.Bettung.Werte[0].RegionsListe, "1,7");
+    ASSERT_EQ(d.Grundbewehrung.size(), 8u);
+    EXPECT_EQ(d.Grundbewehrung[7].SchubModus, 2);
+    EXPECT_EQ(d.Grundbewehrung[2].SchubModus, 0);
+    EXPECT_EQ(d.Robustheit[0].nummer, 1);
+    EXPECT_EQ(d.Robustheit[1].nummer, 7);
+    EXPECT_EQ(d.PlattenFilter, 7);
+    // The references survive the clean-up the later chapters run.
+    d.UpdateReferences();
+    EXPECT_EQ(d.Lasten.GetHead()->Liste, "7");
+    EXPECT_EQ(d.Bettung.Werte[0].RegionsListe, "1,7");
 }
 
 }  // namespace
