@@ -50,6 +50,46 @@ std::vector<Ecke> Linienenden(const std::vector<const CKelfLinie*>& linien) {
     return ecken;
 }
 
+// The distance from (x, y) to the nearest point of the lines: an opening whose edge passes beside the
+// column weakens its perimeter however far its corners are.
+double AbstandZumUmriss(const std::vector<const CKelfLinie*>& linien, double x, double y) {
+    double abstand = INFINITY;
+    for (const CKelfLinie* l : linien) {
+        const auto a = Lage(l->StartPunkt.Get());
+        const auto b = Lage(l->EndPunkt.Get());
+        if (!a || !b) continue;
+        const double dx = b->x - a->x, dy = b->y - a->y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(((x - a->x) * dx + (y - a->y) * dy) / l2, 0.0, 1.0) : 0.0;
+        abstand = std::min(abstand, std::hypot(a->x + t * dx - x, a->y + t * dy - y));
+    }
+    return abstand;
+}
+
+struct Rechteck {
+    double x1, y1, x2, y2;  // m
+};
+
+// The outline as a rectangle parallel to the axes: every corner on its bounding box's corners, and the
+// area the box's. Nothing for any other outline.
+std::optional<Rechteck> AchsenRechteck(const std::vector<Ecke>& ecken, double flaeche) {
+    if (ecken.empty()) return std::nullopt;
+    Rechteck r{ecken[0].x, ecken[0].y, ecken[0].x, ecken[0].y};
+    for (const Ecke& e : ecken) {
+        r.x1 = std::min(r.x1, e.x);
+        r.y1 = std::min(r.y1, e.y);
+        r.x2 = std::max(r.x2, e.x);
+        r.y2 = std::max(r.y2, e.y);
+    }
+    for (const Ecke& e : ecken) {
+        const bool aufX = std::fabs(e.x - r.x1) < kGleicherPunkt || std::fabs(e.x - r.x2) < kGleicherPunkt;
+        const bool aufY = std::fabs(e.y - r.y1) < kGleicherPunkt || std::fabs(e.y - r.y2) < kGleicherPunkt;
+        if (!aufX || !aufY) return std::nullopt;
+    }
+    const double box = (r.x2 - r.x1) * (r.y2 - r.y1);
+    if (!(box > 0.0) || std::fabs(std::fabs(flaeche) - box) > 1e-6 * box) return std::nullopt;
+    return r;
+}
+
 class Suche {
 public:
     Suche(CPurnDaten& fall, double x, double y, double searchBase, Meldungen& meldungen)
@@ -60,11 +100,14 @@ public:
           start_(searchBase * 0.02),
           meldungen_(meldungen) {}
 
-    // Adds the opening of area `flaeche` (m²) and centroid `schwerpunkt` when its nearest
-    // corner among `ecken` lies within reach; `nummer` names it in the message.
-    void Pruefe(const std::vector<Ecke>& ecken, double flaeche, const Ecke& schwerpunkt, int nummer) {
-        const Naechste n = NaechsteEcke(ecken, x_, y_, start_);
-        if (!(n.abstand < reichweite_)) return;
+    // Adds the opening bounded by `linien`, of area `flaeche` (m²) and centroid `schwerpunkt`, when
+    // its outline passes within reach; `nummer` names it in the message. A rectangle parallel to
+    // the axes is stored as it is; any other outline as the square of its area at its nearest corner.
+    void Pruefe(const std::vector<const CKelfLinie*>& linien, const std::vector<Ecke>& umriss, double flaeche,
+                const Ecke& schwerpunkt, int nummer) {
+        const std::vector<Ecke> ecken = Linienenden(linien);
+        const Naechste ecke = NaechsteEcke(ecken, x_, y_, start_);
+        if (!(ecke.abstand < reichweite_) && !(AbstandZumUmriss(linien, x_, y_) < reichweite_)) return;
         if (fall_.Naus >= CPurnDaten::kMaxAussparungen) {
             meldungen_.push_back(
                 Text("Es wurden bereits 5 Löcher gefunden. Das Loch mit der Nummer %d kann nicht "
@@ -73,11 +116,20 @@ public:
             return;
         }
         PurnAussparung& a = fall_.Aussparungen[static_cast<std::size_t>(fall_.Naus++)];
+        a.Typaus = 0;
+        if (const auto r = AchsenRechteck(umriss, flaeche)) {
+            a.Baus = (r->x2 - r->x1) * 100.0;
+            a.Daus = (r->y2 - r->y1) * 100.0;
+            a.Xaus = ((r->x1 + r->x2) / 2.0 - x_) * 100.0;
+            a.Yaus = ((r->y1 + r->y2) / 2.0 - y_) * 100.0;
+            return;
+        }
+        // Found by its edge, its nearest corner may lie beyond the running minimum's start.
+        const Naechste n = ecke.abstand < reichweite_ ? ecke : NaechsteEcke(ecken, x_, y_, INFINITY);
         const double s = std::sqrt(std::fabs(flaeche)) * 100.0;  // cm
         const double t = s * 0.005;                              // half a side, m
         const double xs = n.ecke.x >= schwerpunkt.x ? n.ecke.x - t : n.ecke.x + t;
         const double ys = n.ecke.y >= schwerpunkt.y ? n.ecke.y - t : n.ecke.y + t;
-        a.Typaus = 0;
         a.Baus = s;
         a.Daus = s;
         a.Xaus = (xs - x_) * 100.0;
@@ -161,8 +213,9 @@ void FindAussparungen(const CKelfEingabe& m, CPurnDaten& fall, double x, double 
         for (int i = 0; i < std::min(r.RegionMaxLinien, CKelfRegion::kMaxLinien); ++i)
             if (const CKelfLinie* l = m.GetLinie(r.RegLinienNummer[static_cast<std::size_t>(i)]))
                 umriss.push_back(l);
-        const Flaechenwerte f = PolygonFlaeche(RegionUmrissEcken(m, r));
-        suche.Pruefe(Linienenden(umriss), f.Flaeche, {f.SchwerpunktX, f.SchwerpunktY}, r.RegionsNummer);
+        const std::vector<Ecke> ecken = RegionUmrissEcken(m, r);
+        const Flaechenwerte f = PolygonFlaeche(ecken);
+        suche.Pruefe(umriss, ecken, f.Flaeche, {f.SchwerpunktX, f.SchwerpunktY}, r.RegionsNummer);
         std::erase_if(frei, [&](const CKelfLinie* l) {
             return std::find(umriss.begin(), umriss.end(), l) != umriss.end();
         });
@@ -184,7 +237,7 @@ void FindAussparungen(const CKelfEingabe& m, CPurnDaten& fall, double x, double 
         if (i == aussen) continue;
         const Kontur& k = (*konturen)[i];
         const Flaechenwerte f = PolygonFlaeche(k.ecken);
-        suche.Pruefe(Linienenden(k.linien), f.Flaeche, {f.SchwerpunktX, f.SchwerpunktY},
+        suche.Pruefe(k.linien, k.ecken, f.Flaeche, {f.SchwerpunktX, f.SchwerpunktY},
                      k.linien.front()->LinienNummer);
     }
 }

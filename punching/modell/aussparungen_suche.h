@@ -6,11 +6,14 @@
 // Units: model coordinates m; searchBase cm (six times the plate thickness);
 // the record's openings cm, relative to the point.
 //
-// An opening counts when its corner nearest to the point lies closer than
-// searchBase/100 m (six plate thicknesses). It is stored as a square of the
-// same area: side s = √A, one corner on the nearest corner, the centre half a
-// side towards the opening's centroid. Up to five openings; each further one
-// is reported by its number (a hole's region number, a gap's first line).
+// An opening counts when its outline passes closer than searchBase/100 m (six
+// plate thicknesses) to the point: at a corner, or along an edge (a long hole
+// beside a column whose corners lie farther away weakens the perimeter all the
+// same). An outline that is a rectangle parallel to the axes is stored as that
+// rectangle; any other as a square of the same area: side s = √A, one corner
+// on the nearest corner, the centre half a side towards the opening's
+// centroid. Up to five openings; each further one is reported by its number (a
+// hole's region number, a gap's first line).
 // Areas and lengths come from the point coordinates, never from stored copies.
 
 #include "punching/modell/durchstanz_meldungen.h"

@@ -2,6 +2,7 @@
 // leave free, stored as squares of equal area placed at the nearest corner.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,14 @@ void Platte(CKelfData& d) {
     for (CKelfLinie& l : d.Linien) l.Region2 = 0;
 }
 
-// A square hole of side a with its lower left corner at (x, y); numbers from `nr` up
-// (points and lines nr .. nr+3, region nr). `rueckwaerts` lists the outline clockwise.
-void Loch(CKelfData& d, int nr, double x, double y, double a) {
+// A square hole of side a (a rectangle a × b) with its lower left corner at (x, y); numbers from
+// `nr` up (points and lines nr .. nr+3, region nr).
+void Loch(CKelfData& d, int nr, double x, double y, double a, double b = 0.0) {
+    if (b == 0.0) b = a;
     Punkt(d, nr, x, y);
     Punkt(d, nr + 1, x + a, y);
-    Punkt(d, nr + 2, x + a, y + a);
-    Punkt(d, nr + 3, x, y + a);
+    Punkt(d, nr + 2, x + a, y + b);
+    Punkt(d, nr + 3, x, y + b);
     for (int i = 0; i < 4; ++i) Linie(d, nr + i, nr + i, nr + (i + 1) % 4, 1, nr);
     Region(d, nr, {nr, nr + 1, nr + 2, nr + 3}, 25.0f, 1);
 }
@@ -88,6 +90,41 @@ TEST(DurchstanzAussparungen, HoleBeyondTheReachIsIgnored) {
         Loch(d, 10, 5.0 + c.abstand, 5.0, 1.0);
         EXPECT_EQ(Finde(d, c.dicke).fall.Naus, 0) << c.was;
     }
+}
+
+// A long hole beside the point: its edge passes 0.3 m from it, its corners 2.0 m and more, beyond the
+// reach of 1.5 m in a 25 cm plate. Searched by its corners it was left out, and the perimeter through
+// it counted whole. It is found by its edge; a rectangle parallel to the axes is stored as it is
+// (1 × 4 m, centre 0.8 m beside the point), so the check sees the angle it really hides; another
+// outline, a triangle of 5 m² whose long edge passes 0.3 m away, as the square of its area (side
+// √5 m = 223.6 cm) at its nearest corner (7.3, 5), the centre half a side towards its centroid.
+TEST(DurchstanzAussparungen, AHoleBesideThePointIsFoundByItsEdge) {
+    CKelfData d;
+    Platte(d);
+    Loch(d, 10, 5.3, 3.0, 1.0, 4.0);
+    const Suche s = Finde(d);
+    ASSERT_EQ(s.fall.Naus, 1);
+    const PurnAussparung& a = s.fall.Aussparungen[0];
+    EXPECT_NEAR(a.Baus.GetValue(), 100.0, 1e-9);
+    EXPECT_NEAR(a.Daus.GetValue(), 400.0, 1e-9);
+    EXPECT_NEAR(a.Xaus.GetValue(), 80.0, 1e-9);
+    EXPECT_NEAR(a.Yaus.GetValue(), 0.0, 1e-9);
+
+    CKelfData dreieck;
+    Platte(dreieck);
+    Punkt(dreieck, 10, 5.3, 2.5);
+    Punkt(dreieck, 11, 7.3, 5.0);
+    Punkt(dreieck, 12, 5.3, 7.5);
+    for (int i = 0; i < 3; ++i) Linie(dreieck, 10 + i, 10 + i, 10 + (i + 1) % 3, 1, 10);
+    Region(dreieck, 10, {10, 11, 12}, 25.0f, 1);
+    const Suche t = Finde(dreieck);
+    ASSERT_EQ(t.fall.Naus, 1);
+    const double seite = std::sqrt(5.0) * 100.0;
+    const PurnAussparung& q = t.fall.Aussparungen[0];
+    EXPECT_NEAR(q.Baus.GetValue(), seite, 1e-6);
+    EXPECT_NEAR(q.Daus.GetValue(), seite, 1e-6);
+    EXPECT_NEAR(q.Xaus.GetValue(), (7.3 - seite / 200.0 - 5.0) * 100.0, 1e-6);
+    EXPECT_NEAR(q.Yaus.GetValue(), (5.0 - seite / 200.0 - 5.0) * 100.0, 1e-6);
 }
 
 TEST(DurchstanzAussparungen, SixHolesGiveFiveAndNameTheSixth) {
