@@ -1,5 +1,6 @@
 // The geometry of a punching point that the check cannot take is refused, the point, the value and its range
-// named: openings near the column out of their range, and a column head ticked without its height. The
+// named: openings near the column out of their range, and a column head ticked without its height; a hole
+// beside the column is taken with its own shape. The
 // calculated example's column (EC2, 24 × 24 cm, D = 20 cm, covers 3 cm: hm = 17 cm) is the fixture; its
 // stored record is changed by hand, as a position written by another program or by hand would hold it.
 #include <gtest/gtest.h>
@@ -123,6 +124,29 @@ TEST_F(DurchstanzEingabe, EineGespeicherteAussparungAusserhalbIhresBereichsWirdB
         << mitOeffnung;
     EXPECT_NE(mitOeffnung.find("krit. Rundschnitt u1 = 2.91 m ⇒ vSd = 358.39 kN/m²"), std::string::npos)
         << mitOeffnung;
+}
+
+// A hole 0.5 × 1 m drawn beside the example's column, from (3.5, 0.5) to (4, 1.5) m with the column at (3,
+// 1): the calculation takes the point's openings again and finds it as the rectangle it is (50 × 100 cm,
+// centre 75 cm beside the column), not as the square of its area at its nearest corner. Seen from the column
+// centre it hides α = 2·atan(50/50) = 90° (the square hid 67.5°), so u1 = 4·24 + 2π·34 − (12 + 2·17)·π·90/180
+// = 309.63 − 72.26 = 237.37 cm.
+TEST_F(DurchstanzEingabe, EinLochNebenDerStuetzeZaehltMitSeinerGestalt) {
+    const fs::path pos = Beispiel("deckenplatte.qxx", "loch.qxx");
+    ASSERT_EQ(Skript(pos,
+                     "tab 2\npreview command 44010\npreview click 3.5 0.5\npreview click 4 0.5\n"
+                     "preview click 4 1.5\npreview click 3.5 1.5\npreview click 3.5 0.5\nok\n")
+                  .rc,
+              0);
+    ASSERT_EQ(Kelf({"calc", pos.string()}).rc, 0);
+    const std::string text = kelftest::LiesText(pos);
+    EXPECT_NE(text.find("<Aussparung Baus=\"50\" Daus=\"100\" Xaus=\"75\" Yaus=\"0\""), std::string::npos);
+    const double u1 =
+        4.0 * 24.0 + 2.0 * std::numbers::pi * 34.0 - (12.0 + 2.0 * 17.0) * std::numbers::pi / 2.0;
+    ASSERT_NEAR(u1, 237.37, 0.01);
+    const kelftest::Lauf p = Kelf({"punch", pos.string()});
+    EXPECT_EQ(p.rc, 0) << p.aus << p.err;
+    EXPECT_NE(p.aus.find("ui\t\t\t = 2.37 m"), std::string::npos) << p.aus;
 }
 
 // "Verstärkung" ticked with no height: the perimeter computation drops such a head, and the point was checked
