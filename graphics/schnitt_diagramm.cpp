@@ -17,6 +17,7 @@
 #include "model/results/ergebnis_feld.h"
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/graph3d.h"
+#include "platform/vistra/text_metrics.h"
 
 namespace kelf::grafik {
 
@@ -26,6 +27,24 @@ constexpr std::int32_t kFarbePositiv = CKelfDarstellung::RGB(64, 64, 192);
 constexpr std::int32_t kFarbeNegativ = CKelfDarstellung::RGB(192, 64, 64);
 
 using Kreuzung = kelf::SchnittKreuzung;
+
+// The title's text height at most this share of the line's length, its widest line at most this share.
+constexpr double kTitelHoehe = 0.05;
+constexpr double kTitelBreite = 0.95;
+constexpr double kZeilenAbstand = 2.0;  // base to base, in text heights: room for a text drawn larger
+constexpr double kMessHoehe = 100.0;    // pixels: the size a line is measured at
+
+// The title's lines: the case and the quantity, then "Start[…]" and "Ende[…]" each on a line of its own.
+std::vector<std::string> TitelZeilen(const std::string& titel) {
+    std::vector<std::string> zeilen;
+    const std::size_t start = titel.find(" Start[");
+    const std::size_t ende = titel.find("  Ende[");
+    if (start == std::string::npos || ende == std::string::npos || ende < start) return {titel};
+    zeilen.push_back(titel.substr(0, start));
+    zeilen.push_back(titel.substr(start + 1, ende - start - 1));
+    zeilen.push_back(titel.substr(ende + 2));
+    return zeilen;
+}
 
 std::string Format(const char* fmt, auto... args) {
     std::array<char, 512> buf{};
@@ -348,7 +367,18 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     };
     beschrifte(s->max);
     if (s->min != s->max) beschrifte(s->min);
-    g.DrawScaledText(0.0, s->hoehe + 2.0 * h, 0.0, h, b.text);
+    // The title over the diagram, on lines of their own (case and quantity, start, end) and no wider than
+    // the diagram: as one line it is wider than the line is long, and a window fitted to the diagram cuts
+    // it (on screen under the legend beside it).
+    const std::vector<std::string> zeilen = TitelZeilen(b.text);
+    double em = 0.0;  // the widest line's width per unit of text height
+    for (const std::string& z : zeilen)
+        em = std::max(em, vistra::MeasureText(z, kMessHoehe).width / kMessHoehe);
+    const double hTitel = em > 0.0 ? std::min(kTitelHoehe * s->laenge, kTitelBreite * s->laenge / em) : h;
+    // Above the value label of the largest sample (0.2 h over it, h high), with a line's room between.
+    double yTitel = std::max(0.0, s->max * R) + 1.2 * h + kZeilenAbstand * hTitel;
+    for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z, yTitel += kZeilenAbstand * hTitel)
+        g.DrawScaledText(0.0, yTitel, 0.0, hTitel, *z);
     g.SetStatusText(" ", 9, 15);
     g.Refresh();
     g.SetViewWindow(0, 0, 0, 0);

@@ -31,6 +31,7 @@
 #include "chapters/system/kelf_dlg_coord.h"
 #include "chapters/system/kelf_dlg_system.h"
 #include "chapters/vortext/dlg_var_def.h"
+#include "dialogs/editor/editor_commands.h"
 #include "dialogs/editor/sub_dlg.h"
 #include "dialogs/kapitel_register.h"
 #include "dialogs/kelf_vorschau.h"
@@ -327,6 +328,9 @@ std::vector<Zeile> Tabelle() {
         // The positions of the project to insert from, with the chosen one's text below them.
         {"dokument-einfuegen", kTabVortext, Rechendokument([](SubDlg& e) { e.InsertDocument(0); }),
          "CWemoDlgImportDoc", "fenster"},
+        // The macro files' paths, each read to its file name.
+        {"skript", kTabVortext, Rechendokument([](SubDlg& e) { e.OnCommand(wemo::kCmdScript); }), "DlgVBS",
+         "fenster"},
     };
 }
 

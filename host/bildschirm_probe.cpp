@@ -19,8 +19,11 @@
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
 #include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "chapters/durchstanz/kelf_dlg_purn_grid.h"
+#include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
+#include "chapters/ergebnisse/kelf_dlg_ergebnisse_grid.h"
 #include "dialogs/kapitel_register.h"
 #include "dialogs/kelf_vorschau.h"
+#include "host/auswahl_eingabe.h"
 #include "host/bildschirm_dialoge.h"
 #include "host/bildschirm_menues.h"
 #include "host/kelf_dlg.h"
@@ -281,6 +284,45 @@ void PruefeBewehrungsarten(ui_qt::HostFrame& frame, CKelfDlg& dlg, const QString
     waehle(vorher);
 }
 
+// The results chapter worked as the engineer reads it: the quantity with the longest names of its tree
+// (the shear reinforcement, whose last word tells the longitudinal bars from the stirrups) chosen, the
+// read-out of the node in the middle of the slab, and a section line across the slab shown as its
+// diagram with the title over it. The section line is taken away again.
+void PruefeErgebnisse(ui_qt::HostFrame& frame, CKelfDlg& dlg, const QString& name,
+                      const std::function<void(const QString&)>& zustand) {
+    auto* seite = dynamic_cast<kelf::ergebnisse::CKelfDlgErgebnisse*>(dlg.Seite(kTabErgebnisse));
+    const CKelfData& modell = dlg.Model();
+    if (seite == nullptr || modell.Ergebnis.GetData() == nullptr || modell.FEKnoten.empty()) return;
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    for (const CKelfFEKnoten& k : modell.FEKnoten) {
+        xmin = std::min(xmin, k.x), xmax = std::max(xmax, k.x);
+        ymin = std::min(ymin, k.y), ymax = std::max(ymax, k.y);
+    }
+    std::string grund;
+    frame.View().Input(&seite->TypBaum(), [&grund](ui::Window& b) {
+        BaumpfadWaehlen(b, "Bewehrung\\Schubbew. Rtg. u [cm²/m] Längseisen", grund);
+    });
+    frame.View().Input(
+        seite, [&](ui::Window&) { seite->ShowWerteAtCursor(0.5 * (xmin + xmax), 0.5 * (ymin + ymax)); });
+    zustand(name + QStringLiteral("-ablesung"));
+
+    kelf::ergebnisse::CKelfDlgErgebnisseGrid& grid = seite->Grid();
+    const int neu = grid.GetRowCount() - 1;  // the input row
+    const double y = 0.5 * (ymin + ymax);
+    const auto zahl = [](double v) { return QString::number(v, 'f', 2).toStdString(); };
+    frame.View().Input(&grid, [&](ui::Window&) {
+        const std::string werte[] = {zahl(xmin), zahl(y), zahl(xmax), zahl(y)};
+        for (int c = 2; c <= 5; ++c) (void)ZelleEingeben(grid, neu, c, werte[c - 2]);
+        (void)ZelleEingeben(grid, neu, 6, "1");
+    });
+    zustand(name + QStringLiteral("-schnitt"));
+    frame.View().Input(&grid, [&](ui::Window&) {
+        (void)ZelleEingeben(grid, neu, 6, "0");
+        std::string nicht;
+        (void)ZellenMenueWaehlen(grid, neu, 0, "Schnitt löschen", nicht);
+    });
+}
+
 }  // namespace
 
 int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
@@ -359,6 +401,7 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                     PruefeSteuerwerte(frame.View().WidgetOf(dlg.Seite(kTabSteuerwerte)), dlg.Model(), name,
                                       befunde);
                 if (i == kTabDurchstanzen) PruefeBewehrungsarten(frame, dlg, name, zustand);
+                if (i == kTabErgebnisse) PruefeErgebnisse(frame, dlg, name, zustand);
                 DrueckeF1(frame, tabs);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {

@@ -34,11 +34,12 @@ void DefineErgebnisseTemplate() {
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     const unsigned baum = T | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT;
     // Narrow enough to stand beside the preview at a large desktop font; the sections' grid takes the
-    // wider right column, which its start and end coordinates need.
+    // wider right column, which its start and end coordinates need. Above them the quantities' tree takes
+    // the wider part: its entries differ in their last word ("… Längseisen", "… Bügel"), the cases are short.
     ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Ergebnisse", {580, 520});
     t.controls = {
-        {ControlKind::TreeCtrl, IDC_ERG_TYPBAUM, "", {10, 10, 205, 200}, baum},
-        {ControlKind::TreeCtrl, IDC_ERG_FALLBAUM, "", {215, 10, 575, 200}, baum},
+        {ControlKind::TreeCtrl, IDC_ERG_TYPBAUM, "", {10, 10, 280, 200}, baum},
+        {ControlKind::TreeCtrl, IDC_ERG_FALLBAUM, "", {290, 10, 575, 200}, baum},
         {ControlKind::Static, 0, "3D-Verformungsfaktor:", {10, 210, 150, 226}, V},
         {ControlKind::Slider, IDC_ERG_FAKTORSPUR, "", {150, 206, 460, 230}, T},
         {ControlKind::Edit, IDC_ERG_FAKTOR, "", {470, 208, 575, 228}, V | ui::WS_DISABLED},

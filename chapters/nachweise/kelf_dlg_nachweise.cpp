@@ -53,32 +53,33 @@ void DefineNachweiseTemplate() {
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     const unsigned baum = T | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT;
     // Narrow enough to stand beside the preview at a large desktop font; the areas' grid takes what the
-    // load case tree leaves, which its insertion point and dimensions need side by side.
+    // load case tree leaves, which its insertion point and dimensions need side by side. The tree shows its
+    // combinations whole ("LK [10],Ed,rare"): cut after their number they read alike.
     ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Nachweise", {580, 520});
     t.controls = {
         {ControlKind::Button, 0, "Verlegebereiche für Rissachweise", {10, 5, 575, 250}, V | ui::BS_GROUPBOX},
-        {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 20, 140, 240}, baum},
-        {ControlKind::Custom, IDC_NW_GRID, "", {145, 20, 570, 180}, T},
+        {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 20, 155, 240}, baum},
+        {ControlKind::Custom, IDC_NW_GRID, "", {160, 20, 570, 180}, T},
         {ControlKind::Button,
          IDC_NW_WK1,
          "wk=0.2mm",
-         {145, 190, 225, 206},
+         {160, 190, 240, 206},
          T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_WK2, "wk=0.3mm", {230, 190, 310, 206}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_WK3, "wk=0.4mm", {315, 190, 395, 206}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_RISS, "Rissnachweis führen", {145, 214, 305, 238}, T | ui::WS_GROUP},
+        {ControlKind::Button, IDC_NW_WK2, "wk=0.3mm", {245, 190, 325, 206}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_WK3, "wk=0.4mm", {330, 190, 410, 206}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_RISS, "Rissnachweis führen", {160, 214, 320, 238}, T | ui::WS_GROUP},
         {ControlKind::Button,
          IDC_NW_LAGE_UNTEN,
          "für as unten",
-         {315, 214, 395, 230},
+         {330, 214, 410, 230},
          ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_LAGE_OBEN, "für as oben", {315, 230, 395, 246}, ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_LAGE_OBEN, "für as oben", {330, 230, 410, 246}, ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button,
          IDC_NW_LAGE_SCHUB,
          "für as Schub",
-         {400, 214, 485, 230},
+         {415, 214, 500, 230},
          ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Static, IDC_NW_RISS_STAND, "", {400, 232, 570, 248}, V},
+        {ControlKind::Static, IDC_NW_RISS_STAND, "", {415, 232, 570, 248}, V},
         {ControlKind::Button, 0, "Verformungsnachweis", {10, 255, 285, 400}, V | ui::BS_GROUPBOX},
         {ControlKind::Button,
          IDC_NW_AKTIV,

@@ -26,33 +26,34 @@ void DlgVBS::RegisterTemplate() {
     const unsigned v = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Visual Basic Scripting";
-    // Each file's path on a row of its own, as wide as the dialog: a path is read to its file name.
-    t.clientSize = {640, 270};
+    // Each file's path on a row of its own, as wide as the dialog: a path is read to its file name, and the
+    // paths of a user's settings and of the program's data folder are long.
+    t.clientSize = {800, 270};
     t.controls = {
         {ControlKind::Static,
          0,
          "Hier können Sie eigene Funktionen in 'Visual Basic Script' definieren. Diese können in "
          "Wemo-Formeln über "
          "'@Funktion(parameter1,...)' aufgerufen werden.",
-         {10, 10, 630, 45}},
+         {10, 10, 790, 45}},
         {ControlKind::Button,
          0,
          "Sie haben Zugriff auf Funktionen aus folgenden Dateien",
-         {5, 50, 635, 200},
+         {5, 50, 795, 200},
          ui::WS_VISIBLE | ui::BS_GROUPBOX},
         {ControlKind::Static, 0, "Vomo Makrodatei", {15, 68, 300, 84}},
-        {ControlKind::Edit, IDC_COMMON_FILE, "", {15, 86, 520, 106}, v | ui::ES_READONLY},
-        {ControlKind::Button, IDC_EDIT_COMMON, "Bearbeiten", {530, 86, 625, 106}, v},
+        {ControlKind::Edit, IDC_COMMON_FILE, "", {15, 86, 680, 106}, v | ui::ES_READONLY},
+        {ControlKind::Button, IDC_EDIT_COMMON, "Bearbeiten", {690, 86, 785, 106}, v},
         {ControlKind::Static, 0, "Benutzer Makrodatei", {15, 114, 300, 130}},
-        {ControlKind::Edit, IDC_USER_FILE, "", {15, 132, 490, 152}, v},
-        {ControlKind::Button, IDC_BROWSE, "...", {495, 132, 520, 152}, v},
-        {ControlKind::Button, IDC_EDIT_USER, "Bearbeiten", {530, 132, 625, 152}, v},
+        {ControlKind::Edit, IDC_USER_FILE, "", {15, 132, 650, 152}, v},
+        {ControlKind::Button, IDC_BROWSE, "...", {655, 132, 680, 152}, v},
+        {ControlKind::Button, IDC_EDIT_USER, "Bearbeiten", {690, 132, 785, 152}, v},
         {ControlKind::Static, 0, "Aktuelles Dokument", {15, 166, 300, 182}},
-        {ControlKind::Button, IDC_EDIT_SCRIPT, "Bearbeiten", {530, 164, 625, 184}, v},
+        {ControlKind::Button, IDC_EDIT_SCRIPT, "Bearbeiten", {690, 164, 785, 184}, v},
         {ControlKind::Button, IDC_HELP, "Hilfe", {10, 235, 90, 260}, v},
         {ControlKind::Button, IDC_SCRIPT_HELP, "Visual Basic Script Hilfe", {95, 235, 280, 260}, v},
-        {ControlKind::Button, ui::IDOK, "OK", {460, 235, 540, 260}, v | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {550, 235, 630, 260}, v},
+        {ControlKind::Button, ui::IDOK, "OK", {620, 235, 700, 260}, v | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {710, 235, 790, 260}, v},
     };
     ui::DialogTemplates::instance().Define(IDD, std::move(t));
 }

@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,6 +43,7 @@
 #include "platform/ui_qt/rich_text_edit.h"
 #include "platform/ui_qt/rtf_view.h"
 #include "platform/ui_qt/tab_rows.h"
+#include "platform/ui_qt/tab_stops.h"
 #include "platform/ui_qt/tool_row.h"
 
 namespace ui_qt {
@@ -276,10 +279,17 @@ public:
         auto* e = static_cast<QPlainTextEdit*>(widget.data());
         if (e->toPlainText().toStdString() != w.GetWindowText()) e->setPlainText(Q(w.GetWindowText()));
         e->setReadOnly(As<ui::Edit>(w).IsReadOnly());
-        // Tab stops every eight average characters, as the texts of such fields are set ("mxx\t= 1.23\t
-        // [kNm/m]"): Qt's 80 pixels push the unit of a narrow field onto a line of its own.
-        if (const qreal tab = 8.0 * e->fontMetrics().averageCharWidth(); e->tabStopDistance() != tab)
-            e->setTabStopDistance(tab);
+        // The texts of such fields are small tables ("mxx\t= 1.23\t[kNm/m]"): tab stops at their columns, so
+        // that a row stands on one line of a narrow field (Qt's every 80 pixels push its unit onto a line of
+        // its own).
+        QTextOption option = e->document()->defaultTextOption();
+        const QList<qreal> stopps = TableTabStops(e->toPlainText(), e->fontMetrics());
+        const qreal weiter = 8.0 * e->fontMetrics().averageCharWidth();
+        if (option.tabArray() != stopps || option.tabStopDistance() != weiter) {
+            option.setTabArray(stopps);
+            option.setTabStopDistance(weiter);
+            e->document()->setDefaultTextOption(option);
+        }
     }
 };
 

@@ -52,6 +52,18 @@ int CellRoom(const QTreeWidget& t, const QTreeWidgetItem& item, int column) {
     return room;
 }
 
+// The width the viewport of a tree of one column shows of an item's text, unscrolled: the viewport less the
+// item's indentation, the check box and the picture in front of the text.
+int ViewportRoom(const QTreeWidget& t, const QTreeWidgetItem& item) {
+    int tiefe = t.rootIsDecorated() ? 1 : 0;
+    for (const QTreeWidgetItem* p = item.parent(); p != nullptr; p = p->parent()) ++tiefe;
+    int room = t.viewport()->width() - t.indentation() * tiefe - 2 * TextMargin(t);
+    if (item.data(0, Qt::CheckStateRole).isValid())
+        room -= t.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &t) + 2 * TextMargin(t);
+    if (!item.icon(0).isNull()) room -= t.iconSize().width() + 2 * TextMargin(t);
+    return room;
+}
+
 template <typename F>
 void ForEachItem(const QTreeWidget& t, F&& f) {
     std::vector<QTreeWidgetItem*> offen;
@@ -126,8 +138,25 @@ std::vector<QString> UnreadableItems(const QWidget& w) {
         // A tree of one column (the chapters' trees of cases, quantities and output items) can always show
         // its entries whole by scrolling sideways: a cut one reads like its neighbours, tooltip or not.
         const bool baum = t->isHeaderHidden() && t->columnCount() == 1;
-        // Its column as wide as its widest entry: every entry is whole, the tree scrolls sideways.
-        if (baum && t->header()->sectionResizeMode(0) == QHeaderView::ResizeToContents) return out;
+        // Its column as wide as its widest entry: every entry is whole once the tree is scrolled sideways,
+        // but scrolled so, the tree hides the branches and the starts of the entries beside it; an entry
+        // wider than the tree shows cut while the engineer reads its neighbours.
+        if (baum && t->header()->sectionResizeMode(0) == QHeaderView::ResizeToContents) {
+            // Not judged so (yet): a tree of items to tick, whose deepest entries are read as the branch is
+            // opened and ticked one by one (the output selection's).
+            ForEachItem(*t, [&](const QTreeWidgetItem& item) {
+                if (item.text(0).isEmpty() || item.data(0, Qt::CheckStateRole).isValid()) return;
+                const int need = Need(fm, item.text(0)), room = ViewportRoom(*t, item);
+                if (need > room)
+                    out.push_back(Named(w) +
+                                  QStringLiteral(": Eintrag \"%1\" braucht %2 px, der Baum zeigt %3 "
+                                                 "(seitlich zu schieben)")
+                                      .arg(item.text(0).left(60))
+                                      .arg(need)
+                                      .arg(room));
+            });
+            return out;
+        }
         ForEachItem(*t, [&](const QTreeWidgetItem& item) {
             for (int c = 0; c < t->columnCount(); ++c) {
                 if (t->isColumnHidden(c) || item.text(c).isEmpty()) continue;

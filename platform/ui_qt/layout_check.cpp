@@ -8,14 +8,19 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "platform/ui_qt/grid_table.h"
@@ -78,8 +83,47 @@ void CheckCells(const QTableWidget& t, std::vector<LayoutFinding>& out) {
     }
 }
 
+// A field's value wider than the field: a path reads without its file name, a number without its last
+// digits.
+void CheckField(const QLineEdit& e, std::vector<LayoutFinding>& out) {
+    if (e.text().isEmpty() || e.echoMode() != QLineEdit::Normal) return;
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+    constexpr int kRandInnen = 2;  // the field's own margin beside its text
+    const QMargins m = e.textMargins();
+    const int room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() -
+                     2 * kRandInnen - m.left() - m.right();
+    const int need = Advance(e.fontMetrics(), e.text()) + TextReserve(e.fontMetrics(), 0);
+    if (need > room)
+        out.push_back({Name(e) + QStringLiteral(": Text \"%1\" braucht %2 px, hat %3")
+                                     .arg(e.text().left(60))
+                                     .arg(need)
+                                     .arg(room)});
+}
+
+// A line of a table in a text field ("mxx\t= 1.23\t[kNm/m]") broken onto two lines: the unit stands under
+// the next name. Only the lines laid out (those on screen) are judged.
+void CheckTableLines(const QPlainTextEdit& e, std::vector<LayoutFinding>& out) {
+    for (QTextBlock b = e.document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (l == nullptr || !b.text().contains(u'\t') || l->lineCount() <= 1) continue;
+        out.push_back({Name(e) + QStringLiteral(": Zeile \"%1\" bricht auf %2 Zeilen um")
+                                     .arg(QString(b.text()).replace(u'\t', u' ').left(60))
+                                     .arg(l->lineCount())});
+    }
+}
+
 void CheckText(const QWidget& w, std::vector<LayoutFinding>& out) {
     const QFontMetrics fm = w.fontMetrics();
+    if (const auto* e = qobject_cast<const QLineEdit*>(&w)) {
+        CheckField(*e, out);
+        return;
+    }
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(&w)) {
+        CheckTableLines(*e, out);
+        return;
+    }
     if (const auto* l = qobject_cast<const QLabel*>(&w);
         l != nullptr && !l->text().isEmpty() && l->pixmap().isNull()) {
         const int lines = static_cast<int>(l->text().count(u'\n')) + 1;

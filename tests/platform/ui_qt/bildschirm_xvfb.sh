@@ -81,6 +81,8 @@ if [[ -s "$ordner/bilder/befunde.txt" ]]; then
 fi
 bilder=()
 [[ ,$teile, == *,kapitel,* ]] && bilder+=(kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3)
+# The results chapter's read-out and section diagram, on a position with results.
+[[ ,$teile, == *,kapitel,* ]] && grep -q "Ergebnisdaten" "$position" && bilder+=(kapitel-07-ablesung kapitel-07-schnitt)
 [[ ,$teile, == *,ausgabe,* ]] && bilder+=(neu-berechnet)
 [[ ,$teile, == *,import,* ]] && bilder+=(dialog-log-import-1-CFileDialog import-kapitel)
 [[ ,$teile, == *,menues,* ]] && bilder+=(menue-09 menue-11-DlgSimpleImportVal)
@@ -89,6 +91,7 @@ bilder=()
 [[ ,$teile, == *,fenster,* ]] && bilder+=(dialog-balken-definieren-1-CBalkenQuerdef
   dialog-durchstanz-anzeigen-1-CKelfPurnErgText dialog-balkenbemessung-1-CKelfBalkenAuswahl
   dialog-balkenbemessung-2-CKelfDlgBalkenBemessung dialog-tabelle-1-GridDlg dialog-dokument-einfuegen-1-CWemoDlgImportDoc
+  dialog-skript-1-DlgVBS
   fenster-koordinaten-CKelfDlgCoord
   fenster-sonderzeichen-DlgSymbol)
 for g in ${groesse//,/ }; do
@@ -114,7 +117,7 @@ for g in ${groesse//,/ }; do
   [[ ,$teile, == *,kapitel,* ]] && themen+=(Vortexttabellen Steuerwerte System_und_Querschnitt Auflager Bettung
     Belastung Ergebnisse Nachweise Durchstanznachweis Ausgabe)
   [[ ,$teile, == *,fenster,* ]] && themen+=(Auflager Durchstanznachweis Ergebnisse Ergebnisse Vortexttabellen
-    Vortexttabellen System_und_Querschnitt Vortexttabellen)
+    Vortexttabellen Vortexttabellen System_und_Querschnitt Vortexttabellen)
 done
 if (( ${#themen[@]} > 0 )); then
   hilfeordner="$(cd "$(dirname "$kelf")" && pwd -P)/hilfe/kelf"

@@ -87,6 +87,17 @@ TEST(ItemFit, ACutEntryOfATreeIsUnreadableEvenWithItsTooltip) {
     baum.doItemsLayout();
     QApplication::processEvents();
     EXPECT_EQ(Unlesbar(fenster), 0);
+    // Whole once scrolled sideways, but cut where the engineer reads it beside its neighbours.
+    const auto seitlich = [&fenster] {
+        int n = 0;
+        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(fenster))
+            if (f.what.contains(QStringLiteral("der Baum zeigt"))) ++n;
+        return n;
+    };
+    EXPECT_EQ(seitlich(), 1);
+    baum.resize(400, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(seitlich(), 0);
 }
 
 // Through the adapter: a narrow list box of the layer shows its long entry with the whole text as
