@@ -6,7 +6,10 @@
 // (measured with the control's own font metrics and the reserve of
 // TextReserve, so that a text fitted to the pixel is cut too), entries of
 // lists, trees and drop lists that are cut and can be read neither by
-// scrolling sideways nor by their tooltip (ui_qt::UnreadableItems), and controls
+// scrolling sideways nor by their tooltip (ui_qt::UnreadableItems), entries of
+// a tree wider than the tree shows them unscrolled, a field's value wider than
+// the field, a row of a table in a text field ("mxx\t= 1.23\t[kNm/m]") that
+// wraps, and controls
 // that reach outside their parent or the window outside the screen. Scrolled
 // page contents and grid columns count as inside: the user reaches them by
 // scrolling.
