@@ -22,4 +22,13 @@ std::string Formatiere(std::string_view format, std::initializer_list<std::strin
     return out;
 }
 
+std::string OhneDateiKeinAusgabedokument(std::string_view klasse) {
+    return Tr(
+        "Die Position ist neu und noch nicht gespeichert. Das Ausgabedokument wird neben der "
+        "Positionsdatei angelegt, die es noch nicht gibt.\n\nBitte speichern Sie die Position zuerst "
+        "(mit \"OK\" unten im Fenster), öffnen Sie sie wieder und wählen Sie dann erneut "
+        "\"Ausgabedokument erstellen\". Ihre Eingaben bleiben bis dahin im Dialog erhalten.",
+        klasse);
+}
+
 }  // namespace kelf::ausgabe

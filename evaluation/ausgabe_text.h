@@ -18,4 +18,9 @@ std::string Tr(std::string_view text, std::string_view klasse = "CKelfDlgAusgabe
 // arguments; placeholders without an argument stay empty.
 std::string Formatiere(std::string_view format, std::initializer_list<std::string_view> werte);
 
+// What a position that was never saved is told when its output document is asked for (translated
+// under `klasse`): the document is written beside the position's file, which does not exist yet, so
+// the position is saved first; nothing typed is lost meanwhile.
+std::string OhneDateiKeinAusgabedokument(std::string_view klasse = "CKelfDlgAusgabe");
+
 }  // namespace kelf::ausgabe

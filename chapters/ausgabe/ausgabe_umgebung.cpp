@@ -29,9 +29,15 @@ int IAusgabeUmgebung::AktuellerFall(const CKelfData& model) {
 }
 
 std::string IAusgabeUmgebung::AusgabeErstellen(CKelfData& model) {
-    if (model.m_hDoc == 0 || model.GetRtfFileName().empty()) {
+    if (model.m_hDoc == 0) {
         ui::MessageBox(Tr("Das Ausgabedokument konnte nicht erstellt werden: die Position hat keine Datei."),
                        "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        return {};
+    }
+    // A new position: the document would go beside a file that is not there. Nothing is calculated
+    // or written, so the input stays as typed.
+    if (model.GetRtfFileName().empty()) {
+        ui::MessageBox(OhneDateiKeinAusgabedokument(), "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
         return {};
     }
     // The driver calculates when the input changed and writes the report through the module's

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "evaluation/ausgabe_text.h"
 #include "foundation/util/rich_text.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -63,13 +64,25 @@ bool CKelfPreviewDlgAusgabe::ZeigeAusgabe() {
     if (!datei.empty() && std::filesystem::is_regular_file(datei, fehler) &&
         util::CRichText(*text).LoadRtfFile(datei))
         return true;
-    text->SetWindowText(TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg",
-                                        "\n\nAusgabedatei nicht vorhanden!"));
+    text->SetWindowText(
+        TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg",
+                        "\n\nAusgabedatei nicht vorhanden!") +
+        (OhneDatei() ? "\n\n" + ausgabe::OhneDateiKeinAusgabedokument("CKelfPreviewDlg") : std::string()));
     return false;
+}
+
+bool CKelfPreviewDlgAusgabe::OhneDatei() const {
+    return m_model != nullptr && m_model->m_hDoc != 0 && m_model->GetRtfFileName().empty();
 }
 
 void CKelfPreviewDlgAusgabe::NeuBerechnen() {
     if (m_model == nullptr || Text() == nullptr) return;
+    // A new position has no place for its report yet: the page says what to do instead of
+    // calculating for a report that cannot be written.
+    if (OhneDatei()) {
+        ZeigeAusgabe();
+        return;
+    }
     m_model->ShowOutput(Text());
     ZeigeHinweis();
 }

@@ -39,6 +39,8 @@ protected:
 private:
     // The line beside the button: which report the page shows when the position selects nothing.
     void ZeigeHinweis();
+    // A position never saved: its report has no file to go to.
+    bool OhneDatei() const;
 
     CKelfData* m_model = nullptr;
     CLayoutAnchors m_anchors;

@@ -5,7 +5,9 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QWidget>
@@ -84,6 +86,29 @@ void Eintraege(std::ostream& out, const std::string& titel, const QTreeWidget& t
     }
 }
 
+// The entries of a list box as far as they are shown, each where a click on its text lands.
+void Eintraege(std::ostream& out, const std::string& titel, const QListWidget& l) {
+    const QRect sicht = l.viewport()->rect();
+    for (int i = 0; i < l.count(); ++i) {
+        const QListWidgetItem* item = l.item(i);
+        const QRect r = l.visualItemRect(item).intersected(sicht);
+        if (r.isEmpty() || item->isHidden()) continue;
+        const QPoint p = l.viewport()->mapToGlobal(r.topLeft());
+        out << "eintrag\t" << titel << '\t' << Name(l) << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
+            << '\t' << r.height() << '\t' << Einzeilig(item->text()) << '\n';
+    }
+}
+
+// A text the window shows (a label, a message, a read-only page), on one line; a long one (a document
+// in an editor) only as far as a test reads a message.
+void Text(std::ostream& out, const std::string& titel, const QWidget& w, const QString& text) {
+    constexpr int kLaengsterText = 1000;
+    if (text.trimmed().isEmpty()) return;
+    out << "text\t" << titel << '\t' << Name(w);
+    Rechteck(out, w);
+    out << '\t' << Einzeilig(text.left(kLaengsterText)) << '\n';
+}
+
 void Fenster(std::ostream& out, QWidget& fenster) {
     const std::string titel = Einzeilig(fenster.windowTitle());
     out << "fenster\t" << titel;
@@ -109,10 +134,17 @@ void Fenster(std::ostream& out, QWidget& fenster) {
             }
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             const QPixmap bild = l->pixmap();
-            if (bild.isNull()) continue;
+            if (bild.isNull()) {
+                Text(out, titel, *l, l->text());
+                continue;
+            }
             out << "bild\t" << titel << '\t' << Name(*l);
             Rechteck(out, *l);
             out << '\t' << Tinte(bild) << '\n';
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            Text(out, titel, *t, t->toPlainText());
+        } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
+            Eintraege(out, titel, *liste);
         } else if (auto* g = dynamic_cast<GraphWidget*>(w)) {
             Grafik(out, titel, *g);
         } else if (auto* baum = qobject_cast<QTreeWidget*>(w)) {

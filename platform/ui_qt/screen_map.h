@@ -18,6 +18,8 @@
 //   eintrag  TITLE  NAME  x y w h  TEXT           an entry of a visible list or tree as far as it is shown
 //                                                 (its first column; the entries of a closed folder are
 //                                                 not shown)
+//   text     TITLE  NAME  x y w h  TEXT           a visible label or rich-text field with its text (a message
+//                                                 box's text among them)
 //   tipp     TEXT                                 the tool tip shown now
 //   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first
 //
