@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "chapters/durchstanz/purn_lasten_hinweis.h"
 #include "chapters/durchstanz/purn_plausibilitaet.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
@@ -468,6 +469,7 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
         arbeit.Copy(*f);
         std::string hinweis = kelf::durchstanz::NormDerPlatteSetzen(*model_, arbeit);
         std::string text = CheckEingaben(arbeit);
+        NenneLastenHerkunft(text, *model_, arbeit);
         if (!text.empty()) {
             f->ResultText = text;
             continue;
@@ -501,6 +503,9 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
     kelf::nachweise::ProtokolliereNachweis(kelf::nachweise::UrteilArt::Durchstanzen,
                                            std::move(nichtErfuellt));
     NeuAufbauen();
+    // The list the point's result names is where its loads are chosen.
+    if (const CPurnDaten* f = AktuellerFall(); f != nullptr && f->Lf <= 0)
+        if (ui::Window* liste = GetDlgItem(IDC_KOLLEKTIVE)) liste->SetFocus();
 }
 
 }  // namespace kelf::durchstanz

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -99,6 +101,21 @@ void Eintraege(std::ostream& out, const std::string& titel, const QListWidget& l
     }
 }
 
+// The cells a table shows, each where a click on it lands (row and column of the table, from 0).
+void Zellen(std::ostream& out, const std::string& titel, const QTableWidget& t) {
+    const QRect sicht = t.viewport()->rect();
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < t.columnCount(); ++c) {
+            const QTableWidgetItem* item = t.item(r, c);
+            const QRect feld = t.visualRect(t.model()->index(r, c)).intersected(sicht);
+            if (feld.isEmpty() || t.isRowHidden(r) || t.isColumnHidden(c)) continue;
+            const QPoint p = t.viewport()->mapToGlobal(feld.topLeft());
+            out << "zelle\t" << titel << '\t' << Name(t) << '\t' << p.x() << '\t' << p.y() << '\t'
+                << feld.width() << '\t' << feld.height() << '\t' << r << ',' << c << '\t'
+                << (item != nullptr ? Einzeilig(item->text()) : std::string()) << '\n';
+        }
+}
+
 // A text the window shows (a label, a message, a read-only page), on one line; a long one (a document
 // in an editor) only as far as a test reads a message.
 void Text(std::ostream& out, const std::string& titel, const QWidget& w, const QString& text) {
@@ -143,6 +160,10 @@ void Fenster(std::ostream& out, QWidget& fenster) {
             out << '\t' << Tinte(bild) << '\n';
         } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
             Text(out, titel, *t, t->toPlainText());
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            Text(out, titel, *p, p->toPlainText());
+        } else if (auto* tabelle = qobject_cast<QTableWidget*>(w)) {
+            Zellen(out, titel, *tabelle);
         } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
             Eintraege(out, titel, *liste);
         } else if (auto* g = dynamic_cast<GraphWidget*>(w)) {

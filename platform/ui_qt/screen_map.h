@@ -18,7 +18,9 @@
 //   eintrag  TITLE  NAME  x y w h  TEXT           an entry of a visible list or tree as far as it is shown
 //                                                 (its first column; the entries of a closed folder are
 //                                                 not shown)
-//   text     TITLE  NAME  x y w h  TEXT           a visible label or rich-text field with its text (a message
+//   zelle    TITLE  NAME  x y w h  ROW,COL TEXT   a cell of a visible table as far as it is shown (row and
+//                                                 column of the table from 0, its header rows counted)
+//   text     TITLE  NAME  x y w h  TEXT           a visible label or text field of several lines with its text (a message
 //                                                 box's text among them)
 //   tipp     TEXT                                 the tool tip shown now
 //   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first

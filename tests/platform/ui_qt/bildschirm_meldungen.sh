@@ -5,6 +5,9 @@
 #
 #   bildschirm_meldungen.sh KELF FOLDER PART [POSITION]
 #
+# PART "durchstanz" (POSITION: the bundled example): its punching point's one combination clicked off in
+# the list, the check of all points: the point's result names the list its loads come from and what to
+# choose there; the combination clicked on again, the check gives the point its result.
 # PART "ausgabe_neu": a new position, not saved yet, with a plate drawn: "Ausgabedokument erstellen"
 # and the preview's "Neu berechnen" say that the position is saved first and how; OK then saves the
 # plate.
@@ -62,6 +65,55 @@ if [[ $teil == ausgabe_neu ]]; then
     grep -q '<Region [^>]*RegionsNummer="1"' "$position" || falsch "die gezeichnete Platte fehlt in $position"
   else
     falsch "OK hat $position nicht geschrieben"
+  fi
+  exit $fehler
+fi
+
+if [[ $teil == durchstanz ]]; then
+  # The bundled example's punching point, its one combination clicked off in the list: no loads.
+  position="$ordner/durchstanz.qxx"
+  cp "$quelle" "$position"
+  starte "$position"
+  reiter "$haupt" Durchstanzen
+  quittiere_meldungen 2
+  extremum="^eintrag	$haupt	ctl14309(	[^	]*){4}	Lastkollektiv Extremum$"
+  zeile=$(warte "$extremum" 3) && klicke_zeile "$zeile" || falsch "die Liste zeigt \"Lastkollektiv Extremum\" nicht"
+  bild 01-durchstanz-ohne-last
+  knopf_text "$haupt" "Durchstanznachweis für alle Punkte führen"
+  quittiere_meldungen 2
+  bild 02-durchstanz-gefuehrt
+  # The point's result, by its button "anzeigen".
+  if zeile=$(warte "^zelle	$haupt	[^	]*(	[^	]*){4}	1,[0-9]+	anzeigen$" 3); then
+    klicke_zeile "$zeile"
+    if zeile=$(warte "^(text|feld)	Durchstanznachweis für Punkt Nr. 7	.*Keine Lasten vorhanden" 5); then
+      text=$(cut -f8- <<<"$zeile")
+      melde "Ergebnis: $text"
+      grep -q "Mehrfachauswahl durch Mausklick" <<<"$text" || falsch "das Ergebnis nennt die Liste der Lastkollektive nicht"
+      grep -q "Lastkollektiv Extremum" <<<"$text" || falsch "das Ergebnis sagt nicht, was zu wählen ist"
+    else
+      falsch "das Ergebnis des Punktes 7 sagt nicht \"Keine Lasten vorhanden\""
+    fi
+    bild 03-durchstanz-ergebnis
+    knopf "Durchstanznachweis für Punkt Nr. 7" ctl1 || knopf "Durchstanznachweis für Punkt Nr. 7" ctl2
+  else
+    falsch "kein Knopf \"anzeigen\" für Punkt 7"
+  fi
+  # The list the text names gives the point its loads: its first entry clicked, the check run again.
+  if zeile=$(warte "$extremum" 3); then
+    klicke_zeile "$zeile"
+    knopf_text "$haupt" "Durchstanznachweis für alle Punkte führen"
+    quittiere_meldungen 2
+    zeile=$(warte "^zelle	$haupt	[^	]*(	[^	]*){4}	1,[0-9]+	anzeigen$" 3) && klicke_zeile "$zeile"
+    if zeile=$(warte "^(text|feld)	Durchstanznachweis für Punkt Nr. 7	" 5); then
+      melde "Ergebnis danach: $(cut -f8- <<<"$zeile" | cut -c1-160)"
+      grep -q "Keine Lasten vorhanden" <<<"$zeile" && falsch "mit gewähltem Lastkollektiv hat der Punkt noch keine Lasten"
+      grep -q "Ved" <<<"$zeile" || falsch "mit gewähltem Lastkollektiv wurde der Punkt nicht nachgewiesen"
+    else
+      falsch "das Ergebnis des Punktes 7 kam nicht"
+    fi
+    bild 04-durchstanz-mit-last
+  else
+    falsch "die Liste der Lastkollektive zeigt \"Lastkollektiv Extremum\" nicht"
   fi
   exit $fehler
 fi
