@@ -280,7 +280,25 @@ void CKelfDlgSystem::OnPdf() {
 }
 
 void CKelfDlgSystem::OnDwgDxfImport() {
+    // The button is the one place a background is dealt with: a drawing laid under the slab once
+    // would otherwise stay with the position for good.
+    if (m_model != nullptr && (!m_model->DXFLinien.IsEmpty() || !m_model->DXFPunkte.IsEmpty())) {
+        const ui::MsgAnswer antwort = ui::MessageBox(
+            T("Unter der Platte liegt eine Zeichnung als Hintergrund (") +
+                std::to_string(m_model->DXFLinien.GetCount()) +
+                T(" Linien).\n\nJa: eine andere Zeichnung importieren; sie ersetzt den Hintergrund.\nNein: "
+                  "den Hintergrund entfernen.\nAbbrechen: nichts ändern."),
+            "", ui::MsgButtons::YesNoCancel, ui::MsgIcon::Question);
+        if (antwort == ui::MsgAnswer::Cancel) return;
+        if (antwort == ui::MsgAnswer::No) {
+            UebernimmHintergrund(*m_model, Hintergrund{});
+            m_model->Redraw2D(0);
+            return;
+        }
+    }
     ui::FileDialog dlg(true, "dxf", "", "DXF-Zeichnung (*.dxf)|*.dxf|DWG-Zeichnung (*.dwg)|*.dwg||", this);
+    // The drawings of a project lie beside its positions, not where the program was started.
+    if (m_model != nullptr) dlg.SetInitialFolder(m_model->GetProjectFolder().string());
     if (dlg.DoModal() != ui::IDOK) return;
     ImportiereZeichnung(dlg.GetPathName());
 }

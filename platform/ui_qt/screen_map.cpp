@@ -51,6 +51,8 @@ int Tinte(const QPixmap& bild) {
     return static_cast<int>(1000 * n / (static_cast<long>(img.width()) * img.height()));
 }
 
+void Text(std::ostream& out, const std::string& titel, const QWidget& w, const QString& text);
+
 void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
     vistra::Scene2D* s = g.Scene();
     if (s == nullptr || g.Scene3D() != nullptr) return;
@@ -74,6 +76,8 @@ void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
     else
         out << gummi.xmin << ',' << gummi.ymin << ',' << gummi.xmax << ',' << gummi.ymax;
     out << '\n';
+    // The line under the drawing (a result's largest and smallest value).
+    Text(out, titel, g, QString::fromStdString(s->StatusText()));
 }
 
 // The entries the list or tree shows in its viewport, each where a click on its text lands.

@@ -8,6 +8,12 @@
 # PART "durchstanz" (POSITION: the bundled example): its punching point's one combination clicked off in
 # the list, the check of all points: the point's result names the list its loads come from and what to
 # choose there; the combination clicked on again, the check gives the point its result.
+# PART "dxf" (POSITION: the bundled example): "DWG/DFX Import" opens its file dialog in the position's
+# folder, the drawing chosen there is laid under the slab and saved with it; the button asks about the
+# background then, and "Nein" removes it.
+# PART "bettung" (POSITION: the raft): combinations formed and calculated, the soil pressure's extremum
+# over the combinations picked in the results chapter; the bedding chapter's rule switched to
+# "STR/GEO 1": back in the results the picture shows the soil pressure of the new combinations.
 # PART "ausgabe_neu": a new position, not saved yet, with a plate drawn: "Ausgabedokument erstellen"
 # and the preview's "Neu berechnen" say that the position is saved first and how; OK then saves the
 # plate.
@@ -115,6 +121,86 @@ if [[ $teil == durchstanz ]]; then
   else
     falsch "die Liste der Lastkollektive zeigt \"Lastkollektiv Extremum\" nicht"
   fi
+  exit $fehler
+fi
+
+if [[ $teil == dxf ]]; then
+  position="$ordner/dxf.qxx"
+  cp "$quelle" "$position"
+  # A drawing beside the position: a closed outline of 7 × 5 m around the slab.
+  printf '0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nWaende\n62\n1\n90\n4\n70\n1\n10\n-0.5\n20\n-0.5\n10\n6.5\n20\n-0.5\n10\n6.5\n20\n4.5\n10\n-0.5\n20\n4.5\n0\nENDSEC\n0\nEOF\n' >"$ordner/grundriss.dxf"
+  starte "$position"
+  reiter "$haupt" System
+  quittiere_meldungen 2
+  knopf_text "$haupt" "DWG/DFX Import"
+  warte "^fenster	Öffnen	" 5 >/dev/null || { falsch "der Dateidialog kam nicht"; exit 1; }
+  # The dialog opens in the position's folder: the drawing is listed there and chosen by a double click.
+  # The dialog opens in the position's folder: the drawing's name alone chooses it.
+  tippe "Öffnen" fileNameEdit "grundriss.dxf"
+  bild 01-dxf-dialog
+  xdotool key Return
+  zeile=$(meldung "Objekte übernommen" 5) && meldung_ok "$zeile" || falsch "der Import meldete nichts"
+  sleep 0.5
+  bild 02-dxf-plan
+  # Shown in the plan: the outline widens the fitted drawing beyond the slab's 6 m.
+  breite=$(grafik | awk -F'\t' '{ print $10 }')
+  melde "Maßstab mit Hintergrund: $breite px/m"
+  beende_mit_ok
+  linien=$(grep -c '<DXFLinie ' "$position" || true)
+  [[ $linien == 4 ]] || falsch "die Position hält $linien statt 4 Hintergrundlinien"
+  # Removed: the button asks what to do with the background there, "Nein" removes it.
+  starte "$position"
+  reiter "$haupt" System
+  quittiere_meldungen 2
+  knopf_text "$haupt" "DWG/DFX Import"
+  if zeile=$(meldung "Hintergrund entfernen" 5); then
+    bild 03-dxf-frage
+    knopf_text "$(cut -f2 <<<"$zeile")" "&?Nein"
+  else
+    falsch "der Import fragt nicht nach dem vorhandenen Hintergrund"
+  fi
+  sleep 0.5
+  bild 04-dxf-entfernt
+  beende_mit_ok
+  linien=$(grep -c '<DXFLinie ' "$position" || true)
+  [[ $linien == 0 ]] || falsch "der Hintergrund blieb ($linien Linien)"
+  exit $fehler
+fi
+
+if [[ $teil == bettung ]]; then
+  position="$ordner/bettung.qxx"
+  cp "$quelle" "$position"
+  "$kelf" combinations "$position" >"$ordner/vorbereitung.txt" 2>&1 || falsch "kelf combinations lief nicht"
+  # Exit 3: the temperature case alone is invalid on tension-free bedding.
+  "$kelf" calc "$position" >>"$ordner/vorbereitung.txt" 2>&1 && rc=0 || rc=$?
+  [[ $rc == 3 ]] || falsch "kelf calc endete mit $rc"
+  starte "$position"
+  reiter "$haupt" Ergebnisse
+  quittiere_meldungen 3
+  # The soil pressure, then the extremum over the combinations (the folder opened by a double click).
+  zeile=$(warte "^eintrag	$haupt	ctl14154(	[^	]*){4}	Bettung$" 3) && doppelklicke_zeile "$zeile"
+  zeile=$(warte "^eintrag	$haupt	ctl14154(	[^	]*){4}	Bodenspannung" 3) && klicke_zeile "$zeile" ||
+    falsch "kein Eintrag Bodenspannung"
+  zeile=$(warte "^eintrag	$haupt	ctl14152(	[^	]*){4}	Lastkollektive *$" 3) && doppelklicke_zeile "$zeile"
+  zeile=$(grep -E "^eintrag	$haupt	ctl14152	" "$karte" | awk -F'\t' '/Lastkollektive/ { f = 1; next } f && $8 ~ /Extremum/ { print; exit }')
+  [[ -n $zeile ]] && klicke_zeile "$zeile" || falsch "kein Eintrag Extremum der Lastkollektive"
+  sleep 1
+  vorher=$(warte "^text	$haupt	[^	]*(	[^	]*){4}	Max=" 3 | cut -f8)
+  melde "vorher (GZ 2): $vorher"
+  bild 01-boden-gz2
+  reiter "$haupt" Bettung
+  knopf_text "$haupt" "STR/GEO 1"
+  reiter "$haupt" Ergebnisse
+  quittiere_meldungen 5
+  sleep 1
+  nachher=$(warte "^text	$haupt	[^	]*(	[^	]*){4}	Max=" 3 | cut -f8)
+  melde "nachher (STR/GEO 1): $nachher"
+  bild 02-boden-str
+  # The design combinations carry the partial factors (1.35 G + 1.5 Q and kin) the characteristic ones
+  # of the serviceability check do not: the largest pressure grows.
+  awk -v a="${vorher#Max= }" -v b="${nachher#Max= }" 'BEGIN { exit !(b + 0 > 1.2 * a) }' ||
+    falsch "die Bodenspannung folgt der Regel STR/GEO 1 nicht ($vorher -> $nachher)"
+  beende_mit_ok
   exit $fehler
 fi
 

@@ -46,6 +46,12 @@ klicke() {
   sleep 0.4
 }
 klicke_zeile() { klicke $(mitte <<<"$1"); }
+doppelklicke_zeile() {
+  xdotool mousemove $(mitte <<<"$1")
+  sleep 0.15
+  xdotool click --repeat 2 --delay 80 1
+  sleep 0.5
+}
 knopf() {  # TITLE-PATTERN NAME: a click on the centre of that button
   local zeile
   zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
@@ -112,7 +118,7 @@ beende_mit_ok() {
     if zeile=$(grep -m1 -E "^knopf	kelf	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte"); then klicke_zeile "$zeile"; fi
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && { falsch "kelf edit endet nach OK nicht"; kill "$pid"; }
+  kill -0 "$pid" 2>/dev/null && { falsch "kelf edit endet nach OK nicht"; bild ok-haengt; cp "$karte" "$ordner/karte-ok-haengt.txt"; kill "$pid"; }
   wait "$pid" && rc=0 || rc=$?
   trap - EXIT
   [[ $rc == 0 ]] || { falsch "kelf edit endete mit $rc"; cat "$ordner/stderr.txt"; }
