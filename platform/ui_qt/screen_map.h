@@ -21,8 +21,8 @@
 //   zelle    TITLE  NAME  x y w h  ROW,COL TEXT   a cell of a visible table as far as it is shown (row and
 //                                                 column of the table from 0, its header rows counted)
 //   text     TITLE  NAME  x y w h  TEXT           a visible label or text field of several lines with its
-//   text (a message
-//                                                 box's text among them), and the status line of a 2D graph
+//                                                 text (a message box's text among them), and the status
+//                                                 line of a 2D graph
 //   tipp     TEXT                                 the tool tip shown now
 //   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first
 //
