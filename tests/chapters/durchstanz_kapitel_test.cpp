@@ -436,7 +436,13 @@ TEST_F(Kapitel, CheckAllRebuildsTheLoadsAndKeepsUncheckablePointsOut) {
     EXPECT_DOUBLE_EQ(f.Lasten[0].Aufla.GetValue(), 320.0);
     EXPECT_DOUBLE_EQ(f.Lasten[1].Aufla.GetValue(), 100.0);
     EXPECT_FALSE(f.ResultText.empty());
-    EXPECT_EQ(PurnFall(d, 1)->ResultText, "Keine Plattendicke vorhanden.\r\nKeine Lasten vorhanden.\r\n");
+    // The missing loads are named with the list they come from and what to choose there.
+    const std::string& text = PurnFall(d, 1)->ResultText;
+    EXPECT_EQ(text.rfind("Keine Plattendicke vorhanden.\r\nKeine Lasten vorhanden. Für Plattenpunkt", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("(\"Mehrfachauswahl durch Mausklick\") keines gewählt"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Lastkollektiv Extremum\""), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
 TEST_F(Kapitel, ResultWindowShowsTheTextByLinesUnderThePointsNumber) {
