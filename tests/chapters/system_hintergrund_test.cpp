@@ -155,14 +155,14 @@ TEST_F(Import, TriangleAndQuadrilateralGiveSevenPointsAndSevenLines) {
     const CKelfDXFPunkt& p6 = *std::next(model_.DXFPunkte.begin(), 5);
     EXPECT_EQ(p6.X.GetValue(), 14.0);
     EXPECT_EQ(p6.Y.GetValue(), 5.0);
-    EXPECT_EQ(p6.DXFPunktColor, 5);
+    EXPECT_EQ(p6.DXFPunktColor, 0xFF0000);  // index 5, blue
     EXPECT_EQ(p6.DXFPunktUID, 6 * 9 + 7);
     EXPECT_EQ(model_.Darstellung.DXFPunkt, 1);
     // The skipped circle is counted in the converter's report.
     EXPECT_NE(LetzteBox().find("1 Objekte übersprungen"), std::string::npos) << LetzteBox();
 }
 
-TEST_F(Import, EntitiesMapToRecordsWithTheirColourIndex) {
+TEST_F(Import, EntitiesMapToRecordsWithThePenColourOfTheirIndex) {
     const std::string tabellen =
         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
         "0\nLAYER\n2\nAchsen\n70\n0\n62\n3\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n";
@@ -189,10 +189,11 @@ TEST_F(Import, EntitiesMapToRecordsWithTheirColourIndex) {
     EXPECT_EQ(Linien(h),
               (std::vector<std::pair<int, int>>{
                   {1, 2}, {3, 4}, {4, 5}, {6, 7}, {7, 8}, {8, 6}, {9, 10}, {10, 11}, {11, 12}, {12, 9}}));
-    EXPECT_EQ(h.punkte[0].farbe, 3);
-    EXPECT_EQ(h.punkte[2].farbe, 2);
-    EXPECT_EQ(h.punkte[5].farbe, 4);
-    EXPECT_EQ(h.punkte[8].farbe, 6);
+    // Pen colours of the indices (red in the low byte): 3 green, 2 yellow, 4 cyan, 6 magenta.
+    EXPECT_EQ(h.punkte[0].farbe, 0x00FF00);
+    EXPECT_EQ(h.punkte[2].farbe, 0x00FFFF);
+    EXPECT_EQ(h.punkte[5].farbe, 0xFFFF00);
+    EXPECT_EQ(h.punkte[8].farbe, 0xFF00FF);
     EXPECT_EQ(std::make_pair(h.punkte[10].x, h.punkte[10].y), std::make_pair(2.0, 2.0));
     EXPECT_EQ(std::make_pair(h.punkte[11].x, h.punkte[11].y), std::make_pair(0.0, 2.0));
 }

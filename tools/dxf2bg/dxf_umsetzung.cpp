@@ -3,6 +3,7 @@
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -23,6 +24,51 @@ constexpr int kVonEbene = 256;  // colour index "by layer"
 constexpr int kVonBlock = 0;    // colour index "by block"
 constexpr int kPolylinieGeschlossen = 1;
 constexpr int kPolylinieNetz = 16 | 64;  // polygon mesh, polyface mesh
+
+// The pen colour (0x00BBGGRR, red in the low byte, as the plan's pens take it) of a colour index of
+// the drawing (AutoCAD Color Index): 1 to 9 the named colours, 10 to 249 24 hues in 15° steps, each in
+// five brightnesses (1, 0.65, 0.5, 0.3, 0.15), full and pale by the last digit, 250 to 255 greys. Index 7,
+// white on a dark CAD screen, is drawn black on the plan's white.
+int PenFarbe(int index) {
+    const auto rgb = [](double r, double g, double b) {
+        const auto k = [](double v) {
+            return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+        };
+        return k(r) | (k(g) << 8) | (k(b) << 16);
+    };
+    static constexpr int kBenannt[10][3] = {{0, 0, 0},       {255, 0, 0},    {255, 255, 0}, {0, 255, 0},
+                                            {0, 255, 255},   {0, 0, 255},    {255, 0, 255}, {0, 0, 0},
+                                            {128, 128, 128}, {192, 192, 192}};
+    if (index >= 0 && index <= 9)
+        return kBenannt[index][0] | (kBenannt[index][1] << 8) | (kBenannt[index][2] << 16);
+    if (index >= 250 && index <= 255) {
+        const double grau = (51.0 + (index - 250) * 40.8) / 255.0;
+        return rgb(grau, grau, grau);
+    }
+    if (index < 10 || index > 255) return 0;
+    static constexpr double kHelligkeit[5] = {1.0, 0.65, 0.5, 0.3, 0.15};
+    const double h = ((index / 10) - 1) * 15.0 / 60.0;  // hue in sixths of the circle
+    const double v = kHelligkeit[(index % 10) / 2];
+    const double s = index % 2 == 0 ? 1.0 : 0.5;
+    // HSV to RGB.
+    const int sektor = static_cast<int>(h) % 6;
+    const double f = h - std::floor(h);
+    const double p = v * (1.0 - s), q = v * (1.0 - s * f), t = v * (1.0 - s * (1.0 - f));
+    switch (sektor) {
+        case 0:
+            return rgb(v, t, p);
+        case 1:
+            return rgb(q, v, p);
+        case 2:
+            return rgb(p, v, t);
+        case 3:
+            return rgb(p, q, v);
+        case 4:
+            return rgb(t, p, v);
+        default:
+            return rgb(v, p, q);
+    }
+}
 
 // Reads a text in place, without a copy.
 class TextPuffer : public std::streambuf {
@@ -138,9 +184,9 @@ private:
         const int farbe = a.getColor();
         if (farbe == kVonEbene || farbe == kVonBlock) {
             const auto e = ebenen_.find(a.getLayer());
-            return e != ebenen_.end() ? e->second : 7;
+            return PenFarbe(e != ebenen_.end() ? e->second : 7);
         }
-        return std::abs(farbe);
+        return PenFarbe(std::abs(farbe));
     }
     void PolylinieAbschliessen() {
         if (!polylinie_) return;

@@ -6,8 +6,8 @@
 //  - a LINE: kind 3 with 2 vertices, open;
 //  - a 3DFACE or SOLID: kind 1 or 2 by its distinct corners (a SOLID's third
 //    and fourth corners are stored crosswise and are put back in outline order).
-// The colour is the entity's colour index, the layer's when the entity takes
-// its colour from the layer. Entities inside block definitions belong to the
+// The colour is the pen colour (0x00BBGGRR) of the entity's colour index, the
+// layer's when the entity takes its colour from the layer. Entities inside block definitions belong to the
 // blocks, not to the drawing; other entities (arcs, circles, texts, inserts,
 // hatches, dimensions, meshes, ...) are skipped and counted. Polyline bulges
 // are drawn as straight sides.

@@ -9,8 +9,8 @@
 # the list, the check of all points: the point's result names the list its loads come from and what to
 # choose there; the combination clicked on again, the check gives the point its result.
 # PART "dxf" (POSITION: the bundled example): "DWG/DFX Import" opens its file dialog in the position's
-# folder, the drawing chosen there is laid under the slab and saved with it; the button asks about the
-# background then, and "Nein" removes it.
+# folder, the drawing chosen there is drawn under the slab in its colour (red) and saved with it; the
+# button asks about the background then, and "Nein" removes it.
 # PART "bettung" (POSITION: the raft): combinations formed and calculated, the soil pressure's extremum
 # over the combinations picked in the results chapter; the bedding chapter's rule switched to
 # "STR/GEO 1": back in the results the picture shows the soil pressure of the new combinations.
@@ -124,6 +124,15 @@ if [[ $teil == durchstanz ]]; then
   exit $fehler
 fi
 
+# The pixels of the plan of the drawing's red, counted on a grab of the screen.
+rote_pixel() {
+  local g
+  g=$(grafik | awk -F'\t' '{ printf "%dx%d+%d+%d", $6, $7, $4, $5 }')
+  import -window root "$ordner/rot.png" 2>/dev/null
+  convert "$ordner/rot.png" -crop "$g" +repage -fuzz 20% -fill white +opaque "#FF0000" -fill black -opaque "#FF0000" \
+    -format "%[fx:round((1-mean)*w*h)]" info:
+}
+
 if [[ $teil == dxf ]]; then
   position="$ordner/dxf.qxx"
   cp "$quelle" "$position"
@@ -132,6 +141,7 @@ if [[ $teil == dxf ]]; then
   starte "$position"
   reiter "$haupt" System
   quittiere_meldungen 2
+  rot_vorher=$(rote_pixel)
   knopf_text "$haupt" "DWG/DFX Import"
   warte "^fenster	Öffnen	" 5 >/dev/null || { falsch "der Dateidialog kam nicht"; exit 1; }
   # The dialog opens in the position's folder: the drawing is listed there and chosen by a double click.
@@ -142,9 +152,10 @@ if [[ $teil == dxf ]]; then
   zeile=$(meldung "Objekte übernommen" 5) && meldung_ok "$zeile" || falsch "der Import meldete nichts"
   sleep 0.5
   bild 02-dxf-plan
-  # Shown in the plan: the outline widens the fitted drawing beyond the slab's 6 m.
-  breite=$(grafik | awk -F'\t' '{ print $10 }')
-  melde "Maßstab mit Hintergrund: $breite px/m"
+  # Shown in the plan, in the drawing's red (colour index 1).
+  rot=$(rote_pixel)
+  melde "rote Pixel im Plan: $rot_vorher vor, $rot nach dem Import"
+  [[ -n $rot && $rot -gt $((rot_vorher + 200)) ]] || falsch "der Plan zeigt den Hintergrund nicht in seiner Farbe"
   beende_mit_ok
   linien=$(grep -c '<DXFLinie ' "$position" || true)
   [[ $linien == 4 ]] || falsch "die Position hält $linien statt 4 Hintergrundlinien"
