@@ -5,9 +5,11 @@
 
 #include "common/calcdriver/output_file.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/message_service.h"
 
 namespace kelf::vorschau {
 
@@ -307,7 +309,15 @@ void CKelfPreviewDlg::SetEinstellungen(EinstellungenAufruf aufruf) {
     m_seite3D.einstellungen = std::move(aufruf);
 }
 
+bool CKelfPreviewDlg::OhneAusgabedatei() const {
+    if (m_model == nullptr || m_model->m_hDoc == 0 || !m_model->GetRtfFileName().empty()) return false;
+    ui::MessageBox(ausgabe::OhneDateiKeinAusgabedokument("CKelfPreviewDlg"), "", ui::MsgButtons::Ok,
+                   ui::MsgIcon::Information);
+    return true;
+}
+
 void CKelfPreviewDlg::OnBearbeiten() {
+    if (OhneAusgabedatei()) return;
     // The viewer of the settings when it is installed, else the desktop's program for the file; a
     // missing one is named with what to install or set, one that fails later too.
     if (m_model != nullptr && OpenOutputInViewer(m_model->GetRtfFileName(), ZeigePositionsMeldung, &m_wache))
@@ -315,6 +325,7 @@ void CKelfPreviewDlg::OnBearbeiten() {
 }
 
 void CKelfPreviewDlg::OnDrucken() {
+    if (OhneAusgabedatei()) return;
     if (m_model != nullptr && PrintOutputFile(m_model->GetRtfFileName(), ZeigePositionsMeldung, &m_wache))
         SetTimer(kWacheTimer, kWacheTakt);
 }

@@ -69,6 +69,8 @@ public:
     // "bearbeiten" and "drucken".
     void OnBearbeiten();
     void OnDrucken();
+    // A new position has no report file to hand on: said as the output chapter says it (true).
+    bool OhneAusgabedatei() const;
 
     ui::TabCtrl* Tabs() const { return GetControl<ui::TabCtrl>(IDC_TAB); }
     CKelfPreviewDlg2D& Seite2D() { return m_seite2D; }

@@ -15,8 +15,8 @@
 # over the combinations picked in the results chapter; the bedding chapter's rule switched to
 # "STR/GEO 1": back in the results the picture shows the soil pressure of the new combinations.
 # PART "ausgabe_neu": a new position, not saved yet, with a plate drawn: "Ausgabedokument erstellen"
-# and the preview's "Neu berechnen" say that the position is saved first and how; OK then saves the
-# plate.
+# and the preview's "Neu berechnen", "bearbeiten" and "drucken" say that the position is saved first and
+# how; OK then saves the plate.
 set -euo pipefail
 kelf=$1
 ordner=$2
@@ -66,6 +66,17 @@ if [[ $teil == ausgabe_neu ]]; then
     falsch "die Ausgabe-Vorschau sagt bei einer neuen Position nicht, was zu tun ist"
   fi
   bild 02-vorschau-neu
+  # Its buttons that hand the report on say the same, not that a file of no name fails to open.
+  for id in 11051 11052; do
+    knopf "$haupt" ctl$id
+    if zeile=$(meldung "noch nicht gespeichert" 5); then
+      meldung_ok "$zeile"
+    else
+      falsch "der Knopf $id der Ausgabe-Vorschau sagt bei einer neuen Position nicht, was zu tun ist"
+      bild 03-vorschau-knopf-$id
+      quittiere_meldungen 2
+    fi
+  done
   beende_mit_ok
   if [[ -s $position ]]; then
     grep -q '<Region [^>]*RegionsNummer="1"' "$position" || falsch "die gezeichnete Platte fehlt in $position"
