@@ -230,12 +230,26 @@ bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int3
     return true;
 }
 
+BildWerte BildWerteVon(const CKelfData& model) {
+    return {model.BildBreite, model.BildBreiteSetzen, model.AusgabeSchubMitVed, model.AusgabeRasterUV};
+}
+
+void SetzeBildWerte(CKelfData& model, const BildWerte& werte) {
+    model.BildBreite = werte.breite;
+    model.BildBreiteSetzen = werte.breiteSetzen;
+    model.AusgabeSchubMitVed = werte.schubMitVed;
+    model.AusgabeRasterUV = werte.rasterUV;
+}
+
 std::string VorlageOptimal(CKelfData& model, const std::vector<std::int32_t>& baumCodes) {
     const std::filesystem::path datei = VorlagenDatei("Optimal.KELF.vor");
     if (datei.empty()) return {};
     const QXDOM_HANDLE vorlage = QXDOM_OpenDoc(datei.string());
     if (vorlage == 0) return {};
+    // The preset chooses the chapters of a position that chose none; its picture width is the position's.
+    const BildWerte eigene = BildWerteVon(model);
     const bool ok = ReadVorlage(vorlage, model, baumCodes);
+    SetzeBildWerte(model, eigene);
     QXDOM_CloseDoc(vorlage);
     return ok ? "optimal" : "";
 }

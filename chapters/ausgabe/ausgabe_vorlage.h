@@ -45,8 +45,21 @@ std::filesystem::path VorlagenDatei(const std::string& name);
 // output is written anew; no file is deleted.
 bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int32_t>& baumCodes);
 
+// The output values a template sets beside its chapters: the report's picture width (cm), whether it
+// is set, and the two switches of shear and raster pictures.
+struct BildWerte {
+    double breite = 10.0;
+    std::int32_t breiteSetzen = 0;
+    std::int32_t schubMitVed = 0;
+    std::int32_t rasterUV = 0;
+};
+BildWerte BildWerteVon(const CKelfData& model);
+void SetzeBildWerte(CKelfData& model, const BildWerte& werte);
+
 // The preset the output chapter takes for a position without a selection ("Optimal.KELF.vor") read
-// into the model as ReadVorlage does; its name ("optimal"), or empty when it could not be read.
+// into the model as ReadVorlage does, but the model keeps its own output values (BildWerte): they
+// were set for the position, not chosen with the preset; its name ("optimal"), or empty when it could
+// not be read.
 std::string VorlageOptimal(CKelfData& model, const std::vector<std::int32_t>& baumCodes);
 
 // The codes of the tree (`baumCodes`) that the template's "Ausgabebaum" ranges select, in the order

@@ -207,7 +207,15 @@ void CKelfDlgAusgabe::Rebuild() {
     const bool ohneAuswahl =
         Umfang < 0 && model_->AusgabeCodes.empty() && umgebung_->ZeigtVorlageOhneAuswahl();
     if (ohneAuswahl) Umfang = kUmfangOptimal;
-    SetChecksFromListe();
+    if (ohneAuswahl) {
+        // The preset stands in for a choice nobody made: the picture width set in the control values
+        // stays the position's.
+        const BildWerte eigene = BildWerteVon(*model_);
+        SetChecksFromListe();
+        SetzeBildWerte(*model_, eigene);
+    } else {
+        SetChecksFromListe();
+    }
     // Without the preset's file nothing was ticked, and nothing is shown chosen.
     if (ohneAuswahl && model_->AusgabeCodes.empty()) Umfang = -1;
     if (Umfang < 0) Umfang = GezeigterUmfang();

@@ -73,6 +73,14 @@ void AusgabeFelder(Io&& io, D& m) {
     io.Int32s("Ausgabe", m.AusgabeCodes);
 }
 
+// Output values the engineer set in a position that selects no chapter yet (the picture width of the
+// control values): they are kept as the chosen chapters are, not only beside them.
+bool AusgabeWerteGesetzt(const CKelfData& m) {
+    const CKelfAnsicht neu;
+    return m.BildBreiteSetzen != neu.BildBreiteSetzen || m.BildBreite != neu.BildBreite ||
+           m.AusgabeSchubMitVed != neu.AusgabeSchubMitVed || m.AusgabeRasterUV != neu.AusgabeRasterUV;
+}
+
 // The four attributes of one reinforcement group and direction of a laying area.
 struct BereichGruppe {
     const char* gruppe;
@@ -333,7 +341,8 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
         }
     }
 
-    if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabedaten", !m.AusgabeCodes.empty()))
+    if (const QXDOM_HANDLE e =
+            NeuesElement(result, "Ausgabedaten", !m.AusgabeCodes.empty() || AusgabeWerteGesetzt(m)))
         AusgabeFelder(FeldSchreiber(e), m);
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabe2Ddaten", !m.Ausgabe2D.empty()))

@@ -112,4 +112,20 @@ TEST_F(SteuerwerteKelf, GeneralOutputSettingsReachTheDocument) {
     EXPECT_FALSE(gelesen.m_dickeLinie);
 }
 
+TEST_F(SteuerwerteKelf, PictureWidthOfAPositionWithoutOutputSelectionIsSaved) {
+    // A position that has chosen no output chapter yet: the width typed in the chapter is saved all
+    // the same, and read back as typed.
+    const fs::path pos = ordner_.path() / "ohne_auswahl.qxx";
+    fs::copy_file(fs::path(src_) / "tests/platform/ui_qt/data/mit_einwirkungen.qxx", pos);
+    CKelfData vorher;
+    ASSERT_TRUE(kelftest::LiesPosition(vorher, pos));
+    ASSERT_TRUE(vorher.AusgabeCodes.empty());
+    ASSERT_EQ(Input(pos, "tab 1\npress 14311\nset 14312 12,5\nok\n"), 0);
+    CKelfData gelesen;
+    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
+    EXPECT_EQ(gelesen.BildBreiteSetzen, 1);
+    EXPECT_DOUBLE_EQ(gelesen.BildBreite, 12.5);
+    EXPECT_TRUE(gelesen.AusgabeCodes.empty());
+}
+
 }  // namespace

@@ -14,6 +14,9 @@
 # are pictures; in the results chapter the value under the resting cursor shows; OK writes the file, and
 # `kelf calc` calculates it.
 # PART "abbrechen": Cancel on a new position writes no file.
+# PART "bildbreite": on a position that chose no output chapter yet, the report's picture width set in
+# the control values ("setzen", 12.5 cm typed), the output chapter looked at (it shows the preset
+# "optimal"), OK: the saved position holds the width, and the control values show it when opened again.
 # PART "uebernahme": on a new position, not saved yet, beside the position "quelle": "Lastübernahme" lists
 # "quelle", a click on it shows its values, a double click takes one, and OK saves it into the position.
 set -euo pipefail
@@ -38,6 +41,7 @@ falsch() { melde "FEHLER: $*"; fehler=1; }
 bild() { if command -v import >/dev/null; then import -window root "$ordner/$1.png" 2>/dev/null || true; fi; }
 
 [[ $teil == uebernahme ]] && cp "$(dirname "$0")/data/quelle.qxx" "$ordner/quelle.qxx"
+[[ $teil == bildbreite ]] && cp "$(dirname "$0")/data/mit_einwirkungen.qxx" "$position"
 
 KELF_SCREEN_MAP="$karte" KELF_OPEN_PROGRAM=true "$kelf" edit "$position" 2>"$ordner/stderr.txt" &
 pid=$!
@@ -83,6 +87,12 @@ knopf_text() {  # TITLE-PATTERN TEXT: a click on the enabled button of that text
   zeile=$(warte "^knopf	$1	[^	]*(	[^	]*){4}	1	[01]	$2$") || { falsch "kein Knopf \"$2\" in \"$1\""; return 1; }
   klicke $(mitte <<<"$zeile")
 }
+# A click on the round mark of a radio button (Qt takes a click only on its mark and its text).
+radio() {
+  local zeile
+  zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
+  klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 7, $5 + $7 / 2 }' <<<"$zeile")
+}
 # A text typed into a field of a window: a click into it, all selected, the text typed.
 tippe() {
   local zeile
@@ -122,6 +132,43 @@ beende_mit_ok() {
   trap - EXIT
   [[ $rc == 0 ]] || { falsch "kelf edit endete mit $rc"; cat "$ordner/stderr.txt"; }
 }
+
+# Starts `kelf edit` on the position again (after beende_mit_ok) and waits for its window.
+oeffne_wieder() {
+  rm -f "$karte"
+  KELF_SCREEN_MAP="$karte" KELF_OPEN_PROGRAM=true "$kelf" edit "$position" 2>>"$ordner/stderr.txt" &
+  pid=$!
+  trap beende EXIT
+  warte "^knopf	$haupt	werkzeug44009	" 30 >/dev/null || { falsch "das Fenster kam nicht wieder"; return 1; }
+  sleep 1
+}
+
+if [[ $teil == bildbreite ]]; then
+  zeile=$(warte "^reiter	$haupt	1	") || falsch "kein Reiter Steuerwerte"
+  klicke $(mitte <<<"$zeile")
+  radio "$haupt" ctl14311
+  tippe "$haupt" ctl14312 12.5
+  bild 01-bildbreite
+  zeile=$(warte "^reiter	$haupt	9	") || falsch "kein Reiter Ausgabe"
+  klicke $(mitte <<<"$zeile")
+  sleep 1
+  bild 02-ausgabe
+  beende_mit_ok
+  wert=$(grep -o '<Ausgabedaten [^>]*' "$position" || true)
+  melde "gespeichert: ${wert:-kein Element Ausgabedaten}"
+  grep -q 'BildBreite="12.5"' <<<"$wert" && grep -q 'BildBreiteSetzen="1"' <<<"$wert" ||
+    falsch "die Bildbreite 12.5 cm (setzen) steht nicht in der Position"
+  oeffne_wieder || exit 1
+  zeile=$(warte "^reiter	$haupt	1	") || falsch "kein Reiter Steuerwerte"
+  klicke $(mitte <<<"$zeile")
+  sleep 0.5
+  bild 03-wieder-geoeffnet
+  zeile=$(warte "^feld	$haupt	ctl14312	") || falsch "kein Feld der Bildbreite"
+  melde "wieder geöffnet: $zeile"
+  [[ $(cut -f8 <<<"$zeile") == 12.5 ]] || falsch "die Steuerwerte zeigen die Bildbreite 12.5 nicht wieder"
+  knopf_text "$haupt" Abbrechen
+  exit $fehler
+fi
 
 if [[ $teil == uebernahme ]]; then
   zeile=$(warte "^reiter	$haupt	5	") || falsch "kein Reiter Belastung"
