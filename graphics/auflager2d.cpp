@@ -80,7 +80,8 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
             }
             if (d.SchriftAuflager != 0) {
                 g.SetPen(d.ColorSchriftAuflager, 0, 0, true);
-                g.DrawText((x1 + x2) / 2, (y1 + y2) / 2, 0, schrift, text);
+                g.DrawLineText(x1, y1, x2, y2, BandAbstand(d.SymbolAuflager != 0, a.Fangradius), schrift,
+                               text);
             }
         }
         g.SetPickId(0, 0);

@@ -108,8 +108,8 @@ void DrawBalken2D(const CKelfData& m, const Ansicht2D& a, CVistra2D& g, bool nur
                 }
             if (d.SchriftBalken != 0) {
                 g.SetPen(d.ColorSchriftBalken, 0, 0, true);
-                g.DrawText((x1 + x2) / 2, (y1 + y2) / 2 + d.SchriftGroessePunkt / 30.0, 0,
-                           Schriftgroesse(d.SchriftGroesseBalken, a.SchriftFaktor), text);
+                g.DrawLineText(x1, y1, x2, y2, BandAbstand(d.SymbolBalken != 0, a.Fangradius),
+                               Schriftgroesse(d.SchriftGroesseBalken, a.SchriftFaktor), text);
             }
         }
         g.SetPickId(0, 0);

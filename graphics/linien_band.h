@@ -6,6 +6,7 @@
 // band: std::nullopt.
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace kelf::grafik {
@@ -16,5 +17,11 @@ struct LinienBand {
 };
 
 std::optional<LinienBand> CalcLinienBand(double x1, double y1, double x2, double y2, double fangradius);
+
+// Half the width of the band (m) a name keeps off: that of the catch radius (cm) where `gezeichnet`, 0
+// for a line without a band.
+inline double BandAbstand(bool gezeichnet, double fangradius) {
+    return gezeichnet && std::isfinite(fangradius) ? 0.002 * std::abs(fangradius) : 0.0;
+}
 
 }  // namespace kelf::grafik

@@ -4,12 +4,34 @@
 
 #include "graphics/auswahl_regeln.h"
 #include "graphics/beschriftung.h"
+#include "graphics/linien_band.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/vistra/graph2d.h"
 
 namespace kelf::grafik {
+
+namespace {
+
+// Whether a support's or a beam's band is drawn along the line: its name keeps off the band.
+bool TraegtBand(const CKelfData& model, int linie) {
+    const CKelfDarstellung& d = model.Darstellung;
+    const auto nennt = [&](const std::string& liste) {
+        for (const int nr : CKelfData::ParseListe(liste))
+            if (nr == linie) return true;
+        return false;
+    };
+    if (d.SymbolAuflager != 0)
+        for (const CKelfAuflager& s : model.Auflager)
+            if (s.AuflagerTyp != CKelfAuflager::kPunktlager && nennt(s.Liste)) return true;
+    if (d.SymbolBalken != 0)
+        for (const CKelfBalken& b : model.Balken)
+            if (nennt(b.Liste)) return true;
+    return false;
+}
+
+}  // namespace
 
 void DrawLinien2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool beschriften) {
     const CKelfDarstellung& d = model.Darstellung;
@@ -23,9 +45,9 @@ void DrawLinien2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool
         g.DrawLine(x1, y1, x2, y2);
         if (beschriften && d.SchriftLinie != 0) {
             g.SetPen(d.ColorSchriftLinie, 0, 3, true);
-            g.DrawText((x1 + x2) / 2, (y1 + y2) / 2, 0,
-                       Schriftgroesse(d.SchriftGroesseLinie, a.SchriftFaktor),
-                       LinienText(d.TypSchriftLinie, l.LinienNummer, std::hypot(x2 - x1, y2 - y1)));
+            g.DrawLineText(x1, y1, x2, y2, BandAbstand(TraegtBand(model, l.LinienNummer), a.Fangradius),
+                           Schriftgroesse(d.SchriftGroesseLinie, a.SchriftFaktor),
+                           LinienText(d.TypSchriftLinie, l.LinienNummer, std::hypot(x2 - x1, y2 - y1)));
         }
         g.SetPickId(0, 0);
     }

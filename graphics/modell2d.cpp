@@ -146,10 +146,10 @@ void DrawSchnittlinien2D(const CKelfData& m, const Ansicht2D& a, CVistra2D& g) {
         g.DrawLine(s.StartX, s.StartY, s.EndeX, s.EndeY);
         if (d.SchriftLinie != 0) {
             g.SetPen(d.ColorSchriftLinie, 0, 3, true);
-            g.DrawText(0.5 * (s.StartX + s.EndeX), 0.5 * (s.StartY + s.EndeY), 0,
-                       Schriftgroesse(d.SchriftGroesseLinie, a.SchriftFaktor),
-                       LinienText(d.TypSchriftLinie, s.Nummer,
-                                  std::hypot(s.EndeX - s.StartX, s.EndeY - s.StartY), "SL"));
+            g.DrawLineText(s.StartX, s.StartY, s.EndeX, s.EndeY, 0.0,
+                           Schriftgroesse(d.SchriftGroesseLinie, a.SchriftFaktor),
+                           LinienText(d.TypSchriftLinie, s.Nummer,
+                                      std::hypot(s.EndeX - s.StartX, s.EndeY - s.StartY), "SL"));
         }
         g.SetPen(d.ColorSchriftPunkt, 0, 3, true);
         const int groesse = Schriftgroesse(d.SchriftGroessePunkt, a.SchriftFaktor);

@@ -141,11 +141,25 @@ std::optional<std::string> Crtf_Ausgabe::SeitenDatei(const std::string& name) {
     return (m_temp->path() / (std::to_string(++m_bildZaehler) + "_" + name)).string();
 }
 
-void Crtf_Ausgabe::ZeichneSpaeter(vistra::Scene2D&& szene, const std::string& datei,
-                                  const vistra::PictureOptions& optionen) {
+Crtf_Ausgabe::Auslassungen Crtf_Ausgabe::ZeichneSpaeter(vistra::Scene2D&& szene, const std::string& datei,
+                                                        const vistra::PictureOptions& optionen) {
     if (!m_bilder) m_bilder = std::make_unique<BildAuftraege>();
-    m_bilder->Gib([s = std::make_shared<const vistra::Scene2D>(std::move(szene)), datei, optionen] {
-        return s->SavePicture(datei, optionen);
+    // Written by the picture's thread, read once every picture is done (WarteAufBilder).
+    auto ausgelassen = std::make_shared<std::size_t>(0);
+    m_bilder->Gib([s = std::make_shared<const vistra::Scene2D>(std::move(szene)), datei, optionen,
+                   ausgelassen] { return s->SavePicture(datei, optionen, ausgelassen.get()); });
+    return ausgelassen;
+}
+
+void Crtf_Ausgabe::AuslassungsHinweis(const Auslassungen& ausgelassen) {
+    if (!ausgelassen) return;
+    const std::string eine =
+        Tr("Hinweis: 1 Beschriftung ist im Bild ausgelassen (kein freier Platz neben ihrem Objekt).");
+    const std::string mehrere =
+        Tr("Hinweis: %d Beschriftungen sind im Bild ausgelassen (kein freier Platz neben ihren Objekten).");
+    m_rtf.SpaeterAbsatz(0, [ausgelassen, eine, mehrere]() -> std::string {
+        if (*ausgelassen == 0) return {};
+        return *ausgelassen == 1 ? eine : MitZahl(mehrere, static_cast<int>(*ausgelassen));
     });
 }
 
@@ -163,7 +177,8 @@ void Crtf_Ausgabe::WarteAufBilder() {
 }
 
 // Draws the model's system view (with the loads the display settings switch on) and saves it.
-bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom) {
+Crtf_Ausgabe::Auslassungen Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx,
+                                                             int hoehePx, bool zoom) {
     CKelfData& m = *m_pKelfData;
     double bcm = 0.0, hcm = 0.0;
     PixelsToCm(breitePx, hoehePx, &bcm, &hcm);
@@ -172,8 +187,8 @@ bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, i
     ZeichneModellBild(m, m_ansicht, CalcBildFaktor(bcm, hcm), graph, zoom,
                       [&](const std::string& w) { warnungen.push_back(w); });
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
-    ZeichneSpaeter(std::move(graph), datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
-    return true;
+    return ZeichneSpaeter(std::move(graph), datei,
+                          vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
 }
 
 void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreiben) {
@@ -188,9 +203,13 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         m.Redraw2D();
         m_rtf.Absatz(0, "");
         const auto [b, h] = BildPixelVon(d);
-        if (const auto datei = SeitenDatei("system.png"); datei && SpeichereSystemBild(*datei, b, h, true))
+        Auslassungen ausgelassen;
+        if (const auto datei = SeitenDatei("system.png"); datei) {
+            ausgelassen = SpeichereSystemBild(*datei, b, h, true);
             m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
+        }
         m_rtf.Absatz(-12, "Systembeschreibung");
+        AuslassungsHinweis(ausgelassen);
         // The labels' prefixes, so that "RB2" or "TR1" in the picture can be found in the tables.
         std::string legende = Tr("Bezeichnungen im Bild: P Punkt, L Linie");
         if (!m.Auflager.IsEmpty()) legende += ", " + Tr("RB Auflager (Tabelle Lagerung)");
@@ -217,9 +236,13 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
             const int symbolLast = d.SymbolLast;
             d.SymbolLast = 1;
             const auto [b, h] = BildPixelVon(d);
-            if (const auto datei = SeitenDatei("last.png"); datei && SpeichereSystemBild(*datei, b, h, true))
+            Auslassungen ausgelassen;
+            if (const auto datei = SeitenDatei("last.png"); datei) {
+                ausgelassen = SpeichereSystemBild(*datei, b, h, true);
                 m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
+            }
             m_rtf.BenutzerAbsatz(-12, titel);
+            AuslassungsHinweis(ausgelassen);
             d.SymbolLast = symbolLast;
         }
         m_ansicht.DargestellterLastfall = 0;
@@ -307,7 +330,8 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     }
     const auto datei = SeitenDatei("ergebnis.png");
     if (!datei) return false;
-    ZeichneSpaeter(std::move(bild), *datei, vistra::PictureOptions{b, h, kBildDpi, 1.0, true});
+    const Auslassungen ausgelassen =
+        ZeichneSpaeter(std::move(bild), *datei, vistra::PictureOptions{b, h, kBildDpi, 1.0, true});
     // A legend beside the colour field of a field picture; support pictures and iso lines get none.
     bool legende = false;
     if (m.Darstellung.DrawTyp == 0 && g != nullptr && !g->lager) {
@@ -331,6 +355,7 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     }
     if (!legende) m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
     m_rtf.BenutzerAbsatz(-12, titel);
+    AuslassungsHinweis(ausgelassen);
     return true;
 }
 

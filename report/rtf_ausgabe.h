@@ -182,7 +182,12 @@ private:
     void DurchstanzKapitel();
     // The line naming the point supports without a punching point; empty when every one has one.
     std::string OhneDurchstanzText() const;
-    bool SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom);
+    // How many labels a picture drawn on the picture threads had to leave out, known once it is drawn.
+    using Auslassungen = std::shared_ptr<std::size_t>;
+    // The note under a picture's caption on the labels it had to leave out (nothing when it left out
+    // none), so that a missing value is never taken for one that is not there.
+    void AuslassungsHinweis(const Auslassungen& ausgelassen);
+    Auslassungen SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom);
     // The 3D drawing of the view, seen from the stored view block, as a PNG.
     bool SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht, int breitePx,
                          int hoehePx);
@@ -190,8 +195,8 @@ private:
     // Draws the scene into `datei` on the picture threads; the caller places the file with
     // m_rtf.SpaetesBild or SpaetesZellenBild, and CreateRTF waits for every picture before the
     // document ends.
-    void ZeichneSpaeter(vistra::Scene2D&& szene, const std::string& datei,
-                        const vistra::PictureOptions& optionen);
+    Auslassungen ZeichneSpaeter(vistra::Scene2D&& szene, const std::string& datei,
+                                const vistra::PictureOptions& optionen);
     void ZeichneSpaeter(vistra::Scene3D&& szene, const std::string& datei,
                         const vistra::PictureOptions& optionen);
     void WarteAufBilder();

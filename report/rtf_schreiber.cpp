@@ -141,4 +141,9 @@ void RtfSchreiber::RtfDatei(const std::string& datei) {
     Pruefe(writer_.InsertRtfFile(datei), "Einfügen");
 }
 
+void RtfSchreiber::SpaeterAbsatz(int ebene, std::function<std::string()> text) {
+    SchreibeWartende(false);
+    Pruefe(writer_.WriteParagraphLater(ebene, std::move(text)), "Absatz");
+}
+
 }  // namespace kelf::bericht

@@ -11,6 +11,7 @@
 //
 // Lengths are centimetres; number cells take the writer's "@N" formats.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ public:
     void SpaetesBild(const std::string& datei, double breiteCm, double hoeheCm);
     void SpaetesZellenBild(const std::string& datei, double breiteCm, double hoeheCm);
     void RtfDatei(const std::string& datei);
+    // A body paragraph of the text that `text` gives when the document ends (after the pictures drawn
+    // meanwhile): program text, translated by the caller; an empty text writes nothing.
+    void SpaeterAbsatz(int ebene, std::function<std::string()> text);
 
 private:
     bool Pruefe(rtfx::Status status, std::string_view was);

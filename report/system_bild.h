@@ -1,8 +1,9 @@
 #pragma once
-// The model's system and load pictures as the report prints them. Every label is printed, so the
-// labels that name a place (a point's name, a load's value) are placed first, beside their points
-// and arrows, and the names of lines, walls, beams and plates after them keep off every drawn line,
-// moved out with a leader where there is no room beside their object.
+// The model's system and load pictures as the report prints them. The labels that name a place (a
+// point's name, a load's value) are placed first, beside their points and arrows; the names of lines,
+// walls and beams after them stand beside their own line, anywhere along it, or are left out (the
+// report says how many under the picture); plates' names keep off every drawn line, moved out with a
+// leader where there is no room beside their object.
 
 #include "graphics/ansicht2d.h"
 #include "graphics/modell3d.h"

@@ -395,6 +395,27 @@ Status RtfDocument::fillPicture(std::size_t place, std::span<const std::uint8_t>
     return pictureGroup(bytes, p.widthCm, p.heightCm, p.maxWidthCm, p.group);
 }
 
+std::size_t RtfDocument::laterParagraph() {
+    leaveTable();
+    tableJustEnded_ = false;
+    later_.push_back({body_.size(), 0.0, 0.0, 0.0, {}});
+    return later_.size() - 1;
+}
+
+Status RtfDocument::fillParagraph(std::size_t place, int level, std::string_view text) {
+    if (place >= later_.size()) {
+        error_ = "no paragraph place " + std::to_string(place);
+        return Status::BadArgument;
+    }
+    std::string group = ParagraphStart(StyleForLevel(level));
+    if (!AppendRtfText(group, text, true).balanced) {
+        error_ = "unbalanced braces in the text \"" + std::string(text.substr(0, 80)) + "\"";
+        return Status::BadRtf;
+    }
+    later_[place].group = std::move(group) + "\\par\n";
+    return Status::Ok;
+}
+
 int RtfDocument::colourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     for (std::size_t i = 1; i < colours_.size(); ++i) {
         const auto& c = colours_[i];

@@ -78,6 +78,10 @@ public:
     std::size_t laterCellPicture(double widthCm, double heightCm);
     // The picture of a place; a place left unfilled (or filled with a failing picture) stays empty.
     Status fillPicture(std::size_t place, std::span<const std::uint8_t> bytes);
+    // A paragraph whose text comes later (it depends on a picture drawn meanwhile): its place is taken
+    // now, in order, and fillParagraph writes it; a place left unfilled holds nothing.
+    std::size_t laterParagraph();
+    Status fillParagraph(std::size_t place, int level, std::string_view text);
     Status insertPiece(const RtfPiece& piece);
 
     int colourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
@@ -104,7 +108,8 @@ private:
     std::vector<RtfColourEntry> colours_;
     std::vector<RtfStyleEntry> styles_;
     std::string body_;
-    // Pictures that come later: where in body_ each goes, the size asked for and the limit of its place.
+    // Pictures and paragraphs that come later: where in body_ each goes, the size asked for and the
+    // limit of a picture's place.
     struct LaterPicture {
         std::size_t at = 0;
         double widthCm = 0.0, heightCm = 0.0, maxWidthCm = 0.0;

@@ -98,6 +98,12 @@ struct Writer::State {
     std::optional<RtfDocument> doc;
     std::map<std::pair<int, int>, std::vector<std::uint8_t>> bitmaps;
     std::vector<std::pair<std::size_t, std::string>> laterFiles;  // picture place, its file
+    struct LaterText {
+        std::size_t place;
+        int level;
+        std::function<std::string()> text;
+    };
+    std::vector<LaterText> laterTexts;
     std::string lastError;
 };
 
@@ -134,6 +140,7 @@ Status Writer::BeginDocument(const std::string& path, int startPage, std::string
     const fs::path target = NativePath(path);
     w.doc.emplace(target, startPage, ParseHeaderBlock(headerBlock));
     w.laterFiles.clear();
+    w.laterTexts.clear();
     // The document stays open so that the calls that follow keep their order;
     // the missing folder is reported now and again by EndDocument.
     std::error_code ec;
@@ -174,6 +181,15 @@ Status Writer::EndDocument(Incomplete incomplete) {
         }
     }
     w.laterFiles.clear();
+    for (const State::LaterText& t : w.laterTexts) {
+        const std::string text = t.text ? t.text() : std::string();
+        Status s = text.empty() ? Status::Ok : w.doc->fillParagraph(t.place, t.level, text);
+        if (s != Status::Ok && pictures == Status::Ok) {
+            pictures = s;
+            pictureError = w.doc->error();
+        }
+    }
+    w.laterTexts.clear();
     const std::string content = w.doc->render();
     const fs::path target = w.doc->target();
     w.doc.reset();
@@ -190,11 +206,19 @@ Status Writer::EndDocument(Incomplete incomplete) {
 void Writer::Discard() {
     state_->doc.reset();
     state_->laterFiles.clear();
+    state_->laterTexts.clear();
     state_->lastError.clear();
 }
 
 Status Writer::WriteParagraph(int level, std::string_view text) {
     return WithDocument([&](RtfDocument& d, State&) { return d.paragraph(level, text); });
+}
+
+Status Writer::WriteParagraphLater(int level, std::function<std::string()> text) {
+    return WithDocument([&](RtfDocument& d, State& w) {
+        w.laterTexts.push_back({d.laterParagraph(), level, std::move(text)});
+        return Status::Ok;
+    });
 }
 
 Status Writer::WriteRtf(std::string_view rtf) {

@@ -44,6 +44,7 @@
 // one thread at a time; writers share nothing.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -107,6 +108,10 @@ public:
     void Discard();
 
     Status WriteParagraph(int level, std::string_view text);
+    // A paragraph whose text is known only once the pictures drawn meanwhile are done (what a picture
+    // had to leave out): its place is taken now, in order, and EndDocument asks `text` for it; an empty
+    // text writes no paragraph.
+    Status WriteParagraphLater(int level, std::function<std::string()> text);
     // Raw RTF at the current place; refused (BadRtf) when its braces do not balance.
     Status WriteRtf(std::string_view rtf);
     Status PageBreak();

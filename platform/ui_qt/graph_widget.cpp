@@ -165,6 +165,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     NutzerFenster();
     QPainter painter(this);
     labels_.clear();
+    weggelassen_ = 0;
     const vistra::Scene2D* s = Scene();
     const vistra::Scene3D* s3 = Scene3D();
     const HostServices& services = mirror_.Services();
@@ -203,17 +204,29 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         const vistra::LabelLayout layout = s->Draw(cr, area.width(), area.height(), 1.0);
         for (const vistra::PlacedText& t : vistra::PlacedTexts(*s, layout))
             labels_.push_back({s->Objects()[t.object].text.text, t.corners});
+        weggelassen_ = layout.leftOut;
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     painter.drawImage(0, 0, image);
-    if (s != nullptr && s3 == nullptr && !s->StatusText().empty()) {
+    // Labels without a free place beside their objects are left out of the plan; the status line says
+    // how many, so that a missing value is never taken for one that is not there.
+    QString status = QString::fromStdString(s != nullptr ? s->StatusText() : std::string()).trimmed();
+    if (s != nullptr && s3 == nullptr && weggelassen_ > 0) {
+        const QString hinweis =
+            weggelassen_ == 1
+                ? QString::fromUtf8("1 Beschriftung ausgelassen (kein Platz; Ansicht vergrößern)")
+                : QString::fromUtf8("%1 Beschriftungen ausgelassen (kein Platz; Ansicht vergrößern)")
+                      .arg(static_cast<qulonglong>(weggelassen_));
+        status = status.isEmpty() ? hinweis : status + QString::fromUtf8(" – ") + hinweis;
+    }
+    if (s != nullptr && s3 == nullptr && (!s->StatusText().empty() || !status.isEmpty())) {
         // The status line (hints of a running input, the extremes of a result view) along the bottom edge;
         // a hint longer than the width wraps onto a second or third line instead of losing its end (how
         // the input is ended stands last).
         const QFontMetrics fm = painter.fontMetrics();
-        const QString text = QString::fromStdString(s->StatusText());
+        const QString& text = status;
         const int innen = std::max(1, width() - 8);
         const QRect noetig = fm.boundingRect(QRect(0, 0, innen, 4 * fm.height()), Qt::TextWordWrap, text);
         const int zeilen = std::clamp((noetig.height() + fm.height() - 1) / fm.height(), 1, 3);
@@ -224,8 +237,10 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         painter.drawText(line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                          zeilen < 3 ? text : fm.elidedText(text, Qt::ElideMiddle, 3 * innen));
         status_ = line;
+        statusText_ = text;
     } else {
         status_ = QRect();
+        statusText_.clear();
     }
     painted_ = Signature();
 }

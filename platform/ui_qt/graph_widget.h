@@ -65,6 +65,10 @@ public:
     const std::vector<PaintedLabel>& PaintedLabels() const { return labels_; }
     // Where the last paint drew the scene's status line; empty when it has none.
     QRect StatusLine() const { return status_; }
+    // The text of that status line (the scene's, and how many labels the plan left out).
+    const QString& StatusShown() const { return statusText_; }
+    // The labels the last paint of a 2D scene left out (no free place beside their objects).
+    std::size_t LabelsLeftOut() const { return weggelassen_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -107,6 +111,8 @@ private:
     std::string painted_;
     std::vector<PaintedLabel> labels_;
     QRect status_;
+    QString statusText_;
+    std::size_t weggelassen_ = 0;
 };
 
 }  // namespace ui_qt

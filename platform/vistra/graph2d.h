@@ -34,6 +34,15 @@ public:
     virtual void DrawScaledText(double x, double y, double angle, double height, const std::string& text) = 0;
     // Text anchored at its lower left corner (x, y), angle in degrees, size in points whatever the zoom.
     virtual void DrawText(double x, double y, double angle, int fontSize, const std::string& text) = 0;
+    // The name of a line (a line, a section line, a wall or a beam) from (x1, y1) to (x2, y2): drawn as
+    // DrawText at the line's midpoint, and a picture that moves labels clear of others keeps it beside
+    // its line, `clearance` drawing units off it (half a band's width) and a few pixels more, anywhere
+    // along it; one that finds no such place is left out rather than moved away from its line.
+    virtual void DrawLineText(double x1, double y1, double x2, double y2, double clearance, int fontSize,
+                              const std::string& text) {
+        (void)clearance;
+        DrawText(0.5 * (x1 + x2), 0.5 * (y1 + y2), 0.0, fontSize, text);
+    }
     // The texts drawn from now on are never left out of a crowded picture (a verdict the user must read):
     // one that finds no free place beside its anchor stands at the nearest free one with a leader.
     virtual void KeepTexts(bool keep) { (void)keep; }

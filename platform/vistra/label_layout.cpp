@@ -248,6 +248,55 @@ std::optional<Pt> OrtDaneben(const Belegung& belegt, const Striche& striche, con
     return std::nullopt;
 }
 
+// The first place beside its line of a line's name (`ecken` its corners at the anchor, pixels; the line
+// from a to b in pixels, `frei` pixels on either side of it taken by the line's own band) that lies inside
+// `flaeche`, keeps a few pixels off every text placed and crosses no drawn line: a few pixels off the
+// line, at its middle, then step by step towards its ends, on either side, the side away from the
+// middle of the picture first; then a line further out. None when all are taken: a name further off
+// reads as naming whatever lies beside it.
+std::optional<Pt> OrtEntlang(const Belegung& belegt, const Striche& striche, const std::array<Pt, 4>& ecken,
+                             Pt a, Pt b, double frei, const Box& flaeche) {
+    const Box box = Huelle(ecken, {});
+    if (box.Empty()) return std::nullopt;
+    const double hw = 0.5 * (box.xmax - box.xmin), hh = 0.5 * (box.ymax - box.ymin);
+    const Pt mitte{box.xmin + hw, box.ymin + hh};
+    const double laenge = std::hypot(b.x - a.x, b.y - a.y);
+    const Pt u = laenge > 1e-9 ? Pt{(b.x - a.x) / laenge, (b.y - a.y) / laenge} : Pt{1.0, 0.0};
+    Pt n{-u.y, u.x};
+    // The outer side first: beside a slab's edge a name stands clear of what lies on the slab.
+    const Pt m{0.5 * (a.x + b.x), 0.5 * (a.y + b.y)};
+    const Pt bildMitte{0.5 * (flaeche.xmin + flaeche.xmax), 0.5 * (flaeche.ymin + flaeche.ymax)};
+    if ((m.x - bildMitte.x) * n.x + (m.y - bildMitte.y) * n.y < 0.0) n = {-n.x, -n.y};
+    // Half the box across the line and along it: the box's middle that far off the line just clears it.
+    const double quer = hw * std::abs(n.x) + hh * std::abs(n.y);
+    const double laengs = hw * std::abs(u.x) + hh * std::abs(u.y);
+    const double zeile = 2.0 * hh, g = 3.0;
+    const double rx = std::max(3.0, 0.5 * zeile), ry = 3.0;
+    // Along the line, its middle first, out to where the box reaches half its length past the line's
+    // ends (further out it would stand beside the next line).
+    std::vector<double> stellen{0.5 * laenge};
+    if (const double spiel = 0.5 * laenge - 0.5 * laengs; spiel > 0.0) {
+        constexpr int kSchritte = 12;
+        const double schritt = std::max(spiel / kSchritte, 4.0);
+        for (double s = schritt; s <= spiel + 1e-9; s += schritt)
+            stellen.insert(stellen.end(), {0.5 * laenge - s, 0.5 * laenge + s});
+    }
+    for (const double abstand : {frei + g, frei + g + zeile + 2.0})
+        for (const double s : stellen)
+            for (const double seite : {1.0, -1.0}) {
+                const double weg = seite * (quer + abstand);
+                const Pt ziel{a.x + s * u.x + weg * n.x, a.y + s * u.y + weg * n.y};
+                const Pt o{ziel.x - mitte.x, ziel.y - mitte.y};
+                const Box kandidat = Huelle(ecken, o);
+                const Box mitAbstand{kandidat.xmin - rx, kandidat.ymin - ry, kandidat.xmax + rx,
+                                     kandidat.ymax + ry};
+                if (Enthaelt(flaeche, kandidat, 0.0) && belegt.Frei(mitAbstand, 0.0) &&
+                    !striche.Kreuzt(kandidat))
+                    return o;
+            }
+    return std::nullopt;
+}
+
 // The first of a few nearby places of a text box (pixels; `ecken` its corners at the anchor) that
 // lies inside `flaeche` and covers nothing placed, else the free place that covers least; the box is
 // then marked as placed. With `striche`, a place that also crosses no drawn line comes first, however
@@ -398,6 +447,17 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
         }
         const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
         if (Huelle(ecken, {}).Empty()) continue;
+        if (o.along) {
+            // A line's name beside its line, or not at all.
+            const Pt a = view.ToPixel(o.along->ends[0]), b = view.ToPixel(o.along->ends[1]);
+            const std::optional<Pt> ort =
+                IsFinite(a) && IsFinite(b)
+                    ? OrtEntlang(belegt, striche, ecken, a, b, o.along->clearance * view.Scale(), flaeche)
+                    : std::nullopt;
+            versatz[i] = ort ? *ort : kWeggelassen;
+            if (ort) belegt.Setze(Huelle(ecken, *ort));
+            continue;
+        }
         if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche)) {
             versatz[i] = *daneben;
             belegt.Setze(Huelle(ecken, *daneben));
@@ -487,7 +547,13 @@ LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, doub
     // at its anchor, which shrank the drawing to a dot under a pile of texts: it is drawn as the
     // screen's preview draws a crowded plan, the drawing kept large and the labels that find no free
     // place beside their objects left out.
-    if (place && !weglassen && l.leftOut > 0 && !scene.WindowSet())
+    // (A line's name without room beside its line is left out in every picture: no sign of a full one.)
+    const auto voll = [&] {
+        for (std::size_t i = 0; i < l.offsets.size(); ++i)
+            if (LeftOut(l.offsets[i]) && !scene.Objects()[i].along) return true;
+        return false;
+    };
+    if (place && !weglassen && l.leftOut > 0 && !scene.WindowSet() && voll())
         l = Anordnung(scene, width, height, fontScale, place, true);
     return l;
 }
@@ -643,8 +709,9 @@ std::vector<LabelLeader> LabelLeaders(const Scene2D& scene, const ViewTransform&
     for (std::size_t i = 0; i < objekte.size() && i < offsets.size(); ++i) {
         const Object2D& o = objekte[i];
         const Pt v = offsets[i];
-        if ((v.x == 0.0 && v.y == 0.0) || LeftOut(v) || !Beweglich(o) || !scene.LayerShown(o.layer) ||
-            o.text.text.empty())
+        // A line's name stands beside its line, which shows whose it is.
+        if ((v.x == 0.0 && v.y == 0.0) || LeftOut(v) || !Beweglich(o) || o.along ||
+            !scene.LayerShown(o.layer) || o.text.text.empty())
             continue;
         std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
         for (Pt& p : ecken) p = {p.x + v.x, p.y + v.y};

@@ -6,8 +6,10 @@
 // dashed, 3 dash-dot, 4 dash-dot-dot; fill mode 0 fills closed figures
 // (polygon, rectangle, full circle), any other value outlines them.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,13 @@ struct TextData {
     bool kept = false;        // never left out of a crowded picture (CVistra2D::KeepTexts)
 };
 
+// The line a text names (CVistra2D::DrawLineText), in drawing units, and how far off it the name keeps
+// (drawing units, before the few pixels of gap): it stands anywhere beside it.
+struct NamedLine {
+    std::array<Pt, 2> ends{};
+    double clearance = 0.0;
+};
+
 struct Object2D {
     ObjectKind kind = ObjectKind::Line;
     Pen pen;
@@ -77,8 +86,9 @@ struct Object2D {
     double offset = 0.0;  // dimension: extension lines run this far past the line
     std::int32_t decimals = 2;
     std::int32_t side = 0;
-    double headSize = 0.0;  // arrow head length in drawing units
-    TextData text;          // texts and dimensions
+    double headSize = 0.0;           // arrow head length in drawing units
+    TextData text;                   // texts and dimensions
+    std::optional<NamedLine> along;  // a line's name: the line it stands beside
     std::shared_ptr<const FieldData> field;
 
     const std::vector<Pt>& Points() const { return contours.front(); }

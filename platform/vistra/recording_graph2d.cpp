@@ -40,6 +40,19 @@ void RecordingGraph2D::DrawText(double x, double y, double angle, int fontSize, 
     scene_.DrawText(x, y, angle, fontSize, text);
 }
 
+// Logged as the text at the line's midpoint that it draws; the scene keeps the line it names.
+void RecordingGraph2D::DrawLineText(double x1, double y1, double x2, double y2, double clearance,
+                                    int fontSize, const std::string& text) {
+    log_.push_back(CallLine("DrawText")
+                       .Arg(0.5 * (x1 + x2))
+                       .Arg(0.5 * (y1 + y2))
+                       .Arg(0.0)
+                       .Arg(fontSize)
+                       .Arg(text)
+                       .Done());
+    scene_.DrawLineText(x1, y1, x2, y2, clearance, fontSize, text);
+}
+
 void RecordingGraph2D::DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                                       const std::string& text) {
     log_.push_back(

@@ -19,6 +19,8 @@ public:
     void DrawRectangle(double x1, double y1, double x2, double y2) override;
     void DrawScaledText(double x, double y, double angle, double height, const std::string& text) override;
     void DrawText(double x, double y, double angle, int fontSize, const std::string& text) override;
+    void DrawLineText(double x1, double y1, double x2, double y2, double clearance, int fontSize,
+                      const std::string& text) override;
     void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                         const std::string& text) override;
     void DrawScaledDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,

@@ -145,6 +145,14 @@ void Scene2D::DrawText(double x, double y, double angle, int fontSize, const std
     o.text = {text, angle, static_cast<double>(fontSize), 0.0, keepTexts_};
 }
 
+void Scene2D::DrawLineText(double x1, double y1, double x2, double y2, double clearance, int fontSize,
+                           const std::string& text) {
+    if (!Accept({x1, y1, x2, y2, clearance})) return;
+    Object2D& o = Add(ObjectKind::Text, {{0.5 * (x1 + x2), 0.5 * (y1 + y2)}});
+    o.text = {text, 0.0, static_cast<double>(fontSize), 0.0, keepTexts_};
+    o.along = NamedLine{{Pt{x1, y1}, Pt{x2, y2}}, std::abs(clearance)};
+}
+
 void Scene2D::DrawScaledText(double x, double y, double angle, double height, const std::string& text) {
     if (!Accept({x, y, angle, height})) return;
     Object2D& o = Add(ObjectKind::Text, {{x, y}});
@@ -385,7 +393,8 @@ Status Scene2D::SaveAsFile(const std::string& path) {
     return SavePicture(path, options);
 }
 
-Status Scene2D::SavePicture(const std::string& path, const PictureOptions& options) const {
+Status Scene2D::SavePicture(const std::string& path, const PictureOptions& options,
+                            std::size_t* labelsLeftOut) const {
     const double band = std::min(TitleBandHeight(options.fontScale), 0.5 * options.height);
     std::size_t weggelassen = 0;
     Status s = WritePictureFile(
@@ -399,6 +408,7 @@ Status Scene2D::SavePicture(const std::string& path, const PictureOptions& optio
             cairo_restore(cr);
         },
         options.compact);
+    if (labelsLeftOut != nullptr) *labelsLeftOut = s ? weggelassen : 0;
     // Written, but not every label is in it: the reader of the picture should know.
     if (s && weggelassen > 0)
         s.message = std::to_string(weggelassen) +

@@ -62,6 +62,8 @@ public:
     void DrawRectangle(double x1, double y1, double x2, double y2) override;
     void DrawScaledText(double x, double y, double angle, double height, const std::string& text) override;
     void DrawText(double x, double y, double angle, int fontSize, const std::string& text) override;
+    void DrawLineText(double x1, double y1, double x2, double y2, double clearance, int fontSize,
+                      const std::string& text) override;
     void KeepTexts(bool keep) override { keepTexts_ = keep; }
     void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                         const std::string& text) override;
@@ -118,8 +120,10 @@ public:
     const Graph2DEvents& EventHandlers() const { return events_; }
 
     // Pictures of any size, apart from the client area. A picture written without some of its labels
-    // (no free place in a crowded drawing) is ok with a message saying how many.
-    Status SavePicture(const std::string& path, const PictureOptions& options) const;
+    // (no free place in a crowded drawing) is ok with a message saying how many; `labelsLeftOut`, when
+    // given, gets their number.
+    Status SavePicture(const std::string& path, const PictureOptions& options,
+                       std::size_t* labelsLeftOut = nullptr) const;
     // Draws the drawing area of a picture or of a window of that size (pixels, below any title band): the
     // view fitted or set, every label moved clear of those placed before it. The screen and the pictures
     // both draw through here, so that a label reads on screen where it reads in the report. Returns the

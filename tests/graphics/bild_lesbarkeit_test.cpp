@@ -234,10 +234,14 @@ TEST(Lesbarkeit, TheLabelsOfASmallOpeningDoNotPileUp) {
         g.SetClientArea(0, 0, breite, hoehe);
         DrawGraph2D(m, Ansicht2D{}, g, {});
         BildFenster(m, g, false);
-        const auto texte = vistra::PlacedTexts(g, vistra::LayOutLabels(g, breite, hoehe));
+        const vistra::LabelLayout layout = vistra::LayOutLabels(g, breite, hoehe);
+        const auto texte = vistra::PlacedTexts(g, layout);
         std::vector<std::string> namen;
         for (const auto& t : texte) namen.push_back(g.Objects()[t.object].text.text);
-        ASSERT_GE(texte.size(), 17u);  // 8 points, 8 lines, the plate
+        // 8 points, 8 lines, the plate: a line's name without room beside its line is left out, and
+        // counted, rather than moved away from it.
+        ASSERT_GE(texte.size() + layout.leftOut, 17u);
+        ASSERT_GE(texte.size(), 13u);
         EXPECT_NE(std::find(namen.begin(), namen.end(), "P5(x=2.85 y=2.85)"), namen.end());
         for (std::size_t i = 0; i < texte.size(); ++i) {
             for (const auto p : texte[i].corners)

@@ -286,12 +286,12 @@ TEST(Balken2D, BandLabelAndItsOwnPickId) {
     vistra::RecordingGraph2D g;
     DrawBalken2D(m, Ansicht2D{}, g, false);
     // Pickable by the line it lies on (line 5 × 9 + 8, not beam 1's number), never the background id;
-    // label 15/30 above the midpoint.
+    // its name drawn at the midpoint, to stand beside the band in the picture.
     EXPECT_EQ(Aufrufe(g.Log(), "SetPickId").at(0),
               "SetPickId(" + std::to_string(kelf::ObjektId(5, kelf::kObjektBalken)) + ", 3)");
     EXPECT_EQ(Aufrufe(g.Log(), "DrawPolygon").size(), 1u);
     EXPECT_EQ(Aufrufe(g.Log(), "DrawLine").size(), 4u);
-    EXPECT_EQ(Aufrufe(g.Log(), "DrawText").at(0), "DrawText(2, 0.5, 0, 15, \"TR1\")");
+    EXPECT_EQ(Aufrufe(g.Log(), "DrawText").at(0), "DrawText(2, 0, 0, 15, \"TR1\")");
     // The result view's outline: no fill; the delete filters of other kinds draw it unpickable.
     Ansicht2D linienLoeschen;
     linienLoeschen.Auswahlmodus = 12;

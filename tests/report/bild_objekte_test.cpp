@@ -95,6 +95,107 @@ TEST(BildObjekte, NamesOfLinesWallsBeamsAndPlatesStandOffTheLines) {
     }
 }
 
+// Pixels between the segment from a to b and the box (0 where they meet).
+double StreckeBisBox(vistra::Pt a, vistra::Pt b, const vistra::Box& box) {
+    const auto drin = [&](vistra::Pt p) {
+        return p.x >= box.xmin && p.x <= box.xmax && p.y >= box.ymin && p.y <= box.ymax;
+    };
+    if (drin(a) || drin(b) || vistra::SegmentCrossesBox(a, b, box)) return 0.0;
+    const auto punktBox = [&](vistra::Pt p) {
+        return std::hypot(std::max({box.xmin - p.x, 0.0, p.x - box.xmax}),
+                          std::max({box.ymin - p.y, 0.0, p.y - box.ymax}));
+    };
+    const auto punktStrecke = [&](vistra::Pt p) {
+        const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+        const double t = ll > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+        return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+    };
+    double d = std::min(punktBox(a), punktBox(b));
+    for (const vistra::Pt e : {vistra::Pt{box.xmin, box.ymin}, vistra::Pt{box.xmax, box.ymin},
+                               vistra::Pt{box.xmax, box.ymax}, vistra::Pt{box.xmin, box.ymax}})
+        d = std::min(d, punktStrecke(e));
+    return d;
+}
+
+// Draws the picture as the report does; every name of a line, a wall or a beam stands beside its own
+// line: its box within two text lines of the line's band (0.1 m either side at the default catch
+// radius). Names that find no such place are left out and counted; returns the names checked.
+int NamenAnIhrenLinien(const CKelfData& m, int lastfall, std::size_t* ausgelassen = nullptr) {
+    const auto [b, h] = kelf::bericht::BildPixelVon(m.Darstellung);
+    double bcm = 0.0, hcm = 0.0;
+    Crtf_Ausgabe::PixelsToCm(b, h, &bcm, &hcm);
+    kelf::grafik::Ansicht2D ansicht;
+    ansicht.DargestellterLastfall = lastfall;
+    vistra::Scene2D g;
+    kelf::bericht::ZeichneModellBild(m, ansicht, Crtf_Ausgabe::CalcBildFaktor(bcm, hcm), g, true, {});
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, b, h);
+    if (ausgelassen != nullptr) *ausgelassen = layout.leftOut;
+    const double band = 0.002 * kelf::grafik::Ansicht2D{}.Fangradius * layout.view.Scale();
+    int namen = 0;
+    for (const vistra::PlacedText& t : vistra::PlacedTexts(g, layout)) {
+        const vistra::Object2D& o = g.Objects()[t.object];
+        const std::string& text = o.text.text;
+        const bool linie = text.size() > 1 && text[0] == 'L' && Ziffer(text[1]);
+        if (!linie &&
+            !(text.size() > 2 && (text.rfind("RB", 0) == 0 || text.rfind("TR", 0) == 0) && Ziffer(text[2])))
+            continue;
+        // Its line: the one named, else (a wall's or a beam's name, drawn at each of its lines) the line
+        // whose middle the name is drawn at.
+        const CKelfLinie* eigene = nullptr;
+        double naechste = INFINITY;
+        for (const CKelfLinie& l : m.Linien) {
+            if (l.StartPunkt.IsNull() || l.EndPunkt.IsNull()) continue;
+            if (linie && text.rfind("L" + std::to_string(l.LinienNummer), 0) == 0 &&
+                !Ziffer(text[1 + std::to_string(l.LinienNummer).size()])) {
+                eigene = &l;
+                break;
+            }
+            const double mx = 0.5 * (l.StartPunkt.Get()->X.GetValue() + l.EndPunkt.Get()->X.GetValue());
+            const double my = 0.5 * (l.StartPunkt.Get()->Y.GetValue() + l.EndPunkt.Get()->Y.GetValue());
+            const double d = std::hypot(mx - o.Points()[0].x, my - o.Points()[0].y);
+            if (!linie && d < naechste) naechste = d, eigene = &l;
+        }
+        // (A column's name stands at its point.)
+        if (eigene == nullptr || (!linie && naechste > 1e-6)) continue;
+        ++namen;
+        const vistra::Pt a = layout.view.ToPixel(
+            {eigene->StartPunkt.Get()->X.GetValue(), eigene->StartPunkt.Get()->Y.GetValue()});
+        const vistra::Pt e =
+            layout.view.ToPixel({eigene->EndPunkt.Get()->X.GetValue(), eigene->EndPunkt.Get()->Y.GetValue()});
+        vistra::Box box;
+        for (const vistra::Pt p : t.corners) box.Add(p);
+        EXPECT_LE(StreckeBisBox(a, e, box), band + 2.0 * (box.ymax - box.ymin))
+            << text << " at (" << box.xmin << ", " << box.ymin << ") stands away from L"
+            << eigene->LinienNummer << " (" << a.x << ", " << a.y << ")-(" << e.x << ", " << e.y << ")";
+    }
+    return namen;
+}
+
+// The system picture and the load pictures of both examples as their reports print them: "L7" beside
+// the left edge, not at the top right of the picture.
+TEST(BildObjekte, NamesOfLinesWallsAndBeamsStandBesideTheirOwnLine) {
+    for (const std::string beispiel : {"platte.qxx", "deckenplatte.qxx"}) {
+        SCOPED_TRACE(beispiel);
+        CKelfData m;
+        Lies(m, beispiel);
+        const CKelfDarstellung gespeichert = m.Darstellung;
+        kelf::bericht::SetzeSystemBildDarstellung(m);
+        std::size_t ausgelassen = 0;
+        EXPECT_GE(NamenAnIhrenLinien(m, 0, &ausgelassen), 8);
+        m.Darstellung = gespeichert;
+        if (const auto it = m.Ausgabe2D.find(150003); it != m.Ausgabe2D.end()) m.Darstellung = it->second;
+        m.Darstellung.SymbolLast = 1;
+        for (const int lastfall : {1, 2}) {
+            SCOPED_TRACE(lastfall);
+            const int namen = NamenAnIhrenLinien(m, lastfall, &ausgelassen);
+            // Each of platte's seven lines has its name beside it, or it is counted as left out.
+            if (beispiel == "platte.qxx") {
+                EXPECT_GE(namen + static_cast<int>(ausgelassen), static_cast<int>(m.Linien.GetCount()));
+            }
+        }
+    }
+}
+
 // The 24 × 24 cm column of deckenplatte, whose punching point knows it, is a 0.24 m square in the
 // deflection picture and the system picture, and no circle stands at its centre.
 TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {

@@ -13,8 +13,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -197,6 +199,70 @@ TEST_F(Vorschau, ThePlanLabelsEveryLoadWithAnArrowOfItsOwn) {
             o.pickId > 0)
             schaefte.insert({std::lround(o.Points()[0].x * 1000), std::lround(o.Points()[0].y * 1000)});
     EXPECT_GE(schaefte.size(), 2u) << "the two loads share one arrow";
+}
+
+// The two-field example in the loads chapter: each line's name beside its own line (within two text
+// lines of the 0.1 m band of its wall); with names too large for the room beside their lines the plan
+// leaves them out and its status line says how many.
+TEST_F(Vorschau, LineNamesStandBesideTheirLinesAndTheLeftOutAreCounted) {
+    const fs::path pos = ordner_.path() / "platte.qxx";
+    fs::copy_file(fs::path(src_) / "examples" / "platte.qxx", pos);
+    std::size_t ausgelassen = 0;
+    const auto pruefe = [&](std::size_t mindestens) {
+        Oeffne(pos);
+        Reiter(kTabBelastung);
+        ui_qt::GraphWidget* g = Grafik();
+        ASSERT_NE(g, nullptr);
+        QApplication::processEvents();
+        g->repaint();
+        const CKelfData& m = dlg_->Model();
+        const QPoint ecke = g->DrawingArea().topLeft();
+        // Pixels per metre of the plan: the 10 m of the slab's length.
+        const double massstab = (g->PixelOf(10, 0).x() - g->PixelOf(0, 0).x()) / 10.0;
+        std::size_t namen = 0;
+        for (const auto& l : g->PaintedLabels()) {
+            if (l.text.size() < 2 || l.text[0] != 'L' || !std::isdigit(static_cast<unsigned char>(l.text[1])))
+                continue;
+            const CKelfLinie* linie = m.GetLinie(std::atoi(l.text.c_str() + 1));
+            ASSERT_NE(linie, nullptr) << l.text;
+            ++namen;
+            const QPoint a =
+                g->PixelOf(linie->StartPunkt.Get()->X.GetValue(), linie->StartPunkt.Get()->Y.GetValue());
+            const QPoint e =
+                g->PixelOf(linie->EndPunkt.Get()->X.GetValue(), linie->EndPunkt.Get()->Y.GetValue());
+            vistra::Box box;
+            for (const vistra::Pt p : l.corners) box.Add(vistra::Pt{p.x + ecke.x(), p.y + ecke.y()});
+            // The box's distance from the line: from its middle across the line, less its half extent.
+            const double dx = e.x() - a.x(), dy = e.y() - a.y(), laenge = std::hypot(dx, dy);
+            ASSERT_GT(laenge, 0.0);
+            const double mx = 0.5 * (box.xmin + box.xmax), my = 0.5 * (box.ymin + box.ymax);
+            const double quer = std::fabs((mx - a.x()) * dy - (my - a.y()) * dx) / laenge;
+            const double halb =
+                0.5 * ((box.xmax - box.xmin) * std::fabs(dy) + (box.ymax - box.ymin) * std::fabs(dx)) /
+                laenge;
+            const double entlang = ((mx - a.x()) * dx + (my - a.y()) * dy) / laenge;
+            EXPECT_LE(quer - halb, 0.1 * massstab + 2.0 * (box.ymax - box.ymin)) << l.text;
+            EXPECT_TRUE(entlang >= -halb && entlang <= laenge + halb) << l.text << " beyond the line's ends";
+        }
+        EXPECT_GE(namen + g->LabelsLeftOut(), mindestens);
+        ausgelassen = g->LabelsLeftOut();
+        if (g->LabelsLeftOut() > 0)
+            EXPECT_TRUE(g->StatusShown().contains(QString::number(g->LabelsLeftOut()) + " Beschriftung"))
+                << g->StatusShown().toStdString();
+        else
+            EXPECT_FALSE(g->StatusShown().contains("ausgelassen")) << g->StatusShown().toStdString();
+        Schliesse();
+    };
+    ASSERT_NO_FATAL_FAILURE(pruefe(7));
+    // The lines' names with their lengths at 40 pt: left out where they have no room, and said so.
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    d.Darstellung.SchriftLinie = 1;
+    d.Darstellung.TypSchriftLinie = 1;
+    d.Darstellung.SchriftGroesseLinie = 40;
+    ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    ASSERT_NO_FATAL_FAILURE(pruefe(7));
+    EXPECT_GT(ausgelassen, 0u);
 }
 
 // 3D follows the input: the deflection factor set back redraws at once, and so does a load's new value.
