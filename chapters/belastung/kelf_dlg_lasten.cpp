@@ -11,6 +11,7 @@
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/list_box_style.h"
 #include "platform/ui/message_service.h"
 
 namespace {
@@ -35,7 +36,8 @@ void DefineLastenTemplate() {
         {ControlKind::Custom, D::IDC_LASTEN_GRID, "", {5, 25, 625, 430}, T},
         {ControlKind::Static, D::IDC_KOLLEKTIVE_TEXT, "Lastkollektive:", {640, 5, 830, 23}, V},
         {ControlKind::Custom, D::IDC_LASTFALL_GRID, "", {640, 50, 880, 260}, T},
-        {ControlKind::ListBox, D::IDC_KOLLEKTIVE, "", {640, 275, 880, 495}, T},
+        // A combination's formula is read whole in the list: a long one continues on the next line.
+        {ControlKind::ListBox, D::IDC_KOLLEKTIVE, "", {640, 275, 880, 495}, T | ui::LBS_WRAPENTRIES},
         {ControlKind::Static, D::IDC_LASTFALL_TEXT, "Lastfall darstellen:", {5, 482, 110, 498}, V},
         {ControlKind::ComboBox, D::IDC_LASTFALL, "", {115, 480, 205, 600}, T | ui::CBS_DROPDOWNLIST},
         {ControlKind::Static, D::IDC_FAKTOR_TEXT, "Lastverhältnisfaktor:", {270, 482, 385, 498}, V},
@@ -263,20 +265,21 @@ void CKelfDlgLasten::RecalcLayout() {
     if (a.GetCount() == 0) {
         const int band = m_lastenGrid.GetGroupHeaderHeight();
         // The button that forms the combinations keeps its whole text in a row of its own above the
-        // row of the factor, right under the grid.
+        // row of the factor, right under the combinations it forms.
         // The loads get three quarters of the page, so that their columns (a load's text among
-        // them) show whole in a narrow window; the combinations right of them keep room for one of two
-        // actions (a longer one scrolls and has its whole text as tooltip).
-        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 76, 100, 5, band + 5, 5, -50);
+        // them) show whole in a narrow window. The combinations stand under them as wide, so that a
+        // formula reads whole on its line ("LK[3],Ed = 1,35*(1)+1,50*(2)"); the load cases and their
+        // actions right of both take the page's height.
+        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 76, 58, 5, band + 5, 5, 0);
+        a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 0, 58, 76, 58, 5, 5, 5, 23);
+        a.Add(GetDlgItem(IDC_KOLLEKTIVE), 0, 58, 76, 100, 5, 25, 5, -50);
         // The label as wide as its text wherever the page is narrow, its list right of it.
         a.Add(GetDlgItem(IDC_LASTFALL_TEXT), 0, 100, 0, 100, 0, -18, 110, 0);
         a.Add(GetDlgItem(IDC_LASTFALL), 0, 100, 10, 100, 115, -20, 115, 0);
         a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 30, 100, 30, 100, -3, -18, 115, 0);
         a.Add(GetDlgItem(IDC_FAKTOR), 30, 100, 30, 100, 120, -20, 165, 0);
         a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 76, 100, 76, 100, -135, -45, 5, -23);
-        a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 76, 0, 98, 0, 10, 5, 0, 23);
-        a.Add(GetDlgItem(IDC_LASTFALL_GRID), 76, 10, 98, 52, 10, 0, 0, 0);
-        a.Add(GetDlgItem(IDC_KOLLEKTIVE), 76, 55, 98, 100, 10, 0, 0, 0);
+        a.Add(GetDlgItem(IDC_LASTFALL_GRID), 76, 0, 98, 100, 10, 5, 0, -50);
     }
     a.Reposition(GetClientRect());
     if (m_lastenGrid.IsWindow()) m_lastenGrid.FitColumns();

@@ -375,12 +375,12 @@ void CKelfDlgSystem::OnSize(int cx, int cy) {
         const struct {
             int id, l, t, r, b, ol, ot, or_, ob;
         } anker[] = {
-            // The three tables share the page's whole width, each with room for its three columns (the
-            // regions' two: a number and a list, whose heads take two lines where they must; the lines'
-            // heads cannot).
-            {IDC_GRID_PUNKT, 0, 0, 33, 87, 5, kopf, 0, 5},
-            {IDC_GRID_LINIE, 33, 0, 68, 87, 5, kopf, 0, 5},
-            {IDC_GRID_REGION, 68, 0, 100, 87, 5, kopf, -5, 5},
+            // The three tables share the page's whole width, each with room for its three columns and a
+            // vertical scroll bar, their heads on two lines where they must ("Punkt-" over "nummer"):
+            // the points' coordinates are the widest values.
+            {IDC_GRID_PUNKT, 0, 0, 36, 87, 5, kopf, 0, 5},
+            {IDC_GRID_LINIE, 36, 0, 65, 87, 5, kopf, 0, 5},
+            {IDC_GRID_REGION, 65, 0, 100, 87, 5, kopf, -5, 5},
             // Two rows under the grids: the plate and how its geometry is entered, then the files.
             {IDC_PLATTE_TEXT, 0, 100, 10, 100, 0, -45, 0, -25},
             // The plate's box as wide as its longest entry ("1-12 global") in a narrow window.

@@ -31,7 +31,7 @@ void SystemGrid::Spalten(std::initializer_list<std::pair<std::string_view, int>>
     Init(2, static_cast<int>(spalten.size()), 1, 0);
     std::vector<GridColumnTitle> titel;
     for (const auto& [text, gewicht] : spalten) titel.push_back({gruppe, text, gewicht});
-    SetColumnTitles(*this, titel, [this](std::string_view text) { return T(text); });
+    SetColumnTitles(*this, titel, [this](std::string_view text) { return MitTrennstelle(T(text)); });
     FitColumns();
 }
 

@@ -29,12 +29,27 @@ std::string LinienText(const CKelfRegion& r) {
 }  // namespace
 
 void CKelfDlgSystemGridRegion::InitGrid() {
-    Spalten({{"Platten-/Lochnr.", 30}, {"Linienliste(z.B. 1,2,3,4)", 70}}, "Bereichsdefinition");
+    Spalten({{"Platten-/Lochnr.", 25}, {"Linienliste(z.B. 1,2,3,4)", 50}, {"Art", 25}}, "Bereichsdefinition");
 }
 
 void CKelfDlgSystemGridRegion::InitRow(int row) {
     SetCellType(row, 0, GRIDCELL_INT);
     SetCellType(row, 1, GRIDCELL_TEXT);
+    SetCellType(row, kArt, GRIDCELL_TEXT);
+}
+
+std::string CKelfDlgSystemGridRegion::Art(const CKelfRegion& r) const {
+    if (r.RegionGeschlossen == 0) return T("offen");
+    return T(r.IstLoch() ? "Loch" : "Platte");
+}
+
+void CKelfDlgSystemGridRegion::ZeigeArten() {
+    int row = 1;
+    for (const CKelfRegion& r : m_model->Regionen) {
+        if (row > Datensaetze()) break;
+        SetCellText(row, kArt, Art(r));
+        ++row;
+    }
 }
 
 void CKelfDlgSystemGridRegion::ExchangeModel(bool save) {
@@ -53,18 +68,23 @@ void CKelfDlgSystemGridRegion::ExchangeModel(bool save) {
         InitRow(row);
         SetCellInt(row, 0, r.RegionsNummer);
         SetCellText(row, 1, LinienText(r));
+        SetCellText(row, kArt, Art(r));
         ++row;
     }
     InitRow(row);
     SetCellText(row, 0, "");
     SetCellText(row, 1, "");
+    SetCellText(row, kArt, "");
     if (m_abgelehnt) {
         // The number cell is typed: its raw text goes back as it was typed.
         SetItemText(row, 0, m_abgelehnt->first);
         SetCellText(row, 1, m_abgelehnt->second);
     }
     m_abgelehnt.reset();
+    // What a row is follows from the model, never from typing.
+    for (int r = 1; r < GetRowCount(); ++r) SetCellReadOnly(r, kArt, true);
     NachAufbau(2);
+    Kontextmenue(3);
 }
 
 void CKelfDlgSystemGridRegion::OnCellEdited(int row, int col, int /*type*/) {
@@ -147,8 +167,13 @@ bool CKelfDlgSystemGridRegion::NeueRegion(int nummer, const std::string& liste) 
     InitRow(GetRowCount() - 1);
     SetCellText(GetRowCount() - 1, 0, "");
     SetCellText(GetRowCount() - 1, 1, "");
+    SetCellText(GetRowCount() - 1, kArt, "");
+    SetCellReadOnly(GetRowCount() - 1, kArt, true);
     NachAufbau(2);
+    Kontextmenue(3);
     Schlusspruefung();
+    // The answer to plate or hole shows in the new row.
+    if (m_model->GetRegion(nummer) != nullptr) ZeigeArten();
     return true;
 }
 

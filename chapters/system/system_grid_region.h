@@ -12,6 +12,9 @@
 //
 // A region whose list names a line that no longer exists is kept and marked
 // not closed: the table never deletes a region on its own.
+//
+// A third column, read-only, tells what each row is: "Platte", "Loch" or
+// "offen" (its lines form no closed chain, so it is neither yet).
 
 #include <optional>
 #include <string>
@@ -35,7 +38,12 @@ public:
     void OnContextMenuCommand(int row, int col, int id) override;
     void ExchangeModel(bool save) override;
 
+    static constexpr int kArt = 2;
+
 private:
+    std::string Art(const CKelfRegion& r) const;
+    // The third column of every region row, after the plate-or-hole question.
+    void ZeigeArten();
     // false: the row was refused and no region made.
     bool NeueRegion(int nummer, const std::string& liste);
     // Judges every region on its own lines; asks plate or hole for a region

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "foundation/expr/number_text.h"
 #include "platform/tramo/tramo.h"
@@ -12,6 +13,15 @@ namespace kelf::system {
 
 std::string Tr(std::string_view klasse, std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", klasse, text);
+}
+
+std::string MitTrennstelle(std::string titel) {
+    // The compounds among the tables' titles and where they join.
+    static constexpr std::pair<std::string_view, std::size_t> kFugen[] = {
+        {"Punktnummer", 5}, {"Liniennummer", 6}, {"Anfangspunkt", 7}, {"Endspunkt", 4}};
+    for (const auto& [wort, fuge] : kFugen)
+        if (titel == wort) return titel.insert(fuge, "\u00AD");
+    return titel;
 }
 
 std::string FormatZahlen(std::string_view format, std::initializer_list<int> zahlen) {

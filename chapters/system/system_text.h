@@ -17,6 +17,10 @@ std::string Tr(std::string_view klasse, std::string_view text);
 std::string FormatZahlen(std::string_view format, std::initializer_list<int> zahlen);
 // The translated format filled with the numbers.
 std::string TrZahlen(std::string_view klasse, std::string_view format, std::initializer_list<int> zahlen);
+// A column title of the tables that is one long compound ("Punktnummer") with
+// a soft hyphen at its joint, so that a narrow table shows it on two lines
+// ("Punkt-" over "nummer") and a wide one whole; another title as it is.
+std::string MitTrennstelle(std::string titel);
 // A number with two decimals ("%.2lf").
 std::string ZweiStellen(double wert);
 // Reads a number from a text: a decimal comma is accepted; surrounding spaces

@@ -33,11 +33,13 @@
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_box_style.h"
 #include "platform/ui/tab_ctrl.h"
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/item_fit.h"
+#include "platform/ui_qt/list_wrap.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/owner_draw.h"
 #include "platform/ui_qt/rich_text_edit.h"
@@ -435,7 +437,7 @@ public:
 
 class ListBinding : public Binding {
 public:
-    ListBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QListWidget(parent)) {
+    ListBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new WrappingList(parent)) {
         auto* l = static_cast<QListWidget*>(widget.data());
         ui::Window* win = &w;
         QObject::connect(l, &QListWidget::itemClicked, l, [l, win, &m](QListWidgetItem* item) {
@@ -448,15 +450,19 @@ public:
         });
     }
     void Sync(ui::Window& w) override {
-        auto* l = static_cast<QListWidget*>(widget.data());
+        auto* l = static_cast<WrappingList*>(widget.data());
         auto& model = As<ui::ListBox>(w);
         l->setSelectionMode(model.IsMultiSel() ? QAbstractItemView::MultiSelection
                                                : QAbstractItemView::SingleSelection);
+        const bool wrap = (model.GetStyle() & ui::LBS_WRAPENTRIES) != 0;
         while (l->count() > model.GetCount()) delete l->takeItem(l->count() - 1);
         for (int i = 0; i < model.GetCount(); ++i) {
             if (i >= l->count()) l->addItem(QString());
             QListWidgetItem* item = l->item(i);
-            if (item->text() != Q(model.GetText(i))) item->setText(Q(model.GetText(i)));
+            if (wrap)
+                l->SetEntry(i, Q(model.GetText(i)));
+            else if (item->text() != Q(model.GetText(i)))
+                item->setText(Q(model.GetText(i)));
             item->setSelected(model.GetSel(i));
         }
         TipCutItems(*l);

@@ -354,15 +354,17 @@ void GridTable::SyncFrom(ui::Window& w) {
 
 namespace {
 
-// A head's text on two lines, broken after a hyphen or at a space where the wider line is narrowest; the
-// text itself where it has no such place.
+// A head's text on two lines, broken after a hyphen, at a space or at a soft hyphen (which then shows as
+// a hyphen: "Punkt-" over "nummer") where the wider line is narrowest; the text itself where it has no
+// such place.
 QString TwoLines(const QFontMetrics& fm, const QString& text) {
     QString best = text;
     int widest = fm.horizontalAdvance(text);
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
-        const bool hyphen = text[i - 1] == u'-', space = text[i] == u' ';
-        if (!hyphen && !space) continue;
-        const QString first = text.left(i), second = text.mid(space ? i + 1 : i);
+        const bool hyphen = text[i - 1] == u'-', space = text[i] == u' ', soft = text[i] == QChar::SoftHyphen;
+        if (!hyphen && !space && !soft) continue;
+        const QString first = soft ? text.left(i) + u'-' : text.left(i);
+        const QString second = text.mid(space || soft ? i + 1 : i);
         const int wider = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
         if (wider < widest) {
             widest = wider;

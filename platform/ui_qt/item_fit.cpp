@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "platform/ui_qt/list_wrap.h"
 #include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
@@ -23,10 +24,6 @@ int Need(const QFontMetrics& fm, const QString& text) {
     int widest = 0;
     for (const QString& line : text.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
     return widest + TextReserve(fm, widest);
-}
-
-int ListRoom(const QListWidget& l) {
-    return l.viewport()->width() - 2 * TextMargin(l);
 }
 
 bool ScrollsSideways(const QAbstractScrollArea& a) {
@@ -89,9 +86,13 @@ QString Finding(const QWidget& w, const QString& text, int need, int room) {
 
 }  // namespace
 
+int ListTextRoom(const QListWidget& l) {
+    return l.viewport()->width() - 2 * TextMargin(l);
+}
+
 void TipCutItems(QListWidget& list) {
     const QFontMetrics fm = list.fontMetrics();
-    const int room = ListRoom(list);
+    const int room = ListTextRoom(list);
     for (int i = 0; i < list.count(); ++i) {
         QListWidgetItem* item = list.item(i);
         const QString tip = Need(fm, item->text()) > room ? item->text() : QString();
@@ -126,12 +127,14 @@ std::vector<QString> UnreadableItems(const QWidget& w) {
     std::vector<QString> out;
     const QFontMetrics fm = w.fontMetrics();
     if (const auto* l = qobject_cast<const QListWidget*>(&w)) {
-        if (ScrollsSideways(*l)) return out;
-        const int room = ListRoom(*l);
+        const int room = ListTextRoom(*l);
         for (int i = 0; i < l->count(); ++i) {
             const QListWidgetItem* item = l->item(i);
             if (item->isHidden()) continue;
-            if (const int need = Need(fm, item->text()); need > room && item->toolTip() != item->text())
+            // An entry of a list that wraps its entries (formulas) is read in the list, nowhere else.
+            const bool whole = IsWrappedEntry(*item);
+            if (!whole && (ScrollsSideways(*l) || item->toolTip() == item->text())) continue;
+            if (const int need = Need(fm, item->text()); need > room)
                 out.push_back(Finding(w, item->text(), need, room));
         }
     } else if (const auto* t = qobject_cast<const QTreeWidget*>(&w)) {

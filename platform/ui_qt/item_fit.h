@@ -4,7 +4,8 @@
 // cut at its right edge, a column of a list control or tree elides it, and a
 // drop list cuts the entry once it is chosen: a combination "1,35*(1)+1,5…"
 // reads as another one. Such an entry is readable when the control scrolls
-// sideways to it or when its tooltip holds its whole text.
+// sideways to it or when its tooltip holds its whole text; an entry of a list
+// that wraps its entries (list_wrap.h) only when it shows whole in the list.
 
 #include <QString>
 #include <vector>
@@ -15,6 +16,9 @@ class QTreeWidget;
 class QWidget;
 
 namespace ui_qt {
+
+// The width a list box gives the text of its entries.
+int ListTextRoom(const QListWidget& list);
 
 // Gives every cut entry its whole text as tooltip (and takes it from one that fits again).
 void TipCutItems(QListWidget& list);
