@@ -264,22 +264,22 @@ void CKelfDlgLasten::RecalcLayout() {
     CLayoutAnchors& a = Anchors();
     if (a.GetCount() == 0) {
         const int band = m_lastenGrid.GetGroupHeaderHeight();
-        // The button that forms the combinations keeps its whole text in a row of its own above the
-        // row of the factor, right under the combinations it forms.
-        // The loads get three quarters of the page, so that their columns (a load's text among
-        // them) show whole in a narrow window. The combinations stand under them as wide, so that a
-        // formula reads whole on its line ("LK[3],Ed = 1,35*(1)+1,50*(2)"); the load cases and their
-        // actions right of both take the page's height.
-        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 76, 58, 5, band + 5, 5, 0);
-        a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 0, 58, 76, 58, 5, 5, 5, 23);
-        a.Add(GetDlgItem(IDC_KOLLEKTIVE), 0, 58, 76, 100, 5, 25, 5, -50);
-        // The label as wide as its text wherever the page is narrow, its list right of it.
+        // The loads take the page's whole width, so that their columns (a load's text among them)
+        // show whole at a large font. Under them, in the order of the work: the load cases with their
+        // actions, then the combinations formed from them, as wide as the rest of the page so that a
+        // formula reads whole on its line ("LK[3],Ed = 1,35*(1)+1,50*(2)"); the button that forms
+        // them right under the combinations, in a row of its own above the row of the factor.
+        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 100, 58, 5, band + 5, -5, 0);
+        a.Add(GetDlgItem(IDC_LASTFALL_GRID), 0, 58, 30, 100, 5, 25, 0, -50);
+        a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 30, 58, 100, 58, 10, 5, -5, 23);
+        a.Add(GetDlgItem(IDC_KOLLEKTIVE), 30, 58, 100, 100, 10, 25, -5, -50);
+        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 100, 100, 100, 100, -140, -45, -5, -23);
+        // The bottom row keeps its widths whatever the page's: each label as wide as its text, each
+        // field right of its label (a share of a narrow page put the factor's label over the list).
         a.Add(GetDlgItem(IDC_LASTFALL_TEXT), 0, 100, 0, 100, 0, -18, 110, 0);
-        a.Add(GetDlgItem(IDC_LASTFALL), 0, 100, 10, 100, 115, -20, 115, 0);
-        a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 30, 100, 30, 100, -3, -18, 115, 0);
-        a.Add(GetDlgItem(IDC_FAKTOR), 30, 100, 30, 100, 120, -20, 165, 0);
-        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 76, 100, 76, 100, -135, -45, 5, -23);
-        a.Add(GetDlgItem(IDC_LASTFALL_GRID), 76, 0, 98, 100, 10, 5, 0, -50);
+        a.Add(GetDlgItem(IDC_LASTFALL), 0, 100, 0, 100, 115, -20, 195, 0);
+        a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 0, 100, 0, 100, 210, -18, 328, 0);
+        a.Add(GetDlgItem(IDC_FAKTOR), 0, 100, 0, 100, 333, -20, 378, 0);
     }
     a.Reposition(GetClientRect());
     if (m_lastenGrid.IsWindow()) m_lastenGrid.FitColumns();

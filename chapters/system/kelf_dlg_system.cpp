@@ -381,15 +381,16 @@ void CKelfDlgSystem::OnSize(int cx, int cy) {
             {IDC_GRID_PUNKT, 0, 0, 36, 87, 5, kopf, 0, 5},
             {IDC_GRID_LINIE, 36, 0, 65, 87, 5, kopf, 0, 5},
             {IDC_GRID_REGION, 65, 0, 100, 87, 5, kopf, -5, 5},
-            // Two rows under the grids: the plate and how its geometry is entered, then the files.
-            {IDC_PLATTE_TEXT, 0, 100, 10, 100, 0, -45, 0, -25},
-            // The plate's box as wide as its longest entry ("1-12 global") in a narrow window.
-            {IDC_PLATTE, 11, 100, 24, 100, 0, -45, 0, -25},
-            {IDC_AENDERN, 25, 100, 35, 100, 0, -45, 0, -25},
-            {IDC_MANUELL, 36, 100, 87, 100, 0, -45, 0, -25},
-            {IDC_PDF, 0, 100, 21, 100, 0, -20, 0, 0},
-            {IDC_DXF, 22, 100, 36, 100, 0, -20, 0, 0},
-            {IDC_LOG_IMPORT, 38, 100, 48, 100, 0, -20, 0, 0},
+            // Two rows under the grids: the plate and how its geometry is entered, then the files. Each
+            // control keeps its width whatever the page's (a share of a narrow page put the label over
+            // the plate's box); the plate's box as wide as its longest entry ("1-12 global").
+            {IDC_PLATTE_TEXT, 0, 100, 0, 100, 0, -45, 90, -25},
+            {IDC_PLATTE, 0, 100, 0, 100, 99, -45, 189, -25},
+            {IDC_AENDERN, 0, 100, 0, 100, 198, -45, 288, -25},
+            {IDC_MANUELL, 0, 100, 100, 100, 297, -45, -5, -25},
+            {IDC_PDF, 0, 100, 0, 100, 0, -20, 184, 0},
+            {IDC_DXF, 0, 100, 0, 100, 193, -20, 315, 0},
+            {IDC_LOG_IMPORT, 0, 100, 0, 100, 324, -20, 414, 0},
         };
         for (const auto& a : anker)
             if (ui::Window* w = GetDlgItem(a.id))

@@ -1,6 +1,6 @@
-// The tables of the system chapter and the list of combinations of the loads chapter, read on a
-// 1280 × 800 screen in Qt's own font and in a desktop's 11 pt (125 %): every column of the points, lines
-// and regions tables shows without scrolling sideways and no cell is cut; the regions table tells each
+// The tables of the system chapter and the loads chapter's tables and list of combinations, read on a
+// 1280 × 800 screen in Qt's own font and in a desktop's 11 pt (125 %): every column of the points, lines,
+// regions and loads tables shows without scrolling sideways and no cell is cut; the regions table tells each
 // row's plate from a hole (and in which plate the hole lies), also for a hole typed in with the keys; a
 // combination's formula stands whole in its list, on further lines where it is long, never cut and
 // never only in a tooltip, and a click on its second line chooses it.
@@ -142,6 +142,19 @@ TEST_P(TabellenLesbar, SystemTablesShowEveryColumnAndTellAHoleFromAPlate) {
     EXPECT_EQ(Art(bereiche, 3), "Loch");
     EXPECT_EQ(Art(bereiche, 1), "Platte");
     EXPECT_EQ(Befunde(kTabSystem, CKelfDlgSystem::IDC_GRID_REGION), std::vector<std::string>{});
+}
+
+// The bundled example's loads, one with a long text ("Nutzlast mit Trennwandzuschlag"): every column
+// of the loads table and of the load cases' actions shows without scrolling sideways.
+TEST_P(TabellenLesbar, LoadsTableShowsEveryColumn) {
+    Oeffne(Kopie("lasten.qxx"));
+    Reiter(kTabBelastung);
+    for (const int id : {CKelfDlgLasten::IDC_LASTEN_GRID, CKelfDlgLasten::IDC_LASTFALL_GRID}) {
+        EXPECT_EQ(Befunde(kTabBelastung, id), std::vector<std::string>{});
+        auto* t = qobject_cast<QTableWidget*>(Control(kTabBelastung, id));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << id << " scrolls sideways";
+    }
 }
 
 // mit_einwirkungen.qxx with one more combination of ten load cases, as EC2 forms it for a slab of many
