@@ -273,7 +273,8 @@ void CKelfDlgLasten::RecalcLayout() {
         a.Add(GetDlgItem(IDC_LASTFALL_GRID), 0, 58, 30, 100, 5, 25, 0, -50);
         a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 30, 58, 100, 58, 10, 5, -5, 23);
         a.Add(GetDlgItem(IDC_KOLLEKTIVE), 30, 58, 100, 100, 10, 25, -5, -50);
-        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 100, 100, 100, 100, -140, -45, -5, -23);
+        // (as wide as its text needs: at the page's edge it has no room to grow into)
+        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 100, 100, 100, 100, -180, -45, -5, -23);
         // The bottom row keeps its widths whatever the page's: each label as wide as its text, each
         // field right of its label (a share of a narrow page put the factor's label over the list).
         a.Add(GetDlgItem(IDC_LASTFALL_TEXT), 0, 100, 0, 100, 0, -18, 110, 0);

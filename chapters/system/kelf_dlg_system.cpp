@@ -378,16 +378,17 @@ void CKelfDlgSystem::OnSize(int cx, int cy) {
             // The three tables share the page's whole width, each with room for its three columns and a
             // vertical scroll bar, their heads on two lines where they must ("Punkt-" over "nummer"):
             // the points' coordinates are the widest values.
-            {IDC_GRID_PUNKT, 0, 0, 36, 87, 5, kopf, 0, 5},
-            {IDC_GRID_LINIE, 36, 0, 65, 87, 5, kopf, 0, 5},
-            {IDC_GRID_REGION, 65, 0, 100, 87, 5, kopf, -5, 5},
-            // Two rows under the grids: the plate and how its geometry is entered, then the files. Each
+            {IDC_GRID_PUNKT, 0, 0, 36, 100, 5, kopf, 0, -75},
+            {IDC_GRID_LINIE, 36, 0, 65, 100, 5, kopf, 0, -75},
+            {IDC_GRID_REGION, 65, 0, 100, 100, 5, kopf, -5, -75},
+            // Three rows under the grids: the plate, how its geometry is entered, then the files. Each
             // control keeps its width whatever the page's (a share of a narrow page put the label over
-            // the plate's box); the plate's box as wide as its longest entry ("1-12 global").
-            {IDC_PLATTE_TEXT, 0, 100, 0, 100, 0, -45, 90, -25},
-            {IDC_PLATTE, 0, 100, 0, 100, 99, -45, 189, -25},
-            {IDC_AENDERN, 0, 100, 0, 100, 198, -45, 288, -25},
-            {IDC_MANUELL, 0, 100, 100, 100, 297, -45, -5, -25},
+            // the plate's box, the check box's long text over the page's edge); the plate's box as wide
+            // as its longest entry ("1-12 global").
+            {IDC_PLATTE_TEXT, 0, 100, 0, 100, 0, -70, 90, -50},
+            {IDC_PLATTE, 0, 100, 0, 100, 99, -70, 189, -50},
+            {IDC_AENDERN, 0, 100, 0, 100, 198, -70, 288, -50},
+            {IDC_MANUELL, 0, 100, 100, 100, 0, -45, -5, -25},
             {IDC_PDF, 0, 100, 0, 100, 0, -20, 184, 0},
             {IDC_DXF, 0, 100, 0, 100, 193, -20, 315, 0},
             {IDC_LOG_IMPORT, 0, 100, 0, 100, 324, -20, 414, 0},

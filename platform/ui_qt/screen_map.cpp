@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "platform/ui_qt/graph_widget.h"
+#include "platform/ui_qt/tab_rows.h"
 #include "platform/vistra/scene2d.h"
 
 namespace ui_qt {
@@ -147,10 +148,12 @@ void Fenster(std::ostream& out, QWidget& fenster) {
             Rechteck(out, *e);
             out << '\t' << Einzeilig(e->text()) << '\n';
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            // A tab counts by its control's index, whichever row it stands in.
+            const int erster = t->property(kFirstTab).toInt();
             for (int i = 0; i < t->count(); ++i) {
                 const QRect r = t->tabRect(i);
                 const QPoint p = t->mapToGlobal(r.topLeft());
-                out << "reiter\t" << titel << '\t' << i << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
+                out << "reiter\t" << titel << '\t' << erster + i << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
                     << '\t' << r.height() << '\t' << Einzeilig(t->tabText(i)) << '\n';
             }
         } else if (auto* l = qobject_cast<QLabel*>(w)) {

@@ -124,6 +124,7 @@ void TabRows::Set(const QStringList& titles, int current) {
             if (row.tabText(i) != titles[first + i]) row.setTabText(i, titles[first + i]);
         }
         row.first = first;
+        row.setProperty(kFirstTab, first);
         // Every row as wide as the control, so that the rows read as one block.
         row.setExpanding(several);
         row.setDrawBase(r + 1 == rows_.size());

@@ -16,6 +16,8 @@ namespace ui_qt {
 
 // The holder's property with the width the tabs would need in one row.
 inline constexpr char kOneRowNeed[] = "kelfEinzeiligeBreite";
+// A row's property with the control's index of its first tab.
+inline constexpr char kFirstTab[] = "kelfErsterReiter";
 
 class TabRows {
 public:
