@@ -153,8 +153,8 @@ void Fenster(std::ostream& out, QWidget& fenster) {
             for (int i = 0; i < t->count(); ++i) {
                 const QRect r = t->tabRect(i);
                 const QPoint p = t->mapToGlobal(r.topLeft());
-                out << "reiter\t" << titel << '\t' << erster + i << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
-                    << '\t' << r.height() << '\t' << Einzeilig(t->tabText(i)) << '\n';
+                out << "reiter\t" << titel << '\t' << erster + i << '\t' << p.x() << '\t' << p.y() << '\t'
+                    << r.width() << '\t' << r.height() << '\t' << Einzeilig(t->tabText(i)) << '\n';
             }
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             const QPixmap bild = l->pixmap();

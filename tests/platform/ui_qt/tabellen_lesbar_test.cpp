@@ -99,8 +99,8 @@ std::string Art(QTableWidget* t, int zeile) {
 TEST_P(TabellenLesbar, SystemTablesShowEveryColumnAndTellAHoleFromAPlate) {
     Oeffne(Daten("zwei_felder.qxx"));
     Reiter(kTabSystem);
-    for (const int id : {CKelfDlgSystem::IDC_GRID_PUNKT, CKelfDlgSystem::IDC_GRID_LINIE,
-                         CKelfDlgSystem::IDC_GRID_REGION}) {
+    for (const int id :
+         {CKelfDlgSystem::IDC_GRID_PUNKT, CKelfDlgSystem::IDC_GRID_LINIE, CKelfDlgSystem::IDC_GRID_REGION}) {
         EXPECT_EQ(Befunde(kTabSystem, id), std::vector<std::string>{});
         QTableWidget* t = Tabelle(id);
         ASSERT_NE(t, nullptr);
