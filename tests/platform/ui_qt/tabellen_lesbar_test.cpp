@@ -120,7 +120,11 @@ TEST_P(TabellenLesbar, SystemTablesShowEveryColumnAndTellAHoleFromAPlate) {
     screen_->SyncAll();
     ASSERT_EQ(dlg_->Model().GetRegion(3), nullptr) << Meldungen();
     ASSERT_EQ(bereiche->rowCount(), 4);
-    Klicke(Control(kTabSystem, CKelfDlgSystem::IDC_MANUELL));
+    // A click on the check box's square, where the user ticks it.
+    QWidget* manuell = Control(kTabSystem, CKelfDlgSystem::IDC_MANUELL);
+    ASSERT_NE(manuell, nullptr);
+    Klicke(manuell, QPoint(8, manuell->height() / 2));
+    ASSERT_TRUE(dynamic_cast<CKelfDlgSystem*>(dlg_->Seite(kTabSystem))->ManuelleEingabe());
     screen_->SyncAll();
     TippeInZelle(*bereiche, 3, 0, "3", Qt::Key_Tab);
     screen_->SyncAll();
