@@ -59,8 +59,7 @@ void DefineNachweiseTemplate() {
     t.controls = {
         {ControlKind::Button, 0, "Verlegebereiche für Rissachweise", {10, 5, 575, 250}, V | ui::BS_GROUPBOX},
         {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 20, 155, 240}, baum},
-        // The grid reaches to the frame of its group, so that the areas' coordinates fit at a large font.
-        {ControlKind::Custom, IDC_NW_GRID, "", {158, 20, 574, 180}, T},
+        {ControlKind::Custom, IDC_NW_GRID, "", {160, 20, 570, 180}, T},
         {ControlKind::Button,
          IDC_NW_WK1,
          "wk=0.2mm",
