@@ -385,9 +385,9 @@ void CKelfDlgSystem::OnSize(int cx, int cy) {
             // control keeps its width whatever the page's (a share of a narrow page put the label over
             // the plate's box, the check box's long text over the page's edge); the plate's box as wide
             // as its longest entry ("1-12 global").
-            {IDC_PLATTE_TEXT, 0, 100, 0, 100, 0, -70, 90, -50},
-            {IDC_PLATTE, 0, 100, 0, 100, 99, -70, 189, -50},
-            {IDC_AENDERN, 0, 100, 0, 100, 198, -70, 288, -50},
+            {IDC_PLATTE_TEXT, 0, 100, 0, 100, 0, -70, 110, -50},
+            {IDC_PLATTE, 0, 100, 0, 100, 115, -70, 205, -50},
+            {IDC_AENDERN, 0, 100, 0, 100, 214, -70, 304, -50},
             {IDC_MANUELL, 0, 100, 100, 100, 0, -45, -5, -25},
             {IDC_PDF, 0, 100, 0, 100, 0, -20, 184, 0},
             {IDC_DXF, 0, 100, 0, 100, 193, -20, 315, 0},
