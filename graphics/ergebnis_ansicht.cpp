@@ -135,10 +135,13 @@ Wertebereich Farbbereich(const CKelfData& model, const ErgebnisAnsicht& a, std::
     if (std::fabs(b.vMax) < 1e-6 && std::fabs(b.vMin) < 1e-6) {
         b = AutomatischerBereich(model, a, art, werte);
         // Round-off of a zero field would otherwise spread over every colour.
-        if (IstNullFeld(model, art, b)) b = {0.0, 0.0};
-        return b;
+        if (IstNullFeld(model, art, b)) return {0.0, 0.0};
     }
     if (b.vMax < b.vMin) std::swap(b.vMax, b.vMin);
+    // Nor may the round-off of a uniform field (a raft settling evenly): one colour, one value.
+    const double f = Anzeigefaktor(art);
+    const int d = Stellen(model, art, std::max(std::fabs(b.vMin), std::fabs(b.vMax)) * f);
+    if (Zahl(b.vMin * f, d) == Zahl(b.vMax * f, d)) b.vMin = b.vMax;
     return b;
 }
 
@@ -209,23 +212,39 @@ std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::sp
     return text;
 }
 
-bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& a) {
-    if (PruefeAnsicht(model, a)) return false;
+std::optional<EinheitlicherWert> EinheitlicherWertVon(const CKelfData& model, const ErgebnisAnsicht& a) {
+    if (PruefeAnsicht(model, a)) return std::nullopt;
     // A support extremum without combinations is not zero but impossible, and its picture says so.
     if (IstLagerArt(a.ErgebnisTyp) && a.ErgebnisFall == model.Ergebnis.GetLoadCaseCount() &&
         model.Ergebnis.GetCombinationCount() == 0)
-        return false;
+        return std::nullopt;
+    std::optional<EinheitlicherWert> ergebnis;
     for (const int art : {a.ErgebnisTyp, a.ErgebnisTyp2}) {
         if (art < 0) continue;
-        double groesste = 0.0;
-        for (const double v : Knotenwerte(model, a, art)) {
-            if (!std::isfinite(v)) return false;
-            groesste = std::max(groesste, std::fabs(v));
+        const std::vector<double> werte = Knotenwerte(model, a, art);
+        if (werte.empty()) return std::nullopt;
+        double lo = werte.front(), hi = werte.front();
+        for (const double v : werte) {
+            if (!std::isfinite(v)) return std::nullopt;
+            lo = std::min(lo, v), hi = std::max(hi, v);
         }
-        groesste *= Anzeigefaktor(art);
-        if (!UnterAnzeige(groesste, Stellen(model, art, groesste))) return false;
+        const double f = Anzeigefaktor(art);
+        const int d = Stellen(model, art, std::max(std::fabs(lo), std::fabs(hi)) * f);
+        const std::string text = Zahl(hi * f, d);
+        if (Zahl(lo * f, d) != text) return std::nullopt;
+        if (ergebnis && Zahl(ergebnis->wert, ergebnis->stellen) != text) return std::nullopt;
+        ergebnis = EinheitlicherWert{hi * f, d};
     }
-    return true;
+    return ergebnis;
+}
+
+bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& a) {
+    const auto e = EinheitlicherWertVon(model, a);
+    return e && UnterAnzeige(e->wert, e->stellen);
+}
+
+std::string EinheitlichHinweis(int art, const EinheitlicherWert& e) {
+    return Tx("alle Werte") + " " + Zahl(e.wert, e.stellen) + " [" + Einheit(art) + "]";
 }
 
 std::string NullHinweis(const CKelfData& model, int art) {

@@ -112,9 +112,22 @@ bool UnterAnzeige(double groesste, int nachkommastellen);
 // table prints as -0.0016.
 int Stellen(const CKelfData& model, int art, double groesste);
 
+// The one value every node of the view prints as (both kinds of a two-kind raster alike), as shown (cm
+// for the deflection), with the decimals it prints with. A picture of such a result would spread its
+// round-off over every colour and label every band alike; a line of text says all it could. None for a
+// view that cannot be drawn or whose values print differently.
+struct EinheitlicherWert {
+    double wert = 0.0;
+    int stellen = 2;
+};
+std::optional<EinheitlicherWert> EinheitlicherWertVon(const CKelfData& model, const ErgebnisAnsicht& ansicht);
+
 // Whether every node value the view shows (both kinds of a two-kind raster) prints as zero: such a
 // picture says nothing a line of text cannot. False for a view that cannot be drawn.
 bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& ansicht);
+
+// The note of a result that prints alike everywhere: "alle Werte 0.11 [cm]".
+std::string EinheitlichHinweis(int art, const EinheitlicherWert& wert);
 
 // The note of a result that prints as zero everywhere: "alle Werte 0.00 [kNm]: als null dargestellt".
 std::string NullHinweis(const CKelfData& model, int art);

@@ -56,7 +56,9 @@ void Balken(CVistra2D& g, const CKelfData& model, int art, double vMax, double v
     const std::vector<std::string> texte =
         SkalenBeschriftung(vMin, vMax, d.DrawAnzColor, Anzeigefaktor(art), model.Nachkommastellen);
     const int groesse = Schriftgroesse(d.SchriftGroessePunkt, schriftFaktor);
-    for (std::size_t i = 0; i < texte.size(); ++i)
+    // A field that prints alike everywhere has one value, and one label says it.
+    const std::size_t erstes = texte.front() == texte.back() ? texte.size() - 1 : 0;
+    for (std::size_t i = erstes; i < texte.size(); ++i)
         g.DrawText(0.12 * n, static_cast<double>(i) - halb, 0, groesse, texte[i]);
     g.Refresh();
 }
@@ -164,7 +166,10 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
     g.SetPen(0, 0, 3, false);
     g.DrawRectangle(rand, unten, rand + balken, oben);
     g.DrawText(rand, h - rand - 0.8 * th, 0, punkt, einheit);
+    // A field that prints alike everywhere has one value, and one label says it.
+    const bool einheitlich = texte.front() == texte.back();
     for (const int i : GedruckteGrenzen(n, oben - unten, th)) {
+        if (einheitlich && i != n) continue;
         const double y = unten + (oben - unten) * i / n;
         g.DrawLine(rand + balken, y, rand + balken + 2.0, y);
         // The label's middle level with its boundary (a text stands on its anchor).

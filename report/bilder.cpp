@@ -294,13 +294,17 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
     }
 }
 
-// A result that prints as zero everywhere (the moments of supports free to rotate, a shear
-// reinforcement nothing needs) takes one line instead of a page; its 2D and 3D pictures share it.
+// A result that prints alike everywhere (the moments of supports free to rotate, a shear
+// reinforcement nothing needs, the settlement of a raft under an even load) takes one line instead of
+// a page; its 2D and 3D pictures share it.
 bool Crtf_Ausgabe::NurNull(const grafik::ErgebnisAnsicht& ansicht, const std::string& titel) {
     const CKelfData& m = *m_pKelfData;
-    if (!grafik::ZeigtNurNull(m, ansicht)) return false;
+    const auto e = grafik::EinheitlicherWertVon(m, ansicht);
+    if (!e) return false;
     if (!m_nullZeilen.insert(titel).second) return true;
-    m_rtf.BenutzerAbsatz(0, titel + ": " + Tr("alle Werte") + " " + grafik::Zahl(0.0, m.Nachkommastellen));
+    const std::string wert = grafik::UnterAnzeige(e->wert, e->stellen) ? grafik::Zahl(0.0, m.Nachkommastellen)
+                                                                        : grafik::Zahl(e->wert, e->stellen);
+    m_rtf.BenutzerAbsatz(0, titel + ": " + Tr("alle Werte") + " " + wert);
     return true;
 }
 

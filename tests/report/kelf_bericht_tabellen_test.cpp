@@ -503,6 +503,32 @@ TEST_F(KelfBerichtTabellen, FullReportStatesEachNoteOnceAndEachColumnInOneFormat
 // A 4 × 4 m slab, 30 cm thick, on all four edges under 2 kN/m² deflects by a few hundredths of a
 // millimetre: its table prints the deflection with four decimals, and its pictures draw the field
 // with a legend instead of calling it "alle Werte 0.00".
+// A raft under an even load settles evenly: its settlement and soil pressure print alike at every node,
+// and a picture of them spread only round-off over the colours, every band labelled alike.
+TEST_F(KelfBerichtTabellen, AnEvenSettlementIsOneValueNotAPictureOfRoundOff) {
+    const std::string pos =
+        Kopiere(fs::path(quelle_) / "tests" / "report" / "daten" / "gleichmaessige_bodenplatte.qxx");
+    ASSERT_EQ(Kelf({"combinations", pos}, "komb.txt"), 0) << bericht_test::LiesDatei(Pfad("komb.txt"));
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_EQ(Kelf({"report", pos, "--all", "--out", Pfad("raft.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const auto zeilen =
+        bericht_test::Zeilen(bericht_test::RtfText(bericht_test::LiesDatei(Pfad("raft.rtf"))));
+    // Free slab on springs (ks = 20000 kN/m³), loads g = 10 and q = 4 kN/m² over the whole plate:
+    // w = p/ks and σ = p. Lastfall 1: 10/20000 m = 0.05 cm; combination 1.35·g + 1.50·q = 19.5 kN/m²
+    // gives 0.0975 cm, the largest; the soil's characteristic combinations 10 and 14 kN/m².
+    for (const char* erwartet : {"Verschiebung [cm] Lastfall 1: alle Werte 0.05",
+                                 "Verschiebung [cm] extremum Lastkollektive: alle Werte 0.10",
+                                 "Bodenspannung max.[kN/m²] extremum Lastkollektive: alle Werte 14.00",
+                                 "Bodenspannung min.[kN/m²] extremum Lastkollektive: alle Werte 10.00"})
+        EXPECT_LT(Zeile(zeilen, erwartet), zeilen.size()) << erwartet;
+    // No picture of them is left: a caption stands only under a picture.
+    for (const std::string& z : zeilen) {
+        EXPECT_NE(z, "Verschiebung [cm] extremum Lastkollektive");
+        EXPECT_NE(z, "Bodenspannung max.[kN/m²] extremum Lastkollektive");
+    }
+}
+
 TEST_F(KelfBerichtTabellen, SmallDeflectionIsPrintedAndDrawnNotCalledZero) {
     const std::string pos = Kopiere(fs::path(quelle_) / "tests" / "report" / "daten" / "steife_platte.qxx");
     ASSERT_EQ(Kelf({"combinations", pos}, "komb.txt"), 0) << bericht_test::LiesDatei(Pfad("komb.txt"));
