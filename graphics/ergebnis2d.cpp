@@ -345,7 +345,7 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
         bericht.text += "; " + NullHinweis(m, art);
         Hinweis(m, g, NullHinweis(m, art), k.SchriftFaktor);
         g.SetStatusText(bericht.text, 9, 15);
-    } else if (const auto e = a.NachweisAnsicht < 0 ? EinheitlicherWertVon(m, a) : std::nullopt)  {
+    } else if (const auto e = a.NachweisAnsicht < 0 ? EinheitlicherWertVon(m, a) : std::nullopt) {
         bericht.text += "; " + EinheitlichHinweis(art, *e);
         Hinweis(m, g, EinheitlichHinweis(art, *e), k.SchriftFaktor);
         g.SetStatusText(bericht.text, 9, 15);

@@ -303,7 +303,7 @@ bool Crtf_Ausgabe::NurNull(const grafik::ErgebnisAnsicht& ansicht, const std::st
     if (!e) return false;
     if (!m_nullZeilen.insert(titel).second) return true;
     const std::string wert = grafik::UnterAnzeige(e->wert, e->stellen) ? grafik::Zahl(0.0, m.Nachkommastellen)
-                                                                        : grafik::Zahl(e->wert, e->stellen);
+                                                                       : grafik::Zahl(e->wert, e->stellen);
     m_rtf.BenutzerAbsatz(0, titel + ": " + Tr("alle Werte") + " " + wert);
     return true;
 }

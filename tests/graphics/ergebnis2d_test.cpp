@@ -237,17 +237,18 @@ TEST(Ergebnis2D, SoilPressureDrawsFromTheBeddingArray) {
     EXPECT_FALSE(DrawErgebnisGraph2D(m, Ansicht2D{}, a, g).gezeichnet);
 }
 
-TEST(Ergebnis2D, EqualValuesGiveOneBandWithEqualLabels) {
+TEST(Ergebnis2D, EqualValuesGiveOneBandWithOneLabel) {
     CKelfData m;
     Netz(m, 2.0, 1.0, 2, 1);
-    Setze(m, 2, [](double, double) { return 3.0; });
+    // Round-off below the printed decimals counts as equal: it must not spread over the colours.
+    Setze(m, 2, [](double x, double) { return 3.0 + 1e-9 * x; });
     m.Darstellung.DrawAnzColor = 4;
     vistra::Scene2D g;
     ASSERT_TRUE(DrawErgebnisGraph2D(m, Ansicht2D{}, Ansicht(2), g).gezeichnet);
-    EXPECT_EQ(g.StatusText(), "Max= 3.00 [kNm/m] / Min= 3.00 [kNm/m]");
+    EXPECT_EQ(g.StatusText(), "Max= 3.00 [kNm/m] / Min= 3.00 [kNm/m]; alle Werte 3.00 [kNm/m]");
     vistra::Scene2D legende;
     ASSERT_TRUE(DrawLegende2D(legende, m, Ansicht(2), {}, 1.0));
-    EXPECT_EQ(Texte(legende), std::vector<std::string>(5, "3.00"));
+    EXPECT_EQ(Texte(legende), std::vector<std::string>{"3.00"});
 }
 
 TEST(ErgebnisBild, ReportEntryDrawsPictureOrLegendIntoTheCallersGraph) {
