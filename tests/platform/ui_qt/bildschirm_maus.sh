@@ -29,50 +29,16 @@ if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
   KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 export KELF_CONFIG_HOME="$ordner/konfig"
-karte="$ordner/karte.txt"
 position="$ordner/neu.qxx"
-protokoll="$ordner/protokoll.txt"
-: >"$protokoll"
-fehler=0
-
-melde() { echo "$*" | tee -a "$protokoll"; }
-falsch() { melde "FEHLER: $*"; fehler=1; }
-# A grab of the screen for the one who looks at a run, where ImageMagick is installed.
-bild() { if command -v import >/dev/null; then import -window root "$ordner/$1.png" 2>/dev/null || true; fi; }
+source "$(dirname "$0")/maus_werkzeug.sh"
 
 [[ $teil == uebernahme ]] && cp "$(dirname "$0")/data/quelle.qxx" "$ordner/quelle.qxx"
 [[ $teil == bildbreite ]] && cp "$(dirname "$0")/data/mit_einwirkungen.qxx" "$position"
 
 KELF_SCREEN_MAP="$karte" KELF_OPEN_PROGRAM=true "$kelf" edit "$position" 2>"$ordner/stderr.txt" &
 pid=$!
-beende() {
-  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
-}
 trap beende EXIT
 
-# The first line of the map that matches the extended regular expression, waited for up to $2 seconds.
-warte() {
-  local muster=$1 sekunden=${2:-10} i
-  for ((i = 0; i < sekunden * 10; ++i)); do
-    if [[ -f $karte ]] && grep -m1 -E -- "$muster" "$karte"; then return 0; fi
-    kill -0 "$pid" 2>/dev/null || { melde "kelf edit endete"; cat "$ordner/stderr.txt"; return 1; }
-    sleep 0.1
-  done
-  return 1
-}
-# The centre of the thing of a map line (fields 4 to 7 are its x y w h).
-mitte() { awk -F'\t' '{ printf "%d %d\n", $4 + $6 / 2, $5 + $7 / 2 }'; }
-klicke() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.15
-  xdotool click 1
-  sleep 0.4
-}
-knopf() {  # TITLE-PATTERN NAME: a click on the centre of that button
-  local zeile
-  zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
-  klicke $(mitte <<<"$zeile")
-}
 # The largest 2D graph of the main window: NAME x y w h x0 y0 xx xy yx yy rubber.
 grafik() {
   grep -E "^grafik	kelf " "$karte" | awk -F'\t' '{ print $6 * $7, $0 }' | sort -n -r | head -1 | cut -d' ' -f2-
