@@ -66,6 +66,14 @@ int Combinations(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: für " << path << " wurden keine Lastkombinationen erzeugt\n";
         return kKombinationenFehler;
     }
+    // A hole whose plate or a line whose point is missing would be written back without the reference
+    // (a hole turned into a plate of no thickness): the reader named them, and the file stays as it is.
+    if (!m.FehlendeVerweise.empty()) {
+        for (const std::string& v : m.FehlendeVerweise)
+            std::cerr << "kelf: verweist ins Leere: " << v << "\n";
+        std::cerr << "kelf: für " << path << " wurden keine Lastkombinationen erzeugt\n";
+        return kKombinationenFehler;
+    }
     // Reading told which actions cannot follow the slab's code; the file stays as it is.
     if (!m.LKNormHindernisse.empty()) {
         std::cerr << "kelf: für " << path << " wurden keine Lastkombinationen erzeugt\n";

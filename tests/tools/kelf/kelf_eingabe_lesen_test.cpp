@@ -187,4 +187,40 @@ TEST_F(KelfEingabeLesen, ANumberGivenToTwoRecordsIsRefusedNamingBoth) {
     }
 }
 
+// A hole written before the plate it lies in names a plate not read yet. kelf combinations once wrote
+// such a position back with the hole turned into a plate of thickness 0, so that the engineer's hole
+// was gone; now it refuses, naming the hole and its plate, and leaves the file as it was.
+TEST_F(KelfEingabeLesen, AHoleBeforeItsPlateIsRefusedAndKeptAsWritten) {
+    std::string text = Platte();
+    text = Ersetzt(text, "      </PunktDaten>",
+                   R"(        <Punkt PunktNummer="5" XKoord="2" YKoord="1"/>
+        <Punkt PunktNummer="6" XKoord="3" YKoord="1"/>
+        <Punkt PunktNummer="7" XKoord="3" YKoord="2"/>
+        <Punkt PunktNummer="8" XKoord="2" YKoord="2"/>
+      </PunktDaten>)");
+    text = Ersetzt(text, "      </LinienDaten>",
+                   R"(        <Linie LinienNummer="5" StartPunkt="5" EndPunkt="6" Region1="2"/>
+        <Linie LinienNummer="6" StartPunkt="6" EndPunkt="7" Region1="2"/>
+        <Linie LinienNummer="7" StartPunkt="7" EndPunkt="8" Region1="2"/>
+        <Linie LinienNummer="8" StartPunkt="8" EndPunkt="5" Region1="2"/>
+      </LinienDaten>)");
+    text = Ersetzt(text, "      <RegionsDaten>\n",
+                   R"(      <RegionsDaten>
+        <Region RegionsNummer="2" RegionGeschlossen="1" LochinRegion="1">
+          <RegionsLinien>
+            <LinienNr RegLinienNummer="5"/><LinienNr RegLinienNummer="6"/>
+            <LinienNr RegLinienNummer="7"/><LinienNr RegLinienNummer="8"/>
+          </RegionsLinien>
+        </Region>
+)");
+    const fs::path pos = Schreibe("loch_vor_platte.qxx", text);
+    const std::string vorher = Lies(pos);
+    std::string ausgabe;
+    for (const char* befehl : {"combinations", "calc"}) {
+        EXPECT_EQ(Lauf({befehl, pos.string()}, ausgabe), 1) << befehl << ausgabe;
+        EXPECT_NE(ausgabe.find("Loch 2: Platte 1"), std::string::npos) << befehl << ausgabe;
+        EXPECT_EQ(Lies(pos), vorher) << befehl;
+    }
+}
+
 }  // namespace
