@@ -112,10 +112,17 @@ quittiere_meldungen() {
 # OK in the main window, and the end of `kelf edit` waited for (the load-transfer hint answered).
 beende_mit_ok() {
   local i rc zeile
+  # A click right after a message box closed can come while the window still leaves the box's modal loop,
+  # and is lost then: the window's OK is clicked again every two seconds while no box is open.
+  sleep 0.5
   knopf_text "$haupt" OK
   for ((i = 0; i < 150; ++i)); do
     kill -0 "$pid" 2>/dev/null || break
-    if zeile=$(grep -m1 -E "^knopf	kelf	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte"); then klicke_zeile "$zeile"; fi
+    if zeile=$(grep -m1 -E "^knopf	kelf	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte"); then
+      klicke_zeile "$zeile"
+    elif ((i % 20 == 19)) && zeile=$(grep -m1 -E "^knopf	$haupt	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte"); then
+      kill -0 "$pid" 2>/dev/null && klicke_zeile "$zeile"
+    fi
     sleep 0.1
   done
   kill -0 "$pid" 2>/dev/null && { falsch "kelf edit endet nach OK nicht"; bild ok-haengt; cp "$karte" "$ordner/karte-ok-haengt.txt"; kill "$pid"; }
