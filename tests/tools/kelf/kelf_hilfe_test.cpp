@@ -2,10 +2,12 @@
 // with exit 0; a wrong call gets its usage on standard error with exit 2.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,10 @@ TEST_F(KelfProgramm, HelpPagesTipsAndGuideAreShippedBesideTheProgram) {
     EXPECT_GE(tipps.size(), 6u) << l.err;
 
     const fs::path pdf = programm / "QX-KELF Erste Schritte.pdf";
+    // The opener runs beside the dialog, which does not wait for it: on a busy machine it writes after
+    // kelf input has ended.
+    for (int i = 0; i < 100 && kelftest::LiesText(geoeffnet).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(kelftest::LiesText(geoeffnet), pdf.string() + "\n");
     EXPECT_EQ(kelftest::LiesText(pdf).rfind("%PDF", 0), 0u);
     const std::string text = Pfad("schritte.txt").string();
