@@ -238,11 +238,6 @@ std::optional<EinheitlicherWert> EinheitlicherWertVon(const CKelfData& model, co
     return ergebnis;
 }
 
-bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& a) {
-    const auto e = EinheitlicherWertVon(model, a);
-    return e && UnterAnzeige(e->wert, e->stellen);
-}
-
 std::string EinheitlichHinweis(int art, const EinheitlicherWert& e) {
     return Tx("alle Werte") + " " + Zahl(e.wert, e.stellen) + " [" + Einheit(art) + "]";
 }

@@ -122,10 +122,6 @@ struct EinheitlicherWert {
 };
 std::optional<EinheitlicherWert> EinheitlicherWertVon(const CKelfData& model, const ErgebnisAnsicht& ansicht);
 
-// Whether every node value the view shows (both kinds of a two-kind raster) prints as zero: such a
-// picture says nothing a line of text cannot. False for a view that cannot be drawn.
-bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& ansicht);
-
 // The note of a result that prints alike everywhere: "alle Werte 0.11 [cm]".
 std::string EinheitlichHinweis(int art, const EinheitlicherWert& wert);
 

@@ -39,43 +39,13 @@ KELF_SCREEN_MAP="$karte" KELF_OPEN_PROGRAM=true "$kelf" edit "$position" 2>"$ord
 pid=$!
 trap beende EXIT
 
-# The largest 2D graph of the main window: NAME x y w h x0 y0 xx xy yx yy rubber.
-grafik() {
-  grep -E "^grafik	kelf " "$karte" | awk -F'\t' '{ print $6 * $7, $0 }' | sort -n -r | head -1 | cut -d' ' -f2-
-}
-# The screen pixel of the drawing point (x, y) m.
-pixel() {
-  grafik | awk -F'\t' -v x="$1" -v y="$2" '{ printf "%d %d\n", $8 + x * $10 + y * $12 + 0.5, $9 + x * $11 + y * $13 + 0.5 }'
-}
-klicke_bild() { klicke $(pixel "$1" "$2"); }
-knopf_text() {  # TITLE-PATTERN TEXT: a click on the enabled button of that text
-  local zeile
-  zeile=$(warte "^knopf	$1	[^	]*(	[^	]*){4}	1	[01]	$2$") || { falsch "kein Knopf \"$2\" in \"$1\""; return 1; }
-  klicke $(mitte <<<"$zeile")
-}
 # A click on the round mark of a radio button (Qt takes a click only on its mark and its text).
 radio() {
   local zeile
   zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
   klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 7, $5 + $7 / 2 }' <<<"$zeile")
 }
-# A text typed into a field of a window: a click into it, all selected, the text typed.
-tippe() {
-  local zeile
-  zeile=$(warte "^feld	$1	$2	") || { falsch "kein Feld $2 in \"$1\""; return 1; }
-  klicke $(mitte <<<"$zeile")
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$3"
-  sleep 0.2
-}
-# Clicks the button of a dialog that opened, if one did within 3 s (a dialog the step may or may not
-# bring: the plate's parameters).
-bestaetige_falls() {
-  local zeile
-  if zeile=$(warte "^knopf	$1	ctl1	" 3); then klicke $(mitte <<<"$zeile"); fi
-}
 
-haupt="kelf [^	]*"
 warte "^knopf	$haupt	werkzeug44009	" 30 >/dev/null || { falsch "das Fenster kam nicht"; exit 1; }
 sleep 1
 
@@ -89,7 +59,8 @@ if [[ $teil == abbrechen ]]; then
   exit $fehler
 fi
 
-# OK in the main window, and the end of `kelf edit` waited for.
+# OK in the main window, and the end of `kelf edit` waited for. Unlike the shared helper's, it answers
+# no message box: in these walks a box after OK is a fault.
 beende_mit_ok() {
   knopf_text "$haupt" OK
   for ((i = 0; i < 150; ++i)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
