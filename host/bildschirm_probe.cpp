@@ -323,6 +323,43 @@ void PruefeErgebnisse(ui_qt::HostFrame& frame, CKelfDlg& dlg, const QString& nam
     });
 }
 
+// The output chapter with every branch of its tree opened, as the engineer opens them to tick the tables
+// and pictures of a chapter: the deepest entries must read whole beside their neighbours (opened, the tree
+// shows its scroll bar too). The branches are closed again as they were.
+void PruefeAusgabebaum(ui_qt::HostFrame& frame, CKelfDlg& dlg, const QString& name,
+                       const std::function<void(const QString&)>& zustand) {
+    CKelfDlgBase* seite = dlg.Seite(kTabAusgabe);
+    auto* baum = seite == nullptr
+                     ? nullptr
+                     : dynamic_cast<ui::TreeCtrl*>(seite->GetDlgItem(kelf::ausgabe::IDC_AUSGABE_BAUM));
+    if (baum == nullptr) return;
+    std::vector<ui::HTREEITEM> zu;
+    const std::function<void(ui::HTREEITEM)> oeffne = [&](ui::HTREEITEM eltern) {
+        for (ui::HTREEITEM h = baum->GetChildItem(eltern); h != 0; h = baum->GetNextSiblingItem(h)) {
+            if (!baum->ItemHasChildren(h)) continue;
+            if (!baum->IsExpanded(h)) {
+                zu.push_back(h);
+                baum->Expand(h, ui::TreeExpand::Expand);
+            }
+            oeffne(h);
+        }
+    };
+    frame.View().Input(baum, [&](ui::Window&) { oeffne(ui::TVI_ROOT); });
+    zustand(name + QStringLiteral("-offen"));
+    frame.View().Input(baum, [&](ui::Window&) {
+        for (auto h = zu.rbegin(); h != zu.rend(); ++h) baum->Expand(*h, ui::TreeExpand::Collapse);
+    });
+}
+
+// The output chapter as it opens shows no picture of another chapter: the preview draws what will be
+// printed for a ticked picture, or the slab alone, never the laying areas of the checks chapter (red and
+// blue, read as a check that failed).
+void PruefeAusgabeVorschau(const CKelfData& modell, const QString& name, std::vector<QString>& befunde) {
+    if (modell.NachweisAnsicht != -1)
+        befunde.push_back(name + QStringLiteral(": die Vorschau der Ausgabe zeigt das Bild %1 der Nachweise")
+                                     .arg(modell.NachweisAnsicht));
+}
+
 }  // namespace
 
 int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
@@ -402,6 +439,10 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                                       befunde);
                 if (i == kTabDurchstanzen) PruefeBewehrungsarten(frame, dlg, name, zustand);
                 if (i == kTabErgebnisse) PruefeErgebnisse(frame, dlg, name, zustand);
+                if (i == kTabAusgabe) {
+                    PruefeAusgabeVorschau(dlg.Model(), name, befunde);
+                    PruefeAusgabebaum(frame, dlg, name, zustand);
+                }
                 DrueckeF1(frame, tabs);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {

@@ -47,74 +47,76 @@ void DefineAusgabeTemplate() {
     ui::DialogTemplate t;
     t.child = true;
     t.hasCaption = false;
-    // Narrow enough that the page fits beside the preview at a large desktop font: the tree scrolls, the
-    // right column's texts need their width whole.
+    // The tree's deepest entries ("Rissnachweis Tabelle extremum pro Bereich" three levels down) are read
+    // whole before they are ticked: the tree takes the wider left column and every row the page has beyond
+    // the template (OnSize). The right column is as narrow as the titles of its groups, whose explanations
+    // wrap; the two long check boxes of the reinforcement pictures stand below the tree, the presets in one
+    // row above it.
     t.clientSize = {578, 460};
     t.controls = {
-        // The radios below the frame's title, clear of its top line.
-        {ControlKind::Button, 0, "Ausgabeumfang", {10, 3, 200, 81}, V | ui::BS_GROUPBOX},
+        {ControlKind::Button, 0, "Ausgabeumfang", {10, 3, 335, 43}, V | ui::BS_GROUPBOX},
         {ControlKind::Button,
          IDC_AUSGABE_MINIMAL,
          "minimal",
-         {20, 24, 190, 40},
+         {20, 21, 115, 37},
          T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_AUSGABE_OPTIMAL, "optimal", {20, 41, 190, 57}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_AUSGABE_MAXIMAL, "maximal", {20, 58, 190, 74}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_AUSGABE_OPTIMAL, "optimal", {120, 21, 215, 37}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_AUSGABE_MAXIMAL, "maximal", {220, 21, 325, 37}, V | ui::BS_AUTORADIOBUTTON},
         {ControlKind::TreeCtrl,
          IDC_AUSGABE_BAUM,
          "",
-         {10, 85, 295, 450},
+         {10, 48, 335, 385},
          T | ui::WS_GROUP | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT | ui::TVS_CHECKBOXES},
-        {ControlKind::Button, IDC_VORLAGE_LADEN, "Zusammenstellung laden", {300, 10, 573, 34}, T},
-        {ControlKind::Button, IDC_VORLAGE_SPEICHERN, "Zusammenstellung speichern", {300, 40, 573, 64}, T},
-        {ControlKind::Button, IDC_AUSGABEDOKUMENT, "Ausgabedokument erstellen", {300, 70, 573, 94}, T},
-        {ControlKind::Button, IDC_AUSGABEASSISTENT, "Ausgabeassistent", {300, 100, 573, 124}, T},
+        {ControlKind::Button, IDC_VORLAGE_LADEN, "Zusammenstellung laden", {342, 8, 573, 32}, T},
+        {ControlKind::Button, IDC_VORLAGE_SPEICHERN, "Zusammenstellung speichern", {342, 38, 573, 62}, T},
+        {ControlKind::Button, IDC_AUSGABEDOKUMENT, "Ausgabedokument erstellen", {342, 68, 573, 92}, T},
+        {ControlKind::Button, IDC_AUSGABEASSISTENT, "Ausgabeassistent", {342, 98, 573, 122}, T},
         {ControlKind::Button,
          0,
          "Globale Einstellung Grafikausgabe",
-         {300, 135, 573, 217},
+         {342, 132, 573, 232},
          V | ui::BS_GROUPBOX},
         {ControlKind::Static,
          0,
          "Jede aktivierte Ausgabe erhält Grafik mit gewählter globaler Einstellung",
-         {305, 150, 569, 178},
+         {347, 150, 569, 196},
          V},
         {ControlKind::Button,
          IDC_GLOBAL_GRAFIK2D,
          "2D-Grafik",
-         {305, 180, 430, 196},
+         {347, 204, 455, 220},
          T | ui::BS_AUTOCHECKBOX},
         {ControlKind::Button,
          IDC_GLOBAL_GRAFIK3D,
          "3D-Grafik",
-         {438, 180, 569, 196},
+         {460, 204, 569, 220},
          T | ui::BS_AUTOCHECKBOX},
         {ControlKind::Button,
          0,
          "Globale Einstellung Tabellenausgabe",
-         {300, 225, 573, 307},
+         {342, 240, 573, 340},
          V | ui::BS_GROUPBOX},
         {ControlKind::Static,
          0,
          "Jede aktivierte Ausgabe erhält Tabelle mit gewählter globaler Einstellung",
-         {305, 240, 569, 268},
+         {347, 258, 569, 304},
          V},
-        {ControlKind::Button, IDC_GLOBAL_ALLES, "Alles", {305, 270, 430, 286}, T | ui::BS_AUTOCHECKBOX},
-        {ControlKind::Button, IDC_GLOBAL_EXTREMUM, "Extremum", {438, 270, 569, 286}, T | ui::BS_AUTOCHECKBOX},
+        {ControlKind::Button, IDC_GLOBAL_ALLES, "Alles", {347, 312, 455, 328}, T | ui::BS_AUTOCHECKBOX},
+        {ControlKind::Button, IDC_GLOBAL_EXTREMUM, "Extremum", {460, 312, 569, 328}, T | ui::BS_AUTOCHECKBOX},
         {ControlKind::Button,
          0,
          "Globale Einstellung Bewehrungsgrafiken",
-         {300, 315, 573, 385},
+         {10, 390, 335, 455},
          V | ui::BS_GROUPBOX},
         {ControlKind::Button,
          IDC_RASTER_UV,
          "Raster mit U- und V-Rtg. in einer Grafik",
-         {305, 332, 569, 348},
+         {20, 408, 330, 424},
          T | ui::BS_AUTOCHECKBOX},
         {ControlKind::Button,
          IDC_SCHUB_MIT_VED,
          "Schubbewehrung mit Bemessungsquerkraft",
-         {305, 352, 569, 368},
+         {20, 430, 330, 446},
          T | ui::BS_AUTOCHECKBOX},
     };
     ui::DialogTemplates::instance().Define(IDD_KELF_AUSGABE, std::move(t));
@@ -124,6 +126,38 @@ CKelfDlgAusgabe::CKelfDlgAusgabe(ui::Window* parent)
     : CKelfDlgBase(IDD_KELF_AUSGABE, parent), umgebung_(&StandardUmgebung()) {
     DefineAusgabeTemplate();
     tree_.owner = this;
+}
+
+void CKelfDlgAusgabe::OnSize(int cx, int cy) {
+    CKelfDlgBase::OnSize(cx, cy);
+    const ui::DialogTemplate* vorlage = ui::DialogTemplates::instance().Find(TemplateId());
+    if (vorlage == nullptr || cx <= 0 || cy <= 0) return;
+    if (vorlagenLage_.empty())
+        for (ui::Window* c : Children())
+            if (ui::IsWindow(c) && (c->GetStyle() & ui::WS_POPUP) == 0)
+                vorlagenLage_.emplace_back(c, c->GetRect());
+    const ui::Rect baum = [&] {
+        for (const auto& [w, r] : vorlagenLage_)
+            if (w == &tree_) return r;
+        return ui::Rect{};
+    }();
+    // The right column keeps its width at the page's right edge; the left one, the tree above all, takes
+    // the rest. The tree takes the height, the reinforcement pictures' group below it follows the bottom.
+    const int breiter = std::max(0, cx - vorlage->clientSize.cx);
+    const int hoeher = std::max(0, cy - vorlage->clientSize.cy);
+    for (const auto& [w, r] : vorlagenLage_) {
+        if (!ui::IsWindow(w)) continue;
+        if (r.left > baum.right) {
+            w->MoveWindow(r.Offset(breiter, 0));
+        } else if (r.top >= baum.bottom) {
+            const bool rahmen = r.right >= baum.right;
+            w->MoveWindow({r.left, r.top + hoeher, r.right + (rahmen ? breiter : 0), r.bottom + hoeher});
+        } else if (w == &tree_) {
+            w->MoveWindow({r.left, r.top, r.right + breiter, r.bottom + hoeher});
+        } else if (r.right >= baum.right) {
+            w->MoveWindow({r.left, r.top, r.right + breiter, r.bottom});
+        }
+    }
 }
 
 bool CKelfDlgAusgabe::OnInitDialog() {

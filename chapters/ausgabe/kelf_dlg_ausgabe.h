@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chapters/ausgabe/ausgabe_umgebung.h"
 #include "dialogs/kelf_dlg_base.h"
@@ -61,6 +63,8 @@ public:
     void SetUmgebung(IAusgabeUmgebung* umgebung) { umgebung_ = umgebung ? umgebung : &StandardUmgebung(); }
 
     bool OnInitDialog() override;
+    // The tree takes what the page has beyond its template; the right column follows the right edge.
+    void OnSize(int cx, int cy) override;
     void OnOK() override {}
     void OnCancel() override {}
 
@@ -121,6 +125,7 @@ private:
     std::map<std::int32_t, ui::HTREEITEM> items_;  // AusgabeItems
     bool ueberlaufGemeldet_ = false;
     ProgrammAufsicht programme_;  // the viewers "Ausgabedokument erstellen" started
+    std::vector<std::pair<ui::Window*, ui::Rect>> vorlagenLage_;  // the controls where the template put them
 };
 
 // Registers the chapter's dialog template (once is enough; repeating is harmless).

@@ -34,7 +34,8 @@ void DefineErgebnisseTemplate() {
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     const unsigned baum = T | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT;
     // Narrow enough to stand beside the preview at a large desktop font; the sections' grid takes the
-    // wider right column, which its start and end coordinates need. Above them the quantities' tree takes
+    // wider right column, which its start and end coordinates and the "zeigen" mark need side by side (the
+    // read-out beside it keeps the room of its widest row). Above them the quantities' tree takes
     // the wider part: its entries differ in their last word ("… Längseisen", "… Bügel"), the cases are short.
     ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Ergebnisse", {580, 520});
     t.controls = {
@@ -43,16 +44,16 @@ void DefineErgebnisseTemplate() {
         {ControlKind::Static, 0, "3D-Verformungsfaktor:", {10, 210, 150, 226}, V},
         {ControlKind::Slider, IDC_ERG_FAKTORSPUR, "", {150, 206, 460, 230}, T},
         {ControlKind::Edit, IDC_ERG_FAKTOR, "", {470, 208, 575, 228}, V | ui::WS_DISABLED},
-        {ControlKind::Static, 0, "Ergebnisanzeige per Mausklick:", {10, 240, 205, 256}, V},
+        {ControlKind::Static, 0, "Ergebnisanzeige per Mausklick:", {10, 240, 202, 256}, V},
         {ControlKind::Edit,
          IDC_ERG_ABLESUNG,
          "",
-         {10, 258, 205, 420},
+         {10, 258, 202, 420},
          V | ui::ES_MULTILINE | ui::ES_READONLY},
-        {ControlKind::Button, IDC_ERG_AUSGABEPUNKTE, "Ausgabepunkte wählen", {215, 240, 365, 264}, T},
-        {ControlKind::Static, 0, "Liste:", {215, 270, 255, 286}, V},
-        {ControlKind::Edit, IDC_ERG_LISTE, "", {255, 268, 575, 288}, T},
-        {ControlKind::Custom, IDC_ERG_SCHNITTGRID, "", {215, 296, 575, 420}, T},
+        {ControlKind::Button, IDC_ERG_AUSGABEPUNKTE, "Ausgabepunkte wählen", {207, 240, 357, 264}, T},
+        {ControlKind::Static, 0, "Liste:", {207, 270, 247, 286}, V},
+        {ControlKind::Edit, IDC_ERG_LISTE, "", {247, 268, 575, 288}, T},
+        {ControlKind::Custom, IDC_ERG_SCHNITTGRID, "", {207, 296, 575, 420}, T},
         {ControlKind::Button, IDC_ERG_GRUNDBEWEHRUNG, "Grundbewehrung vorgeben", {10, 430, 200, 454}, T},
         {ControlKind::Button, IDC_ERG_BALKEN, "Balkenbemessung", {210, 430, 400, 454}, T},
     };

@@ -52,63 +52,63 @@ void DefineNachweiseTemplate() {
     using ui::ControlKind;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     const unsigned baum = T | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT;
-    // Narrow enough to stand beside the preview at a large desktop font; the areas' grid takes what the
-    // load case tree leaves, which its insertion point and dimensions need side by side. The tree shows its
-    // combinations whole ("LK [10],Ed,rare"): cut after their number they read alike.
+    // Narrow enough to stand beside the preview at a large desktop font. The areas' grid spans the group
+    // above the load case tree: its insertion point, dimensions and marks need their columns side by side.
+    // The tree shows its combinations whole ("LK [10],Ed,rare"): cut after their number they read alike.
     ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Nachweise", {580, 520});
     t.controls = {
-        {ControlKind::Button, 0, "Verlegebereiche für Rissachweise", {10, 5, 575, 250}, V | ui::BS_GROUPBOX},
-        {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 20, 155, 240}, baum},
-        {ControlKind::Custom, IDC_NW_GRID, "", {160, 20, 570, 180}, T},
+        {ControlKind::Button, 0, "Verlegebereiche für Rissachweise", {10, 5, 575, 260}, V | ui::BS_GROUPBOX},
+        {ControlKind::Custom, IDC_NW_GRID, "", {20, 20, 570, 120}, T},
+        {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 126, 155, 252}, baum},
         {ControlKind::Button,
          IDC_NW_WK1,
          "wk=0.2mm",
-         {160, 190, 240, 206},
+         {160, 130, 240, 146},
          T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_WK2, "wk=0.3mm", {245, 190, 325, 206}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_WK3, "wk=0.4mm", {330, 190, 410, 206}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_RISS, "Rissnachweis führen", {160, 214, 320, 238}, T | ui::WS_GROUP},
+        {ControlKind::Button, IDC_NW_WK2, "wk=0.3mm", {245, 130, 325, 146}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_WK3, "wk=0.4mm", {330, 130, 410, 146}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_RISS, "Rissnachweis führen", {160, 154, 320, 178}, T | ui::WS_GROUP},
         {ControlKind::Button,
          IDC_NW_LAGE_UNTEN,
          "für as unten",
-         {330, 214, 410, 230},
+         {330, 154, 410, 170},
          ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_LAGE_OBEN, "für as oben", {330, 230, 410, 246}, ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_LAGE_OBEN, "für as oben", {330, 170, 410, 186}, ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button,
          IDC_NW_LAGE_SCHUB,
          "für as Schub",
-         {415, 214, 500, 230},
+         {415, 154, 500, 170},
          ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Static, IDC_NW_RISS_STAND, "", {415, 232, 570, 248}, V},
-        {ControlKind::Button, 0, "Verformungsnachweis", {10, 255, 285, 400}, V | ui::BS_GROUPBOX},
+        {ControlKind::Static, IDC_NW_RISS_STAND, "", {415, 172, 570, 188}, V},
+        {ControlKind::Button, 0, "Verformungsnachweis", {10, 265, 285, 410}, V | ui::BS_GROUPBOX},
         {ControlKind::Button,
          IDC_NW_AKTIV,
          "Verformungsnachweis aktivieren",
-         {20, 270, 275, 286},
+         {20, 280, 275, 296},
          T | ui::WS_GROUP | ui::BS_AUTOCHECKBOX},
         {ControlKind::Button,
          IDC_NW_NORMAL,
          "normale Anforderung (li/d<35)",
-         {20, 290, 275, 306},
+         {20, 300, 275, 316},
          T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button,
          IDC_NW_HOEHER,
          "höhere Anforderung (li/d<150/li)",
-         {20, 308, 275, 324},
+         {20, 318, 275, 334},
          V | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button,
          IDC_NW_SCHRITT1,
          "Schritt 1: Berechnung\nMomentennullpunkte",
-         {20, 330, 145, 390},
+         {20, 340, 145, 400},
          T | ui::WS_GROUP},
-        {ControlKind::Button, IDC_NW_SCHRITT2, "Schritt 2: Nachweis\nführen", {150, 330, 275, 390}, T},
-        {ControlKind::Button, 0, "Robustheitsbewehrung", {295, 255, 575, 400}, V | ui::BS_GROUPBOX},
-        {ControlKind::TreeCtrl, IDC_NW_ROBUSTBAUM, "", {305, 270, 565, 360}, baum},
-        {ControlKind::Button, IDC_NW_ROBUSTHEIT, "Berechnen", {305, 366, 445, 390}, T},
+        {ControlKind::Button, IDC_NW_SCHRITT2, "Schritt 2: Nachweis\nführen", {150, 340, 275, 400}, T},
+        {ControlKind::Button, 0, "Robustheitsbewehrung", {295, 265, 575, 410}, V | ui::BS_GROUPBOX},
+        {ControlKind::TreeCtrl, IDC_NW_ROBUSTBAUM, "", {305, 280, 565, 370}, baum},
+        {ControlKind::Button, IDC_NW_ROBUSTHEIT, "Berechnen", {305, 376, 445, 400}, T},
         // After a calculation the checks the slab holds are not run on its new results: one action runs
         // them all again.
-        {ControlKind::Button, IDC_NW_ALLE, "Alle Nachweise neu führen", {10, 404, 200, 424}, T},
-        {ControlKind::Static, IDC_NW_ALLE_STAND, "", {210, 404, 575, 424}, V},
+        {ControlKind::Button, IDC_NW_ALLE, "Alle Nachweise neu führen", {10, 414, 200, 434}, T},
+        {ControlKind::Static, IDC_NW_ALLE_STAND, "", {210, 414, 575, 434}, V},
     };
     ui::DialogTemplates::instance().Define(IDD_KELF_NACHWEISE, std::move(t));
 }
@@ -375,6 +375,12 @@ void CKelfDlgNachweise::OnKapitelSchritt(KapitelSchritt schritt) {
     // in the model and in the report whatever the box shows.
     Aktiv = 0;
     UpdateData(false);
+    // Entering another chapter (the output's) the preview shows that chapter's picture, not the laying
+    // areas, which belong to this chapter.
+    if (!IsWindowVisible()) {
+        Freigaben();
+        return;
+    }
     OnAktivieren();
 }
 

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "platform/ui_qt/list_wrap.h"
 #include "platform/ui_qt/text_fit.h"
@@ -145,19 +147,23 @@ std::vector<QString> UnreadableItems(const QWidget& w) {
         // but scrolled so, the tree hides the branches and the starts of the entries beside it; an entry
         // wider than the tree shows cut while the engineer reads its neighbours.
         if (baum && t->header()->sectionResizeMode(0) == QHeaderView::ResizeToContents) {
-            // Not judged so (yet): a tree of items to tick, whose deepest entries are read as the branch is
-            // opened and ticked one by one (the output selection's).
+            // An entry inside a closed branch is judged as it shows once the branch is opened: the engineer
+            // opens the branches of a tree of items to tick one by one and reads each entry before he ticks
+            // it. An entry that repeats under every chapter is told once, where it has the least room.
+            std::map<QString, std::pair<int, int>> cut;
             ForEachItem(*t, [&](const QTreeWidgetItem& item) {
-                if (item.text(0).isEmpty() || item.data(0, Qt::CheckStateRole).isValid()) return;
+                if (item.text(0).isEmpty()) return;
                 const int need = Need(fm, item.text(0)), room = ViewportRoom(*t, item);
-                if (need > room)
-                    out.push_back(Named(w) +
-                                  QStringLiteral(": Eintrag \"%1\" braucht %2 px, der Baum zeigt %3 "
-                                                 "(seitlich zu schieben)")
-                                      .arg(item.text(0).left(60))
-                                      .arg(need)
-                                      .arg(room));
+                if (need <= room) return;
+                const auto [it, neu] = cut.try_emplace(item.text(0), need, room);
+                if (!neu) it->second.second = std::min(it->second.second, room);
             });
+            for (const auto& [text, nr] : cut)
+                out.push_back(Named(w) + QStringLiteral(": Eintrag \"%1\" braucht %2 px, der Baum zeigt %3 "
+                                                        "(seitlich zu schieben)")
+                                             .arg(text.left(60))
+                                             .arg(nr.first)
+                                             .arg(nr.second));
             return out;
         }
         ForEachItem(*t, [&](const QTreeWidgetItem& item) {

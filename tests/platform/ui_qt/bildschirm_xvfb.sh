@@ -80,7 +80,7 @@ if [[ -s "$ordner/bilder/befunde.txt" ]]; then
   echo "Bekannte, noch offene Befunde:"; grep -xF -f <(sed "s/^/$groesse-/" "$bekannt") "$ordner/bilder/befunde.txt" || true
 fi
 bilder=()
-[[ ,$teile, == *,kapitel,* ]] && bilder+=(kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3)
+[[ ,$teile, == *,kapitel,* ]] && bilder+=(kapitel-01 kapitel-10 kapitel-10-offen vorschau-2 vorschau-2-gedreht vorschau-3)
 # The results chapter's read-out and section diagram, on a position with results.
 [[ ,$teile, == *,kapitel,* ]] && grep -q "Ergebnisdaten" "$position" && bilder+=(kapitel-07-ablesung kapitel-07-schnitt)
 [[ ,$teile, == *,ausgabe,* ]] && bilder+=(neu-berechnet)

@@ -100,6 +100,42 @@ TEST(ItemFit, ACutEntryOfATreeIsUnreadableEvenWithItsTooltip) {
     EXPECT_EQ(seitlich(), 0);
 }
 
+// A tree of items to tick (the output selection's): an entry deep inside a closed branch is judged as it
+// shows once the branch is opened, check box and indentation taken, and told once however often it repeats.
+TEST(ItemFit, ACutEntryToTickInAClosedBranchIsAFindingOnce) {
+    qttest::App();
+    QWidget fenster;
+    fenster.resize(600, 300);
+    QTreeWidget baum(&fenster);
+    baum.setObjectName(QStringLiteral("ctl5"));
+    baum.setGeometry(5, 5, 200, 200);
+    baum.setHeaderHidden(true);
+    baum.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    baum.header()->setStretchLastSection(false);
+    const QString tief = QStringLiteral("Rissnachweis Tabelle extremum pro Bereich");
+    for (const char* kapitel : {"Nachweise", "Bewehrung"}) {
+        auto* ast = new QTreeWidgetItem(&baum, {QString::fromUtf8(kapitel)});
+        ast->setCheckState(0, Qt::Checked);
+        auto* zweig = new QTreeWidgetItem(ast, {QStringLiteral("Rissnachweis")});
+        zweig->setCheckState(0, Qt::Unchecked);
+        auto* blatt = new QTreeWidgetItem(zweig, {tief});
+        blatt->setCheckState(0, Qt::Unchecked);
+    }
+    fenster.show();
+    QApplication::processEvents();
+    const auto befunde = [&fenster, &tief] {
+        int n = 0;
+        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(fenster))
+            if (f.what.contains(tief) && f.what.contains(QStringLiteral("der Baum zeigt"))) ++n;
+        return n;
+    };
+    EXPECT_EQ(befunde(), 1);
+    // Wide enough for the text beside three indentations and the check box.
+    baum.resize(baum.fontMetrics().horizontalAdvance(tief) + 4 * baum.indentation() + 60, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(befunde(), 0);
+}
+
 // Through the adapter: a narrow list box of the layer shows its long entry with the whole text as
 // tooltip, and drops the tooltip once the list is wide enough.
 TEST(ItemFit, TheAdaptersListGivesACutEntryItsWholeTextAsTooltip) {
