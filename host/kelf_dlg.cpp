@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "chapters/vortext/dlg_import_val.h"
-#include "common/materials/mate_handler.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/kelf_vorschau.h"
 #include "foundation/util/shell_documents.h"
 #include "model/bettung_lastkollektive.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
-#include "model/document/platten_material.h"
 #include "model/document/zu_lange_listen.h"
 #include "model/kombinationen_bilden.h"
 #include "platform/qxdom/qxdom.h"
@@ -339,45 +336,6 @@ void CKelfDlg::FokusAbgeben() {
         }
 }
 
-void CKelfDlg::KombinationenNachNormwechsel(bool geoeffnet) {
-    using Stand = kelf::KombinationsAbgleich::Stand;
-    const kelf::KombinationsAbgleich a = kelf::GleicheKombinationenAb(m_model);
-    const std::string regel = kelf::KombinationsRegelText(a.regelJetzt);
-    std::ostringstream text;
-    if (a.stand == Stand::VonHand && !geoeffnet) {
-        text << Uebersetze(
-                    "Die Norm der Platte wurde geändert. Die Lastkombinationen sind von Hand geschrieben "
-                    "und folgen ihr nicht von selbst: bitte ihre Beiwerte prüfen")
-             << " (" << Uebersetze("Kombinationen nach") << ' ' << regel << ").";
-        ui::MessageBox(text.str(), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-        return;
-    }
-    if (a.stand != Stand::Veraltet && a.stand != Stand::BettungFehlt) return;
-    std::vector<CKelfKollektiv> eigene;
-    for (const int k : a.eigene) eigene.push_back(m_model.Kollektive[static_cast<std::size_t>(k)]);
-    const int vorher = m_model.AnzahlKollektive() - 1 - static_cast<int>(eigene.size());
-    const kelf::KombinationenBildung b = kelf::BildeKombinationen(m_model, eigene);
-    if (!b.gebildet) {
-        text << kelf::VeralteteKombinationenText(a, Uebersetze("Kapitel Belastung"));
-        if (!b.grund.empty()) text << "\n\n" << b.grund;
-        ui::MessageBox(text.str(), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-        return;
-    }
-    SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
-    const int gebildet = m_model.AnzahlKollektive() - 1 - static_cast<int>(eigene.size());
-    text << Uebersetze(geoeffnet ? "Die Lastkombinationen folgten nicht der Norm der Platte: sie wurden nach"
-                                 : "Die Norm der Platte wurde geändert: die Lastkombinationen wurden nach")
-         << ' ' << regel << ' ' << Uebersetze("neu gebildet") << " (" << gebildet << ' '
-         << Uebersetze("statt") << ' ' << vorher << ").";
-    if (!eigene.empty()) {
-        text << '\n' << Uebersetze("Von Hand geschriebene Lastkombinationen bleiben und sind zu prüfen:");
-        for (std::size_t i = 0; i < eigene.size(); ++i)
-            text << "\nLK " << gebildet + 1 + static_cast<int>(i) << " (" << Uebersetze("bisher") << " LK "
-                 << a.eigene[i] << "): " << eigene[i].Formel;
-    }
-    ui::MessageBox(text.str(), "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
-}
-
 void CKelfDlg::OnTabChanged() {
     FokusAbgeben();
     const int t = AktiverTab();
@@ -413,25 +371,9 @@ void CKelfDlg::OnTabChanged() {
             break;
     }
     if (m_tipAnzeige) m_tipAnzeige(TipDatei(t));
-    // The code is the control-values chapter's, stored into the model by the switch above.
-    if (t != kTabSteuerwerte && m_model.Norm != m_kombinationsNorm) {
-        // On opening the combinations are only compared: the code may have been changed outside.
-        const bool geoeffnet = m_kombinationsNorm < 0;
-        m_kombinationsNorm = m_model.Norm;
-        // The plates' copies of their grades' values are those of the new code's lists, as reading
-        // the position gives them and the calculation writes them: results calculated now belong to
-        // the input the dialog hands back, and the punching chapter and `kelf punch` see the same.
-        std::vector<std::string> unbekannt;
-        if (!geoeffnet) {
-            unbekannt = kelf::AktualisierePlattenMaterial(m_model, theMateHandler());
-            for (std::string& b : kelf::UnbekannteBalkenGueten(m_model, theMateHandler()))
-                unbekannt.push_back(std::move(b));
-        }
-        if (!unbekannt.empty())
-            ui::MessageBox(kelf::UnbekannteGuetenText(unbekannt), "", ui::MsgButtons::Ok,
-                           ui::MsgIcon::Warning);
-        KombinationenNachNormwechsel(geoeffnet);
-    }
+    // The code is the control-values chapter's, stored into the model by the switch above; while that
+    // chapter is shown the engineer may still be choosing.
+    if (t != kTabSteuerwerte) FolgeDerNorm();
 
     if (t <= kTabBelastung) VorschauEingabe(t);
     if (t == kTabErgebnisse) {
@@ -499,7 +441,8 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     // Results of another input are not shown: the chapters see the position as not calculated.
     kelf::doc::VerwirfVeralteteErgebnisse(m_model, doc);
     m_dokument = doc;
-    m_kombinationsNorm = -1;
+    m_normVerglichen = false;
+    m_kombinationsNorm = m_model.Norm;
     for (const int tab : {kTabVortext, kTabSystem, kTabAuflager, kTabBelastung, kTabBettung, kTabDurchstanzen,
                           kTabErgebnisse, kTabNachweise, kTabSteuerwerte})
         Load(tab);
@@ -547,6 +490,8 @@ bool CKelfDlg::EingabeGeaendert() {
 bool CKelfDlg::GetData(QXDOM_HANDLE doc) {
     if (doc == 0 || doc != m_dokument) return false;
     const int aktiv = UebernimmAktivesKapitel();
+    // OK right after a change of the code writes what leaving the chapter would have made of it.
+    FolgeDerNorm();
     m_model.WriteData(doc);
     if (!m_model.LetzterSchreibStatus.Ok()) return false;
     m_model.StoreCurrentTab(aktiv);

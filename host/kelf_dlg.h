@@ -139,11 +139,21 @@ private:
     // combinations: asks whether to form them first (else the design rests on the characteristic
     // load cases). A "no" holds until another position is loaded.
     void FrageNachKombinationen();
-    // Leaving the control-values chapter after a change of the design code (or the first chapter
-    // shown of a position, `geoeffnet`): combinations formed by another code's rule are formed anew
-    // by the slab's (those the engineer wrote stay and are named), and the screen says what happened
-    // to them.
-    void KombinationenNachNormwechsel(bool geoeffnet);
+    // What a change of the design code brings with it, done once per change where the change is
+    // committed: on leaving the control-values chapter and on writing the position (OK right after the
+    // switch). The plates take the new code's material values, combinations formed by another code's
+    // rule are formed anew by the slab's (those the engineer wrote stay and are named), and one box says
+    // what became of the combinations and that results calculated before are the old code's. The first
+    // time after a position was read the combinations are only compared: the code may have been changed
+    // outside (kelf_dlg_normwechsel.cpp).
+    void FolgeDerNorm();
+    // The combinations' part of it (`geoeffnet`: the first comparison); the text to show, empty for
+    // nothing to tell, and whether it warns.
+    struct NormwechselText {
+        std::string text;
+        bool warnung = false;
+    };
+    NormwechselText KombinationenNachNormwechsel(bool geoeffnet);
     void SchrittAn(int tab, KapitelSchritt schritt);
     void ZeigeSeite(int tab);
 
@@ -156,6 +166,8 @@ private:
     std::array<unsigned char, 16> m_abdruckNachLaden{};
     bool m_ohneKombinationenGewollt = false;
     kelf::ProgrammAufsicht m_programme;
-    // The design code the combinations were last brought in line with; -1 before the first chapter.
+    // The design code the combinations were last brought in line with, and whether they were compared
+    // at all since the position was read.
     int m_kombinationsNorm = -1;
+    bool m_normVerglichen = false;
 };

@@ -236,14 +236,21 @@ std::vector<std::string> Tragsicherheit(const fs::path& pos) {
     return v;
 }
 
-// The example (EN 1992-1-1; G load case 1, Q category A load case 2) switched to SIA 262 and saved
-// at once keeps the combinations EN 1990 formed (favourable G 1.00). They are not designed with:
-// "kelf calc" refuses them, names the command that forms them and leaves the file byte for byte.
+// The example (EN 1992-1-1; G load case 1, Q category A load case 2) whose code was changed to SIA 262
+// outside the dialog keeps the combinations EN 1990 formed (favourable G 1.00). They are not designed
+// with: "kelf calc" refuses them, names the command that forms them and leaves the file byte for byte.
 // SIA 260 by hand (table 1): γG 1.35 unfavourable, 0.80 favourable, γQ 1.50, so the ultimate
 // combinations are 1.35·G, 0.80·G, 1.35·G + 1.50·Q and 0.80·G + 1.50·Q.
 TEST_F(Normwechsel, CombinationsOfTheOldCodeAreRefusedUntilFormedAnew) {
     const fs::path pos = Kopie("sia.qxx");
-    ASSERT_EQ(Input(pos, "tab 1\npress 14239\nok\n"), 0) << Lies(ordner_.path() / "input.txt");
+    {
+        ui::ScopedScriptedMessages boxen;
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.Norm = 2;
+        fs::remove(pos);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
     const std::vector<std::string> en{"1,00*(1)", "1,00*(1)+1,50*(2)", "1,35*(1)", "1,35*(1)+1,50*(2)"};
     ASSERT_EQ(Tragsicherheit(pos), en);
     const std::string vorher = Lies(pos);
@@ -268,6 +275,23 @@ TEST_F(Normwechsel, CombinationsOfTheOldCodeAreRefusedUntilFormedAnew) {
     EXPECT_EQ(kelftest::ExitCode(neu), 0) << neu.ausgabe;
     Kelf("report", pos);
     EXPECT_NE(Lies(rtf).find("Kombinationen nach SIA 260:2003."), std::string::npos);
+}
+
+// Switched to SIA 262 in the dialog and saved at once, no other chapter visited: what is written is
+// what leaving the chapter would have made of it, combinations formed by SIA 260 that "kelf calc"
+// calculates, and the box said so once.
+TEST_F(Normwechsel, SavedRightAfterTheSwitchTheCombinationsFollowTheCode) {
+    const fs::path pos = Kopie("sia.qxx");
+    ASSERT_EQ(Input(pos, "tab 1\npress 14239\nok\n"), 0) << Lies(ordner_.path() / "input.txt");
+    const std::string meldung = Lies(ordner_.path() / "input.txt");
+    const std::string gebildet = "die Lastkombinationen wurden nach SIA 260:2003 neu gebildet";
+    const std::size_t p = meldung.find(gebildet);
+    EXPECT_NE(p, std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find(gebildet, p + 1), std::string::npos) << meldung;
+    const std::vector<std::string> sia{"0,80*(1)", "0,80*(1)+1,50*(2)", "1,35*(1)", "1,35*(1)+1,50*(2)"};
+    EXPECT_EQ(Tragsicherheit(pos), sia);
+    const kelftest::KelfLauf calc = Kelf("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
 }
 
 // On screen the switch takes effect when the chapter is left: the combinations are formed by
