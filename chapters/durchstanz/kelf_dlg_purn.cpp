@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "chapters/durchstanz/purn_lasten_hinweis.h"
 #include "chapters/durchstanz/purn_plausibilitaet.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/message_service.h"
 #include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/durchstanz_uebernahme.h"
+#include "punching/modell/purn_lasten_hinweis.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_daten.h"
 

@@ -20,12 +20,15 @@
 #include "punching/purn_daten.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/report/rtf_lesen.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testmodell;
+
+using BeispielPunch = kelftest::BeispielKopie;
 
 // The column at slab point `nr`, at (x, y) m.
 std::unique_ptr<CPurnDaten> Stuetze(double v, int ibTyp, int nr, double x = 3.0, double y = 3.0) {
@@ -145,7 +148,42 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
     // Point 2: vEd = 978.53; Asw = (978.53 − 0.75·744.89)·4.1133·0.15/(1.5·30) = 5.76 cm².
     EXPECT_TRUE(hat("Plattenpunkt 6: Schubbewehrung\n")) << text;
     EXPECT_TRUE(hat("ASw = 5.76 cm² (senkrechte Bügel)")) << text;
-    EXPECT_TRUE(hat("Plattenpunkt 7: ungültige Eingabe\n  Meldung: Keine Lasten vorhanden.\n")) << text;
+    // The position has no combinations to choose from: the message says where they are formed.
+    EXPECT_TRUE(
+        hat("Plattenpunkt 7: ungültige Eingabe\n  Meldung: Keine Lasten vorhanden. Die Lasten eines "
+            "Durchstanzpunktes sind Lastkollektive aus den Ergebnissen der Platte, und die Position hat "
+            "keine. Bitte bilden Sie die Lastkombinationen im Kapitel \"Belastung\""))
+        << text;
+}
+
+// The example's point with its one chosen combination taken away: `kelf punch` says, as the punching
+// chapter does, which list the loads come from and what to choose there, and still exits 3.
+TEST_F(BeispielPunch, APointWithoutLoadsIsToldWhereTheyComeFrom) {
+    const fs::path pos = Kopie("ohne_lasten.qxx");
+    std::string text;
+    {
+        std::ifstream in(pos, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t lasten = text.find("<Lasten Mx=");
+    ASSERT_NE(lasten, std::string::npos);
+    text.erase(lasten, text.find("/>", lasten) + 2 - lasten);
+    const std::size_t lf = text.find(" Lf=\"1\" ");
+    ASSERT_NE(lf, std::string::npos);
+    text.replace(lf, 7, " Lf=\"0\" ");
+    std::ofstream(pos, std::ios::binary | std::ios::trunc) << text;
+
+    const kelftest::KelfLauf punch = kelftest::KelfBefehl(bin_, "punch", pos, ordner_.path());
+    EXPECT_EQ(kelftest::ExitCode(punch), 3) << punch.ausgabe;
+    EXPECT_NE(punch.ausgabe.find("Plattenpunkt 7: ungültige Eingabe\n  Meldung: Keine Lasten vorhanden. Für "
+                                 "Plattenpunkt 7 ist in der Liste der Lastkollektive (\"Mehrfachauswahl "
+                                 "durch Mausklick\") keines gewählt"),
+              std::string::npos)
+        << punch.ausgabe;
+    EXPECT_NE(punch.ausgabe.find("klicken Sie in der Liste ein Lastkollektiv an (etwa \"Lastkollektiv "
+                                 "Extremum\")"),
+              std::string::npos)
+        << punch.ausgabe;
 }
 
 // A point that lies on no plate has no slab to be checked in: refused by name, the others checked.

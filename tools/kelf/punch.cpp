@@ -1,6 +1,7 @@
 #include "tools/kelf/punch.h"
 
 #include <filesystem>
+#include <string>
 
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
@@ -13,6 +14,7 @@
 #include "punching/modell/durchstanz_lage.h"
 #include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/durchstanz_uebernahme.h"
+#include "punching/modell/purn_lasten_hinweis.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_normname.h"
 
@@ -127,7 +129,12 @@ int Punch(const std::string& path, std::ostream& out) {
         const PurnErgebnis e = PurnBerechnen(arbeit, material);
         out << AusgangText(e.ausgang) << '\n';
         if (!andereNorm.empty()) out << "  Meldung: " << andereNorm << '\n';
-        for (const PurnDiagnose& d : e.diagnosen) out << "  Meldung: " << d.text << '\n';
+        // A point without loads is told where its loads come from and what to choose, as on screen.
+        for (const PurnDiagnose& d : e.diagnosen) {
+            std::string text = d.text;
+            durchstanz::NenneLastenHerkunft(text, model, arbeit);
+            out << "  Meldung: " << text << '\n';
+        }
         out << "  Norm: " << purn::NormName(arbeit.BemV) << '\n';
         for (char c : arbeit.ResultText)
             if (c != '\r') out << c;

@@ -2,7 +2,8 @@
 // Where the loads of a punching point come from, told where a point has none: its loads are the load
 // combinations selected for it in the chapter's list (from the slab's results), and a position without
 // combinations offers none there. "Keine Lasten vorhanden." alone left the engineer searching for which
-// list was empty and which control fills it.
+// list was empty and which control fills it. The punching chapter and `kelf punch` tell it in the same
+// words.
 
 #include <string>
 

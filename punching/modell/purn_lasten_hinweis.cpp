@@ -1,4 +1,4 @@
-#include "chapters/durchstanz/purn_lasten_hinweis.h"
+#include "punching/modell/purn_lasten_hinweis.h"
 
 #include "model/kelf_data.h"
 #include "punching/modell/durchstanz_meldungen.h"
