@@ -51,25 +51,35 @@ if [[ $weg == reiter ]]; then
   bild 02-belastung
 fi
 
-# OK; the boxes that come are read and answered: the one that tells of the new combinations, once.
+# OK; the boxes that come are read and answered: the one that tells of the new combinations, once. The map
+# is written after every sync, so a box counts again only after a map without it; an OK click lost while a
+# box closes is repeated.
 knopf_text "$haupt" OK
 gezeigt=0
+offen=0
 for ((i = 0; i < 150; ++i)); do
   kill -0 "$pid" 2>/dev/null || break
   if zeile=$(grep -m1 -E "^text	kelf	qt_msgbox_label	" "$karte"); then
-    text=$(cut -f8 <<<"$zeile")
-    melde "Meldung: $text"
-    if [[ $text == *"SIA 260:2003 neu gebildet"* ]]; then
-      gezeigt=$((gezeigt + 1))
-      [[ $text == *"Ergebnisse"* ]] || falsch "die Meldung sagt nicht, dass die Ergebnisse veraltet sind"
+    if ((offen == 0)); then
+      offen=1
+      text=$(cut -f8 <<<"$zeile")
+      melde "Meldung: $text"
+      if [[ $text == *"SIA 260:2003 neu gebildet"* ]]; then
+        gezeigt=$((gezeigt + 1))
+        [[ $text == *"Ergebnisse"* ]] || falsch "die Meldung sagt nicht, dass die Ergebnisse veraltet sind"
+      fi
+      bild "03-meldung-$gezeigt"
     fi
-    bild "03-meldung-$gezeigt"
-    rm -f "$karte"
-    knopf_text kelf OK
-    continue
+    if ((i % 10 == 0 || offen == 1)) &&
+      zeile=$(grep -m1 -E "^knopf	kelf	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte"); then
+      klicke_zeile "$zeile"
+      offen=2
+    fi
+  else
+    offen=0
+    ((i % 20 == 19)) && zeile=$(grep -m1 -E "^knopf	$haupt	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte") &&
+      klicke_zeile "$zeile"
   fi
-  ((i % 20 == 19)) && zeile=$(grep -m1 -E "^knopf	$haupt	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte" 2>/dev/null) &&
-    klicke_zeile "$zeile"
   sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null && { falsch "kelf edit endet nach OK nicht"; bild ok-haengt; kill "$pid"; }
