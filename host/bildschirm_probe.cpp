@@ -358,6 +358,11 @@ void PruefeAusgabeVorschau(const CKelfData& modell, const QString& name, std::ve
     if (modell.NachweisAnsicht != -1)
         befunde.push_back(name + QStringLiteral(": die Vorschau der Ausgabe zeigt das Bild %1 der Nachweise")
                                      .arg(modell.NachweisAnsicht));
+    else if (modell.ErgebnisKomponente >= 0)
+        befunde.push_back(name +
+                          QStringLiteral(": die Vorschau der Ausgabe zeigt das Ergebnis %1, obwohl kein "
+                                         "Bild der Ausgabe gewählt ist")
+                              .arg(modell.ErgebnisKomponente));
 }
 
 }  // namespace
@@ -444,6 +449,18 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                     PruefeAusgabebaum(frame, dlg, name, zustand);
                 }
                 DrueckeF1(frame, tabs);
+            }
+            // The output chapter entered straight from the results and from the checks, as the engineer goes
+            // to tick what he just looked at.
+            for (const int vorher : {kTabErgebnisse, kTabNachweise}) {
+                if (tabs == nullptr || tabs->GetItemCount() <= kTabAusgabe) break;
+                kapitel(vorher);
+                kapitel(kTabAusgabe);
+                screen.SyncAll();
+                PruefeAusgabeVorschau(
+                    dlg.Model(),
+                    QStringLiteral("%1-kapitel-%2-10").arg(groesse).arg(vorher + 1, 2, 10, QLatin1Char('0')),
+                    befunde);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {
                 frame.View().Input(vorschau, [vorschau, t](ui::Window&) { vorschau->ZeigeTab(t); });

@@ -204,6 +204,15 @@ bool CKelfDlgAusgabe::ExchangeModel(bool save) {
     return UpdateData(false);
 }
 
+void CKelfDlgAusgabe::LoadChapter(int /*tab*/) {
+    ExchangeModel(false);
+    // Loaded behind another chapter (the loads' value take-over loads them all) it leaves the view alone.
+    if (!model_ || !IsWindowVisible() || model_->ErgebnisKomponente < 0) return;
+    model_->ErgebnisKomponente = -1;
+    model_->Redraw2D();
+    model_->Redraw3D();
+}
+
 ui::HTREEITEM CKelfDlgAusgabe::Item(std::int32_t code) const {
     const auto it = items_.find(code);
     return it == items_.end() ? 0 : it->second;

@@ -58,7 +58,9 @@ public:
     void SetData(CKelfData* model) override { model_ = model; }
     // The main dialog's tab switch: showing the tab rebuilds the tree, storing keeps the options.
     void StoreChapter(int /*tab*/) override { ExchangeModel(true); }
-    void LoadChapter(int /*tab*/) override { ExchangeModel(false); }
+    // Shown, the chapter has no entry selected: the preview shows the slab alone until a picture entry is
+    // ticked, not the result or check picture of the chapter before.
+    void LoadChapter(int /*tab*/) override;
     // The subsystems around the chapter (not owned); null: the standard environment.
     void SetUmgebung(IAusgabeUmgebung* umgebung) { umgebung_ = umgebung ? umgebung : &StandardUmgebung(); }
 

@@ -239,15 +239,31 @@ TEST_F(KapitelZustand, TheOutputChapterShowsThePresetAPositionWithoutSelectionIs
 }
 
 // Ticking "Belastung › 2D-Grafik" opens the display settings over the load picture the report prints: the
-// plan with its loads, not the check or result field the preview showed before.
+// plan with its loads, not the check or result field the preview showed before. Entered from the checks,
+// the chapter shows the slab alone: the checks' field is no picture of the output.
 TEST_F(KapitelZustand, TickingTheLoadPictureShowsTheLoadsNotTheLastResultView) {
     Oeffne(Kopie("lastbild.qxx"));
-    // The checks chapter leaves its field in the preview.
     Reiter(kTabNachweise);
+    ASSERT_GE(dlg_->Model().ErgebnisKomponente, 0) << "the checks chapter showed no field";
     Reiter(kTabAusgabe);
-    ASSERT_GE(dlg_->Model().ErgebnisKomponente, 0) << "the checks chapter showed no field before";
+    EXPECT_EQ(dlg_->Model().ErgebnisKomponente, -1) << "the output chapter shows the checks' field";
+    EXPECT_EQ(dlg_->Model().NachweisAnsicht, -1) << "the output chapter shows the laying areas";
     auto* seite = dynamic_cast<kelf::ausgabe::CKelfDlgAusgabe*>(dlg_->Seite(kTabAusgabe));
     ASSERT_NE(seite, nullptr);
+    // A result picture ticked before leaves its field in the preview.
+    std::string ergebnisBild;
+    for (const char* bild : {"2D-Grafik", "3D-Grafik"})
+        for (const char* groesse : {"Moment mxx", "Moment myy", "Moment mxy", "Querkraft vx", "Querkraft vy"})
+            if (const std::string pfad = std::string("Ergebnisdaten\\Schnittgrößen/Verformung\\") + groesse +
+                                         "\\" + bild + " für markierte LF/LK";
+                ergebnisBild.empty() && !Angekreuzt(seite->Baum(), pfad))
+                ergebnisBild = pfad;
+    ASSERT_FALSE(ergebnisBild.empty()) << "every result picture is ticked already";
+    WennDialogOffen([](QDialog& d) { d.reject(); });
+    frame_->View().Input(&seite->Baum(), [&ergebnisBild](ui::Window& b) {
+        ASSERT_EQ(KreuzeAn(static_cast<ui::TreeCtrl&>(b), ergebnisBild), "");
+    });
+    ASSERT_GE(dlg_->Model().ErgebnisKomponente, 0) << "the result picture showed no field";
     ASSERT_FALSE(Angekreuzt(seite->Baum(), "Modelldaten\\Belastung\\2D-Grafik für markierte LF/LK"));
     bool geoeffnet = false;
     int komponente = 99, nachweis = 99, symbolLast = -1;
