@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/system/dxf_zeichnung.h"
 #include "chapters/system/hintergrund_datei.h"
 #include "chapters/system/hintergrund_uebernahme.h"
+#include "chapters/system/kelf_dxf_import.h"
 #include "chapters/system/platten_parameter.h"
 #include "chapters/system/system_text.h"
 #include "foundation/util/shell_documents.h"
@@ -318,36 +320,26 @@ void CKelfDlgSystem::ImportiereZeichnung(const std::string& pfad) {
         ui::MessageBox(T("Für den Import kann kein temporärer Ordner angelegt werden: ") + ordner.error());
         return;
     }
-    const std::filesystem::path aus = ordner.path() / "output.tmp";
-    const std::filesystem::path meldung = ordner.path() / "meldung.txt";
-    os::RunOptions optionen;
-    optionen.timeout = std::chrono::milliseconds(m_umgebung->KonverterZeitlimitMs());
-    optionen.workingFolder = ordner.path().string();
-    optionen.stdoutFile = meldung.string();
-    optionen.stderrFile = meldung.string();
-    // A drawing of a few hundred bytes once made the converter reserve gigabytes; the bound
-    // keeps any such file from taking the machine with it.
-    optionen.memoryLimit = os::HelperMemoryLimit(std::size_t{2} << 30);
-    const os::RunResult r = os::RunProcess({m_umgebung->Konverter(), pfad, aus.string()}, optionen);
-    const std::string bericht = LiesText(meldung);
-    if (!r.started()) {
-        ui::MessageBox(T("Der Zeichnungskonverter kann nicht gestartet werden: ") + r.message, "Error");
-        return;
-    }
-    if (r.exitCode == os::kTimedOut) {
-        ui::MessageBox(
-            T("Der Zeichnungskonverter hat nicht rechtzeitig geantwortet; der Hintergrund bleibt, wie "
-              "er war."));
-        return;
-    }
-    if (r.exitCode != 0) {
-        const std::string grund = !bericht.empty() ? bericht : os::DescribeEnd(r, optionen);
-        ui::MessageBox(T("Die Zeichnung kann nicht importiert werden; der Hintergrund bleibt, wie er war.") +
-                       (grund.empty() ? std::string() : "\n" + grund));
-        return;
-    }
-    Hintergrund zeichnung;
+    // What the drawing holds, so that the engineer chooses its layers and sees its unit before anything
+    // is laid under the slab.
+    const std::filesystem::path liste = ordner.path() / "ebenen.txt";
+    std::string bericht;
+    if (!Konvertiere({"--ebenen", pfad}, ordner.path(), liste, bericht)) return;
+    CKelfDxfImport auswahl(this);
+    auswahl.m_datei = pfad;
     std::string fehler;
+    if (!LiesDxfInhalt(LiesText(liste), auswahl.m_inhalt, fehler)) {
+        ui::MessageBox(fehler + "\n" + T("Der Hintergrund bleibt, wie er war."));
+        return;
+    }
+    if (auswahl.DoModal() != ui::IDOK) return;
+    if (!auswahl.m_auswahl.alleEbenen && auswahl.m_auswahl.ebenen.empty()) return;  // refused by the dialog
+
+    const std::filesystem::path aus = ordner.path() / "output.tmp";
+    std::vector<std::string> argumente = KonverterOptionen(auswahl.m_auswahl);
+    argumente.insert(argumente.end(), {pfad, aus.string()});
+    if (!Konvertiere(argumente, ordner.path(), ordner.path() / "meldung.txt", bericht)) return;
+    Hintergrund zeichnung;
     if (!LiesHintergrundDatei(aus, zeichnung, fehler)) {
         ui::MessageBox(fehler + "\n" + T("Der Hintergrund bleibt, wie er war."));
         return;
@@ -356,6 +348,42 @@ void CKelfDlgSystem::ImportiereZeichnung(const std::string& pfad) {
     m_model->Darstellung.DXFPunkt = 1;
     if (!bericht.empty()) ui::MessageBox(bericht, "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
     m_model->Redraw2D(0);
+}
+
+bool CKelfDlgSystem::Konvertiere(const std::vector<std::string>& optionen,
+                                 const std::filesystem::path& ordner, const std::filesystem::path& ausgabe,
+                                 std::string& bericht) {
+    const std::filesystem::path meldung = ordner / "fehler.txt";
+    os::RunOptions o;
+    o.timeout = std::chrono::milliseconds(m_umgebung->KonverterZeitlimitMs());
+    o.workingFolder = ordner.string();
+    o.stdoutFile = ausgabe.string();
+    o.stderrFile = meldung.string();
+    // A drawing of a few hundred bytes once made the converter reserve gigabytes; the bound
+    // keeps any such file from taking the machine with it.
+    o.memoryLimit = os::HelperMemoryLimit(std::size_t{2} << 30);
+    std::vector<std::string> befehl{m_umgebung->Konverter()};
+    befehl.insert(befehl.end(), optionen.begin(), optionen.end());
+    const os::RunResult r = os::RunProcess(befehl, o);
+    bericht = LiesText(ausgabe);
+    const std::string grund = LiesText(meldung);
+    if (!r.started()) {
+        ui::MessageBox(T("Der Zeichnungskonverter kann nicht gestartet werden: ") + r.message, "Error");
+        return false;
+    }
+    if (r.exitCode == os::kTimedOut) {
+        ui::MessageBox(
+            T("Der Zeichnungskonverter hat nicht rechtzeitig geantwortet; der Hintergrund bleibt, wie "
+              "er war."));
+        return false;
+    }
+    if (r.exitCode != 0) {
+        const std::string text = !grund.empty() ? grund : !bericht.empty() ? bericht : os::DescribeEnd(r, o);
+        ui::MessageBox(T("Die Zeichnung kann nicht importiert werden; der Hintergrund bleibt, wie er war.") +
+                       (text.empty() ? std::string() : "\n" + text));
+        return false;
+    }
+    return true;
 }
 
 void CKelfDlgSystem::OnLogImport() {

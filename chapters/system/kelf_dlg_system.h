@@ -14,8 +14,10 @@
 // The chapter is attached to its model as a view: every editing operation of
 // the model that asks the views to refill rebuilds the three tables.
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chapters/system/system_grid_linie.h"
 #include "chapters/system/system_grid_punkt.h"
@@ -106,6 +108,11 @@ private:
 
     SystemGrid* Grid(int art);
     void GridsNeu();
+    // Runs the drawing converter with the options in its folder, its standard output into `ausgabe` and
+    // read back into `bericht`; false when it could not start, ran out of time or refused the drawing
+    // (the user was told why).
+    bool Konvertiere(const std::vector<std::string>& optionen, const std::filesystem::path& ordner,
+                     const std::filesystem::path& ausgabe, std::string& bericht);
 
     CKelfData* m_model = nullptr;
     ISystemUmgebung* m_umgebung;

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "chapters/system/hintergrund_datei.h"
 #include "chapters/system/hintergrund_uebernahme.h"
+#include "chapters/system/kelf_dxf_import.h"
 #include "platform/os/folders.h"
 #include "platform/ui/common_dialogs.h"
 #include "system_fixture.h"
@@ -19,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kelf::system::CKelfDlgSystem;
+using kelf::system::CKelfDxfImport;
 using kelf::system::Hintergrund;
 using kelf::system::HintergrundSatz;
 using kelf::system::LiesHintergrund;
@@ -130,6 +133,11 @@ protected:
     static std::string Dxf(const std::string& objekte) {
         return "0\nSECTION\n2\nENTITIES\n" + objekte + "0\nENDSEC\n0\nEOF\n";
     }
+    // The script of the next import dialog.
+    static void Auswahl(std::function<void(CKelfDxfImport&)> skript) {
+        ui::ModalRunner::instance().QueueScript(
+            "CKelfDxfImport", [skript](ui::Dialog& d) { skript(static_cast<CKelfDxfImport&>(d)); });
+    }
     void AlterHintergrund() const {
         EXPECT_EQ(model_.DXFPunkte.GetCount(), 2u);
         EXPECT_EQ(model_.DXFLinien.GetCount(), 1u);
@@ -144,6 +152,7 @@ TEST_F(Import, TriangleAndQuadrilateralGiveSevenPointsAndSevenLines) {
                                                     Polylinie({{10, 0}, {14, 0}, {14, 5}, {10, 5}}, 5) +
                                                     "0\nCIRCLE\n8\n0\n10\n1\n20\n1\n40\n1\n"));
     ui::QueueFileChoice(dxf.string());
+    Auswahl([](CKelfDxfImport& d) { d.ClickOK(); });
     S().GetControl<ui::Button>(CKelfDlgSystem::IDC_DXF)->Click();
     ASSERT_EQ(model_.DXFPunkte.GetCount(), 7u);
     ASSERT_EQ(model_.DXFLinien.GetCount(), 7u);
@@ -218,10 +227,14 @@ TEST_F(Import, FailedImportsKeepTheOldBackground) {
         EXPECT_NE(LetzteBox().find(f.meldung), std::string::npos) << f.name << ": " << LetzteBox();
     }
     // A converter that writes a damaged exchange file, and one that is missing.
-    const fs::path skript =
-        Datei("kaputt.sh", "#!/bin/sh\nprintf '\\003\\000\\000\\000\\377\\377' > \"$2\"\n");
+    const fs::path skript = Datei(
+        "kaputt.sh",
+        "#!/bin/sh\n[ \"$1\" = --ebenen ] && { printf 'einheit\\t-1\\nebene\\t1\\t0\\t0\\t0\\t1\\t1\\tA\\n'; "
+        "exit 0; }\nfor a; do aus=$a; done\n"
+        "printf '\\003\\000\\000\\000\\377\\377' > \"$aus\"\n");
     fs::permissions(skript, fs::perms::owner_all);
     umgebung_.konverter = skript.string();
+    Auswahl([](CKelfDxfImport& d) { d.ClickOK(); });
     S().ImportiereZeichnung(Datei("g.dxf", gut).string());
     AlterHintergrund();
     EXPECT_NE(LetzteBox().find("unvollständig"), std::string::npos) << LetzteBox();
@@ -233,6 +246,112 @@ TEST_F(Import, FailedImportsKeepTheOldBackground) {
     ui::QueueFileChoice(std::nullopt);
     S().GetControl<ui::Button>(CKelfDlgSystem::IDC_DXF)->Click();
     AlterHintergrund();
+}
+
+// The import dialog on an architect's plan in millimetres ($INSUNITS 4): a 5000 × 3000 mm wall outline, a
+// table on the furniture layer. Hand numbers: 5000 mm × 0.001 m/mm = 5 m, 3000 mm = 3 m; an offset of
+// (1.5, -2) m puts the corners at x 1.5 and 6.5, y -2 and 1.
+TEST_F(Import, TheDialogTakesTheTickedLayersInMetresAndMoved) {
+    const std::string plan =
+        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n" +
+        Dxf(Polylinie({{0, 0}, {5000, 0}, {5000, 3000}, {0, 3000}}, 1) +
+            "0\nLINE\n8\nMoebel\n10\n1000\n20\n1000\n11\n2000\n21\n1500\n0\nTEXT\n8\nMoebel\n10\n0\n20\n0\n"
+            "40\n1\n1\nTisch\n");
+    const fs::path dxf = Datei("plan.dxf", plan);
+    std::vector<std::string> eintraege;
+    std::string hinweis, lage;
+    int einheit = -1;
+    Auswahl([&](CKelfDxfImport& d) {
+        auto& baum = *d.GetControl<ui::TreeCtrl>(CKelfDxfImport::IDC_EBENEN);
+        for (ui::HTREEITEM h = baum.GetChildItem(ui::TVI_ROOT); h != 0; h = baum.GetNextSiblingItem(h)) {
+            eintraege.push_back(baum.GetItemText(h) + (baum.GetCheck(h) ? " [x]" : " [ ]"));
+        }
+        einheit = d.m_einheit;
+        hinweis = d.GetDlgItemText(CKelfDxfImport::IDC_EINHEIT_HINWEIS);
+        // The furniture unticked by a click on its box, the offset typed.
+        const ui::HTREEITEM moebel = baum.GetChildItem(ui::TVI_ROOT);
+        ui::Rect r;
+        ASSERT_TRUE(baum.GetItemRect(moebel, r, true));
+        baum.Click(ui::Point{r.left - ui::TreeCtrl::kStateIconWidth / 2, (r.top + r.bottom) / 2});
+        d.GetControl<ui::Edit>(CKelfDxfImport::IDC_VERSATZ_X)->TypeText("1,5");
+        d.GetControl<ui::Edit>(CKelfDxfImport::IDC_VERSATZ_Y)->TypeText("-2");
+        lage = d.GetDlgItemText(CKelfDxfImport::IDC_LAGE);
+        d.ClickOK();
+    });
+    S().ImportiereZeichnung(dxf.string());
+    EXPECT_EQ(eintraege, (std::vector<std::string>{"Moebel  (1 Objekte, 1 nicht übernehmbar) [x]",
+                                                   "Waende  (1 Objekte) [x]"}));
+    EXPECT_EQ(einheit, 2);  // mm, from the header
+    EXPECT_EQ(hinweis, "Die Zeichnung gibt Millimeter an.");
+    EXPECT_EQ(
+        lage,
+        "Die angekreuzten Ebenen liegen nach dem Import bei\nx = 1.50 bis 6.50 m, y = -2.00 bis 1.00 m.");
+    ASSERT_EQ(model_.DXFPunkte.GetCount(), 4u);
+    ASSERT_EQ(model_.DXFLinien.GetCount(), 4u);
+    std::vector<std::pair<double, double>> punkte;
+    for (const CKelfDXFPunkt& p : model_.DXFPunkte) punkte.emplace_back(p.X.GetValue(), p.Y.GetValue());
+    EXPECT_EQ(punkte, (std::vector<std::pair<double, double>>{{1.5, -2}, {6.5, -2}, {6.5, 1}, {1.5, 1}}));
+
+    // Without a unit in the header m is assumed and said; cm chosen by its button.
+    Auswahl([&](CKelfDxfImport& d) {
+        hinweis = d.GetDlgItemText(CKelfDxfImport::IDC_EINHEIT_HINWEIS);
+        einheit = d.m_einheit;
+        d.GetControl<ui::Button>(CKelfDxfImport::IDC_CM)->Click();
+        d.ClickOK();
+    });
+    S().ImportiereZeichnung(Datei("ohne.dxf", Dxf(Polylinie({{0, 0}, {500, 0}, {500, 300}}, 1))).string());
+    EXPECT_EQ(einheit, 0);
+    EXPECT_EQ(hinweis, "Die Zeichnung gibt keine Einheit an; angenommen: m.");
+    ASSERT_EQ(model_.DXFPunkte.GetCount(), 3u);
+    EXPECT_EQ(std::next(model_.DXFPunkte.begin(), 1)->X.GetValue(), 5.0);
+}
+
+// What the dialog refuses keeps it open with a message, and the background stays until an import succeeds.
+TEST_F(Import, TheDialogRefusesBadInputAndKeepsTheOldBackground) {
+    const fs::path dxf = Datei("g.dxf", Dxf(Polylinie({{0, 0}, {4, 0}, {0, 3}}, 1) +
+                                            "0\nTEXT\n8\nText\n10\n0\n20\n0\n40\n1\n1\nA\n"));
+    const struct {
+        const char* fall;
+        std::function<void(CKelfDxfImport&)> eingabe;
+        const char* meldung;
+    } faelle[] = {
+        {"X keine Zahl",
+         [](CKelfDxfImport& d) { d.GetControl<ui::Edit>(CKelfDxfImport::IDC_VERSATZ_X)->TypeText("2 m"); },
+         "Verschiebung X: \"2 m\" ist keine Zahl. Bitte ändern."},
+        {"Y leer",
+         [](CKelfDxfImport& d) { d.GetControl<ui::Edit>(CKelfDxfImport::IDC_VERSATZ_Y)->TypeText(""); },
+         "Verschiebung Y: \"\" ist keine Zahl. Bitte ändern."},
+        {"keine Ebene",
+         [](CKelfDxfImport& d) { d.GetControl<ui::Button>(CKelfDxfImport::IDC_KEINE)->Click(); },
+         "Es ist keine Ebene angekreuzt. Bitte mindestens eine Ebene ankreuzen."},
+        {"nur Text",
+         [](CKelfDxfImport& d) {
+             auto& baum = *d.GetControl<ui::TreeCtrl>(CKelfDxfImport::IDC_EBENEN);
+             baum.SetCheck(baum.GetNextSiblingItem(baum.GetChildItem(ui::TVI_ROOT)), false);  // "Waende"
+         },
+         "Die angekreuzten Ebenen enthalten keine Linien"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ui::MessageService::instance().clear();
+        bool offen = false;
+        Auswahl([&](CKelfDxfImport& d) {
+            f.eingabe(d);
+            d.ClickOK();
+            offen = d.IsWindow();
+        });
+        S().ImportiereZeichnung(dxf.string());
+        EXPECT_TRUE(offen);
+        ASSERT_EQ(Boxen().size(), 1u);
+        EXPECT_EQ(LetzteBox().rfind(f.meldung, 0), 0u) << LetzteBox();
+        AlterHintergrund();
+    }
+    // Cancelled: nothing changes, nothing is said.
+    ui::MessageService::instance().clear();
+    Auswahl([](CKelfDxfImport& d) { d.ClickCancel(); });
+    S().ImportiereZeichnung(dxf.string());
+    AlterHintergrund();
+    EXPECT_TRUE(Boxen().empty());
 }
 
 // The model asks and tells nothing itself: the chapter asks whether the geometry goes (OK/Cancel, the

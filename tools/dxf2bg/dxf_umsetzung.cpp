@@ -81,7 +81,7 @@ public:
 
 class Leser : public DL_CreationAdapter {
 public:
-    explicit Leser(Umsetzung& aus) : aus_(aus) {}
+    Leser(const Auswahl& auswahl, Umsetzung& aus) : auswahl_(auswahl), aus_(aus) {}
 
     const std::string& Fehler() const { return fehler_; }
 
@@ -89,7 +89,12 @@ public:
 
     void addLayer(const DL_LayerData& data) override {
         // A layer that is switched off has a negative colour.
-        ebenen_[data.name] = std::abs(getAttributes().getColor());
+        const std::string name = EbenenName(data.name);
+        ebenen_[name] = std::abs(getAttributes().getColor());
+        aus_.ebenen.try_emplace(name);
+    }
+    void setVariableInt(const std::string& name, int wert, int) override {
+        if (name == "$INSUNITS") aus_.einheit = wert;
     }
     void addBlock(const DL_BlockData&) override {
         PolylinieAbschliessen();
@@ -103,18 +108,19 @@ public:
         s.art = 3;
         s.farbe = Farbe();
         s.ecken = {Punkt(d.x1, d.y1, d.z1), Punkt(d.x2, d.y2, d.z2)};
-        Speichere(std::move(s));
+        Speichere(std::move(s), ebene_);
     }
     void addPolyline(const DL_PolylineData& d) override {
         if (!Beginne()) return;
         if ((d.flags & kPolylinieNetz) != 0) {
-            ++aus_.uebersprungen;
+            Zaehle();
             return;
         }
         HintergrundSatz s;
         s.geschlossen = (d.flags & kPolylinieGeschlossen) != 0;
         s.farbe = Farbe();
         polylinie_ = std::move(s);
+        polylinienEbene_ = ebene_;
     }
     void addVertex(const DL_VertexData& d) override {
         if (!polylinie_ || !fehler_.empty()) return;
@@ -155,29 +161,50 @@ public:
 
 private:
     // A new entity ends a polyline whose vertices came before it; false
-    // inside a block definition.
+    // inside a block definition and on a layer that is not read.
     bool Beginne() {
         PolylinieAbschliessen();
-        return !imBlock_ && fehler_.empty();
+        if (imBlock_ || !fehler_.empty()) return false;
+        const std::string roh = getAttributes().getLayer();
+        ebene_ = roh.empty() ? std::string("0") : EbenenName(roh);
+        return !auswahl_.ebenen || auswahl_.ebenen->count(ebene_) != 0;
     }
     // A coordinate the exchange file cannot hold stops the reading: a point at
     // infinity would reach the drawing as a line to nowhere.
     Ecke Punkt(double x, double y, double z) {
-        const Ecke e{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+        const Ecke e{static_cast<float>(x * auswahl_.faktor + auswahl_.versatzX),
+                     static_cast<float>(y * auswahl_.faktor + auswahl_.versatzY), static_cast<float>(z)};
         if (fehler_.empty() && !(std::isfinite(e[0]) && std::isfinite(e[1]) && std::isfinite(e[2])))
             fehler_ = "eine Koordinate liegt außerhalb des darstellbaren Bereichs";
         return e;
     }
-    void Speichere(HintergrundSatz s) {
+    void Speichere(HintergrundSatz s, const std::string& ebene) {
         if (!fehler_.empty()) return;
         if (aus_.saetze.size() >= kMeisteObjekte) {
             fehler_ = "die Zeichnung enthält mehr als " + std::to_string(kMeisteObjekte) + " Objekte";
             return;
         }
+        Ebene& e = aus_.ebenen[ebene];
+        ++e.objekte;
+        for (const Ecke& p : s.ecken) {
+            const double x = p[0], y = p[1];
+            if (!e.hatBereich) {
+                e.hatBereich = true;
+                e.xmin = e.xmax = x;
+                e.ymin = e.ymax = y;
+            }
+            e.xmin = std::min(e.xmin, x), e.xmax = std::max(e.xmax, x);
+            e.ymin = std::min(e.ymin, y), e.ymax = std::max(e.ymax, y);
+        }
         aus_.saetze.push_back(std::move(s));
     }
+    // An entity of a read layer that the exchange file cannot take.
+    void Zaehle() {
+        ++aus_.uebersprungen;
+        ++aus_.ebenen[ebene_].uebersprungen;
+    }
     void Ueberspringe() {
-        if (Beginne()) ++aus_.uebersprungen;
+        if (Beginne()) Zaehle();
     }
     int Farbe() {
         const DL_Attributes a = getAttributes();
@@ -197,7 +224,7 @@ private:
             s.art = n == 3 ? 1 : 2;
         else
             s.art = 3;
-        Speichere(std::move(s));
+        Speichere(std::move(s), polylinienEbene_);
     }
     void Flaeche(const DL_TraceData& d, bool solid) {
         if (!Beginne()) return;
@@ -211,7 +238,7 @@ private:
         }
         if (ecken.size() > 1 && ecken.back() == ecken.front()) ecken.pop_back();
         if (ecken.size() < 3) {
-            ++aus_.uebersprungen;
+            Zaehle();
             return;
         }
         HintergrundSatz s;
@@ -219,11 +246,14 @@ private:
         s.geschlossen = true;
         s.farbe = Farbe();
         s.ecken = std::move(ecken);
-        Speichere(std::move(s));
+        Speichere(std::move(s), ebene_);
     }
 
+    const Auswahl& auswahl_;
     Umsetzung& aus_;
     std::string fehler_;
+    std::string ebene_ = "0";  // of the entity being read
+    std::string polylinienEbene_ = "0";
     std::map<std::string, int> ebenen_;
     std::optional<HintergrundSatz> polylinie_;
     bool imBlock_ = false;
@@ -231,14 +261,58 @@ private:
 
 }  // namespace
 
+std::string EbenenName(const std::string& roh) {
+    // Valid UTF-8 stays; otherwise each byte is a Windows-1252 character (0x80 to 0x9F the printer's
+    // quotes, dashes and the euro sign, the rest Latin-1).
+    std::size_t i = 0;
+    bool utf8 = true;
+    while (i < roh.size() && utf8) {
+        const auto b = static_cast<unsigned char>(roh[i]);
+        const std::size_t n = b < 0x80           ? 1
+                              : (b >> 5) == 0x6  ? 2
+                              : (b >> 4) == 0xE  ? 3
+                              : (b >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (n == 0 || i + n > roh.size() || (n == 2 && b < 0xC2)) utf8 = false;
+        for (std::size_t k = 1; utf8 && k < n; ++k)
+            if ((static_cast<unsigned char>(roh[i + k]) & 0xC0) != 0x80) utf8 = false;
+        i += n;
+    }
+    if (utf8) return roh;
+    static constexpr char16_t kWindows[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                              0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    std::string aus;
+    for (const char c : roh) {
+        const auto b = static_cast<unsigned char>(c);
+        const char32_t z = b < 0x80 ? b : b < 0xA0 ? kWindows[b - 0x80] : b;
+        if (z < 0x80) {
+            aus += static_cast<char>(z);
+        } else if (z < 0x800) {
+            aus += static_cast<char>(0xC0 | (z >> 6));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        } else {
+            aus += static_cast<char>(0xE0 | (z >> 12));
+            aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    return aus;
+}
+
 bool SetzeUm(const std::string& geprueft, Umsetzung& aus, std::string& fehler) {
+    return SetzeUm(geprueft, Auswahl{}, aus, fehler);
+}
+
+bool SetzeUm(const std::string& geprueft, const Auswahl& auswahl, Umsetzung& aus, std::string& fehler) {
     fehler.clear();
     // The library frees an array before it reserves the next one of an entity and keeps the old
     // pointer when the reservation fails, so its destructor would free that array a second time:
     // after such a failure the reader is given up instead of destroyed.
     auto dxf = std::make_unique<DL_Dxf>();
     try {
-        Leser leser(aus);
+        Leser leser(auswahl, aus);
         TextPuffer puffer(geprueft);
         std::istream strom(&puffer);
         if (!dxf->in(strom, &leser)) {

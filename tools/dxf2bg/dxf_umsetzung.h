@@ -11,9 +11,16 @@
 // blocks, not to the drawing; other entities (arcs, circles, texts, inserts,
 // hatches, dimensions, meshes, ...) are skipped and counted. Polyline bulges
 // are drawn as straight sides.
+//
+// The coordinates are the drawing's times a factor (its unit in metres) plus
+// an offset in metres, worked in double before they are stored as float32, so
+// that a plan in millimetres far from its origin keeps its millimetres. Only
+// the entities of the chosen layers are read; the others are not counted.
 
 #include <cstddef>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +28,32 @@
 
 namespace dxf2bg {
 
+// What is read of a drawing and where it goes.
+struct Auswahl {
+    // The layers whose entities are read; all when empty.
+    std::optional<std::set<std::string>> ebenen;
+    double faktor = 1.0;    // metres per drawing unit
+    double versatzX = 0.0;  // m
+    double versatzY = 0.0;
+};
+
+// What one layer holds: the entities taken and skipped, and the box of the
+// taken ones' vertices (after scale and offset).
+struct Ebene {
+    int objekte = 0;
+    int uebersprungen = 0;
+    bool hatBereich = false;
+    double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
+};
+
 struct Umsetzung {
     std::vector<kelf::system::HintergrundSatz> saetze;
     int uebersprungen = 0;
+    // Every layer of the layer table or of an entity, by its name (UTF-8; a name that is no UTF-8 is read
+    // as Windows-1252, as drawings before AutoCAD 2007 store it; an entity without one is on "0").
+    std::map<std::string, Ebene> ebenen;
+    // The drawing's $INSUNITS (0 none, 4 mm, 5 cm, 6 m, ...); -1 when the header has none.
+    int einheit = -1;
 };
 
 // Bounds of one drawing: more is not a background but a whole plan, and the
@@ -35,5 +65,9 @@ inline constexpr std::size_t kMeisteEcken = 1'000'000;
 // `fehler` when the library cannot read it or it holds a point the exchange
 // file cannot take (`aus` is then empty).
 bool SetzeUm(const std::string& geprueft, Umsetzung& aus, std::string& fehler);
+bool SetzeUm(const std::string& geprueft, const Auswahl& auswahl, Umsetzung& aus, std::string& fehler);
+
+// A layer name as UTF-8 (see Umsetzung::ebenen).
+std::string EbenenName(const std::string& roh);
 
 }  // namespace dxf2bg

@@ -9,8 +9,10 @@
 # the list, the check of all points: the point's result names the list its loads come from and what to
 # choose there; the combination clicked on again, the check gives the point its result.
 # PART "dxf" (POSITION: the bundled example): "DWG/DFX Import" opens its file dialog in the position's
-# folder, the drawing chosen there is drawn under the slab in its colour (red) and saved with it; the
-# button asks about the background then, and "Nein" removes it.
+# folder; for the drawing chosen there (an architect's plan in millimetres without a unit in its header)
+# the dialog "DXF-Import" lists its layers, all ticked, and assumes m; the furniture layer unticked by a
+# click on its box and "mm" clicked, the walls alone are drawn under the slab in their colour (red), in
+# metres, and saved with it; the button asks about the background then, and "Nein" removes it.
 # PART "bettung" (POSITION: the raft): combinations formed and calculated, the soil pressure's extremum
 # over the combinations picked in the results chapter; the bedding chapter's rule switched to
 # "STR/GEO 1": back in the results the picture shows the soil pressure of the new combinations.
@@ -147,8 +149,9 @@ rote_pixel() {
 if [[ $teil == dxf ]]; then
   position="$ordner/dxf.qxx"
   cp "$quelle" "$position"
-  # A drawing beside the position: a closed outline of 7 × 5 m around the slab.
-  printf '0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nWaende\n62\n1\n90\n4\n70\n1\n10\n-0.5\n20\n-0.5\n10\n6.5\n20\n-0.5\n10\n6.5\n20\n4.5\n10\n-0.5\n20\n4.5\n0\nENDSEC\n0\nEOF\n' >"$ordner/grundriss.dxf"
+  # A drawing beside the position, in mm: the walls a closed outline of 7000 × 5000 mm around the slab, a
+  # table on the furniture layer.
+  printf '0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nWaende\n62\n1\n90\n4\n70\n1\n10\n-500\n20\n-500\n10\n6500\n20\n-500\n10\n6500\n20\n4500\n10\n-500\n20\n4500\n0\nLINE\n8\nMoebel\n62\n3\n10\n1000\n20\n1000\n11\n2000\n21\n1500\n0\nENDSEC\n0\nEOF\n' >"$ordner/grundriss.dxf"
   starte "$position"
   reiter "$haupt" System
   quittiere_meldungen 2
@@ -160,6 +163,25 @@ if [[ $teil == dxf ]]; then
   tippe "Öffnen" fileNameEdit "grundriss.dxf"
   bild 01-dxf-dialog
   xdotool key Return
+  # The import dialog: the layers with their counts, all ticked, and the unit it assumed.
+  warte "^fenster	DXF-Import	" 10 >/dev/null || { falsch "der Dialog DXF-Import kam nicht"; bild 02-dxf-kein-dialog; exit 1; }
+  sleep 0.5
+  grep -q -E "^text	DXF-Import	[^	]*(	[^	]*){4}	Die Zeichnung gibt keine Einheit an; angenommen: m\.$" "$karte" ||
+    falsch "der Dialog sagt nicht, welche Einheit er annimmt"
+  zeile=$(warte "^eintrag	DXF-Import	[^	]*(	[^	]*){4}	Moebel  \(1 Objekte\)$" 3) ||
+    { falsch "der Dialog listet die Ebene Moebel nicht mit ihrer Zahl"; exit 1; }
+  warte "^eintrag	DXF-Import	[^	]*(	[^	]*){4}	Waende  \(1 Objekte\)$" 3 >/dev/null ||
+    falsch "der Dialog listet die Ebene Waende nicht mit ihrer Zahl"
+  # The furniture's box lies at the left end of its entry.
+  klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 10, $5 + $7 / 2 }' <<<"$zeile")
+  knopf_text "DXF-Import" "mm"
+  sleep 0.3
+  lage=$(warte "^text	DXF-Import	[^	]*(	[^	]*){4}	Die angekreuzten Ebenen" 3 | cut -f8-)
+  melde "Lage: $lage"
+  [[ $lage == *"x = -0.50 bis 6.50 m, y = -0.50 bis 4.50 m."* ]] ||
+    falsch "der Dialog zeigt die Lage der Wände in m nicht"
+  bild 02-dxf-ebenen
+  knopf_text "DXF-Import" OK
   zeile=$(meldung "Objekte übernommen" 5) && meldung_ok "$zeile" || falsch "der Import meldete nichts"
   sleep 0.5
   bild 02-dxf-plan
@@ -169,7 +191,11 @@ if [[ $teil == dxf ]]; then
   [[ -n $rot && $rot -gt $((rot_vorher + 200)) ]] || falsch "der Plan zeigt den Hintergrund nicht in seiner Farbe"
   beende_mit_ok
   linien=$(grep -c '<DXFLinie ' "$position" || true)
-  [[ $linien == 4 ]] || falsch "die Position hält $linien statt 4 Hintergrundlinien"
+  [[ $linien == 4 ]] || falsch "die Position hält $linien statt 4 Hintergrundlinien (die Möbel abgewählt)"
+  # The walls' corners in m: -500 mm = -0.5 m, 6500 mm = 6.5 m, 4500 mm = 4.5 m.
+  punkte=$(grep -o '<DXFPunkt [^>]*' "$position" | sed -E 's/.*XKoord="([^"]*)".*YKoord="([^"]*)".*/\1 \2/' | tr '\n' ';')
+  melde "Hintergrundpunkte: $punkte"
+  [[ $punkte == "-0.5 -0.5;6.5 -0.5;6.5 4.5;-0.5 4.5;" ]] || falsch "die Hintergrundpunkte liegen nicht in m"
   # Removed: the button asks what to do with the background there, "Nein" removes it.
   starte "$position"
   reiter "$haupt" System
