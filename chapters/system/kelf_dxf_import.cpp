@@ -22,7 +22,7 @@ void DefiniereVorlage() {
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "DXF-Import";
-    t.clientSize = {480, 470};
+    t.clientSize = {480, 484};
     t.controls = {
         {ControlKind::Static, P::IDC_DATEI, "Zeichnung:", {10, 8, 470, 24}, V},
         {ControlKind::Button,
@@ -42,14 +42,14 @@ void DefiniereVorlage() {
         {ControlKind::Button, P::IDC_CM, "cm", {95, 278, 165, 296}, V | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button, P::IDC_MM, "mm", {175, 278, 245, 296}, V | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Static, P::IDC_EINHEIT_HINWEIS, "", {15, 302, 465, 320}, V},
-        {ControlKind::Button, 0, "Verschiebung nach dem Umrechnen", {5, 338, 475, 372}, V | ui::BS_GROUPBOX},
-        {ControlKind::Static, 0, "X [m] =", {15, 350, 75, 366}, V},
-        {ControlKind::Edit, P::IDC_VERSATZ_X, "", {80, 348, 180, 366}, T | ui::WS_GROUP},
-        {ControlKind::Static, 0, "Y [m] =", {200, 350, 260, 366}, V},
-        {ControlKind::Edit, P::IDC_VERSATZ_Y, "", {265, 348, 365, 366}, T},
-        {ControlKind::Static, P::IDC_LAGE, "", {10, 380, 470, 430}, V},
-        {ControlKind::Button, ui::IDOK, "OK", {290, 438, 375, 462}, T | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {385, 438, 470, 462}, T},
+        {ControlKind::Button, 0, "Verschiebung nach dem Umrechnen", {5, 338, 475, 394}, V | ui::BS_GROUPBOX},
+        {ControlKind::Static, 0, "X [m] =", {15, 364, 75, 380}, V},
+        {ControlKind::Edit, P::IDC_VERSATZ_X, "", {80, 362, 180, 382}, T | ui::WS_GROUP},
+        {ControlKind::Static, 0, "Y [m] =", {200, 364, 260, 380}, V},
+        {ControlKind::Edit, P::IDC_VERSATZ_Y, "", {265, 362, 365, 382}, T},
+        {ControlKind::Static, P::IDC_LAGE, "", {10, 402, 470, 444}, V},
+        {ControlKind::Button, ui::IDOK, "OK", {290, 452, 375, 476}, T | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {385, 452, 470, 476}, T},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
