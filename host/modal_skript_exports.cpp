@@ -11,12 +11,14 @@
 #include "foundation/expr/number_text.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/auswahl_eingabe.h"
+#include "host/seiten_skript_exports.h"
 #include "host/zellen_eingabe.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_runner.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/tree_ctrl.h"
 
 #define KELF_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -61,7 +63,8 @@ bool Lies(const std::string& zeilen, int ersteZeile, std::vector<Aktion>& aus) {
         Aktion a;
         a.zeilennummer = nr;
         if (!(z >> a.befehl) || a.befehl[0] == '#') continue;
-        if (a.befehl == "set" || a.befehl == "press" || a.befehl == "select" || a.befehl == "tree") {
+        if (a.befehl == "set" || a.befehl == "press" || a.befehl == "select" || a.befehl == "tree" ||
+            a.befehl == "check") {
             if (!Ganz(z, a.id)) return false;
             std::getline(z >> std::ws, a.text);
         } else if (a.befehl == "file") {
@@ -111,6 +114,22 @@ bool Tue(ui::Dialog& d, const Aktion& a, std::string& grund) {
     }
     if (a.befehl == "select") return EintragWaehlen(*w, a.text, grund);
     if (a.befehl == "tree") return BaumpfadWaehlen(*w, a.text, grund);
+    if (a.befehl == "check") {
+        // The entry found as "tree" finds it (by its text, or the one start of a text), then its box clicked.
+        auto* baum = dynamic_cast<ui::TreeCtrl*>(w);
+        if (baum == nullptr) {
+            grund = "kein Baum";
+            return false;
+        }
+        if (!BaumpfadWaehlen(*baum, a.text, grund)) return false;
+        std::vector<std::string> teile;
+        for (ui::HTREEITEM h = baum->GetSelectedItem(); h != 0; h = baum->GetParentItem(h))
+            teile.push_back(baum->GetItemText(h));
+        std::string pfad;
+        for (auto t = teile.rbegin(); t != teile.rend(); ++t) pfad += (pfad.empty() ? "" : "\\") + *t;
+        grund = KreuzeAn(*baum, pfad);
+        return grund.empty();
+    }
     if (a.befehl == "cell") {
         auto* grid = dynamic_cast<CTypedGridCtrl*>(w);
         if (grid != nullptr && ZelleEingeben(*grid, GridZeileAusSkript(*grid, a.zeile), a.spalte, a.text))
@@ -150,10 +169,13 @@ KELF_EXPORT int kelfModalScriptAt(const char* className, const char* lines, int 
                     if (f.zeile == 0) {
                         std::string was = a.befehl;
                         if (a.befehl != "ok" && a.befehl != "cancel" && a.befehl != "file")
-                            was += " " + std::to_string(a.id);
+                            was.append(" ").append(std::to_string(a.id));
                         if (a.befehl == "cell")
-                            was += " " + std::to_string(a.zeile) + " " + std::to_string(a.spalte);
-                        if (!a.text.empty()) was += " " + a.text;
+                            was.append(" ")
+                                .append(std::to_string(a.zeile))
+                                .append(" ")
+                                .append(std::to_string(a.spalte));
+                        if (!a.text.empty()) was.append(" ").append(a.text);
                         f = {a.zeilennummer, std::string(d.GetRuntimeClassName()) + ": \"" + was +
                                                  "\" ist nicht möglich (" + grund +
                                                  "), der Dialog wurde abgebrochen"};

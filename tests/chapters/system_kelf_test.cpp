@@ -105,4 +105,39 @@ TEST_F(SystemKelf, RefusedThicknessSavesTheExampleUnchanged) {
     EXPECT_EQ(Zeilen(rund), Zeilen(falsch));
 }
 
+// A plan in millimetres laid under the example by script: the furniture unticked in the import dialog, the
+// unit chosen, the walls moved by -1.5 m in x. Hand numbers: 500 mm = 0.5 m, 6500 mm = 6.5 m, 4500 mm = 4.5
+// m; -0.5 - 1.5 = -2.0, 6.5 - 1.5 = 5.0.
+TEST_F(SystemKelf, BackgroundImportedInMetresWithoutTheUntickedLayer) {
+    const fs::path pos = Kopie("plan.qxx");
+    const fs::path dxf = ordner_.path() / "grundriss.dxf";
+    std::ofstream(dxf, std::ios::binary)
+        << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nWaende\n62\n1\n90\n4\n70\n1\n10\n-500\n20\n-500\n"
+           "10\n6500\n20\n-500\n10\n6500\n20\n4500\n10\n-500\n20\n4500\n0\nLINE\n8\nMoebel\n10\n1000\n20\n"
+           "1000\n11\n2000\n21\n1500\n0\nENDSEC\n0\nEOF\n";
+    const std::string skript = "tab 2\ndialog CFileDialog\nfile " + dxf.string() +
+                               "\nok\nend\ndialog CKelfDxfImport\ncheck 14501 Moebel\npress 14506\n"
+                               "set 14508 -1,5\nok\nend\nanswer ok\npress 14207\nok\n";
+    ASSERT_EQ(Input(pos, skript), 0) << Ausgabe();
+    CKelfData m;
+    ASSERT_TRUE(kelftest::LiesPosition(m, pos));
+    std::vector<std::pair<double, double>> punkte;
+    for (const CKelfDXFPunkt& p : m.DXFPunkte) punkte.emplace_back(p.X.GetValue(), p.Y.GetValue());
+    EXPECT_EQ(punkte,
+              (std::vector<std::pair<double, double>>{{-2.0, -0.5}, {5.0, -0.5}, {5.0, 4.5}, {-2.0, 4.5}}));
+    EXPECT_EQ(m.DXFLinien.GetCount(), 4u);
+
+    // An offset that is no number fails the script and leaves the position as it was.
+    const std::string vorher = [&] {
+        std::ifstream in(pos, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::string falsch = skript;
+    falsch.replace(falsch.find("-1,5"), 4, "1,5m");
+    EXPECT_EQ(Input(pos, falsch), 1) << Ausgabe();
+    EXPECT_NE(Ausgabe().find("ist keine Zahl"), std::string::npos) << Ausgabe();
+    std::ifstream in(pos, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), vorher);
+}
+
 }  // namespace

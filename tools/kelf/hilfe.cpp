@@ -260,8 +260,8 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
                         answer beantwortet ("1O ist keine Zahl. Bitte ändern"), lässt ihre
                         Zeile scheitern
   dialog KLASSE         die Zeilen bis "end" bedienen den nächsten modalen Dialog dieser
-    ...                 Klasse: set, select, tree, cell, press wie oben, file PFAD (der Pfad
-                        im Dateidialog "CFileDialog"), ok, cancel; eine Zeile,
+    ...                 Klasse: set, select, tree, check, cell, press wie oben, file PFAD
+                        (der Pfad im Dateidialog "CFileDialog"), ok, cancel; eine Zeile,
   end                   die nicht geht, bricht den Dialog ab
   preview command ID    Werkzeug der 2D-Vorschau (44001 ... 44033)
   preview click X Y     Klick in die 2D-Grafik bei (X, Y) in m
