@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "chapters/system/system_text.h"
 #include "platform/tramo/tramo.h"
@@ -22,39 +24,50 @@ void DefiniereVorlage() {
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "DXF-Import";
-    t.clientSize = {480, 484};
+    t.clientSize = {580, 484};
     t.controls = {
-        {ControlKind::Static, P::IDC_DATEI, "Zeichnung:", {10, 8, 470, 24}, V},
+        {ControlKind::Static, P::IDC_DATEI, "Zeichnung:", {10, 8, 570, 24}, V},
         {ControlKind::Button,
          0,
          "Ebenen (nur angekreuzte werden übernommen)",
-         {5, 30, 475, 250},
+         {5, 30, 575, 250},
          V | ui::BS_GROUPBOX},
         {ControlKind::TreeCtrl,
          P::IDC_EBENEN,
          "",
-         {15, 50, 465, 212},
+         {15, 50, 565, 212},
          T | ui::WS_BORDER | ui::TVS_CHECKBOXES},
         {ControlKind::Button, P::IDC_ALLE, "alle", {15, 218, 105, 242}, T},
         {ControlKind::Button, P::IDC_KEINE, "keine", {115, 218, 205, 242}, T},
-        {ControlKind::Button, 0, "Einheit der Zeichnung", {5, 258, 475, 330}, V | ui::BS_GROUPBOX},
+        {ControlKind::Button, 0, "Einheit der Zeichnung", {5, 258, 575, 330}, V | ui::BS_GROUPBOX},
         {ControlKind::Button, P::IDC_M, "m", {15, 278, 85, 296}, T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button, P::IDC_CM, "cm", {95, 278, 165, 296}, V | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button, P::IDC_MM, "mm", {175, 278, 245, 296}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Static, P::IDC_EINHEIT_HINWEIS, "", {15, 302, 465, 320}, V},
-        {ControlKind::Button, 0, "Verschiebung nach dem Umrechnen", {5, 338, 475, 394}, V | ui::BS_GROUPBOX},
+        {ControlKind::Static, P::IDC_EINHEIT_HINWEIS, "", {15, 302, 565, 320}, V},
+        {ControlKind::Button, 0, "Verschiebung nach dem Umrechnen", {5, 338, 575, 394}, V | ui::BS_GROUPBOX},
         {ControlKind::Static, 0, "X [m] =", {15, 364, 75, 380}, V},
         {ControlKind::Edit, P::IDC_VERSATZ_X, "", {80, 362, 180, 382}, T | ui::WS_GROUP},
         {ControlKind::Static, 0, "Y [m] =", {200, 364, 260, 380}, V},
         {ControlKind::Edit, P::IDC_VERSATZ_Y, "", {265, 362, 365, 382}, T},
-        {ControlKind::Static, P::IDC_LAGE, "", {10, 402, 470, 444}, V},
-        {ControlKind::Button, ui::IDOK, "OK", {290, 452, 375, 476}, T | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {385, 452, 470, 476}, T},
+        {ControlKind::Static, P::IDC_LAGE, "", {10, 402, 570, 444}, V},
+        {ControlKind::Button, ui::IDOK, "OK", {390, 452, 475, 476}, T | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {485, 452, 570, 476}, T},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
 
 constexpr DxfEinheit kEinheiten[] = {DxfEinheit::m, DxfEinheit::cm, DxfEinheit::mm};
+
+// A layer's name as the list shows it: a name of more than 28 characters loses its middle, so that the
+// entry with its counts is read without scrolling sideways; its start (by which a script names it) and
+// its end stay.
+std::string Kurzname(const std::string& name) {
+    std::vector<std::size_t> zeichen;  // where each UTF-8 character starts
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) zeichen.push_back(i);
+    if (zeichen.size() <= 28) return name;
+    return name.substr(0, zeichen[17]) + "\u2026" + name.substr(zeichen[zeichen.size() - 10]);
+}
 
 }  // namespace
 
@@ -83,7 +96,7 @@ bool CKelfDxfImport::OnInitDialog() {
     ui::TreeCtrl& baum = Ebenen();
     eintraege_.clear();
     for (const DxfEbene& e : m_inhalt.ebenen) {
-        std::string text = e.name + "  (" + std::to_string(e.objekte) + T(" Objekte");
+        std::string text = Kurzname(e.name) + "  (" + std::to_string(e.objekte) + T(" Objekte");
         if (e.uebersprungen > 0) text += ", " + std::to_string(e.uebersprungen) + T(" nicht übernehmbar");
         const ui::HTREEITEM h = baum.InsertItem(text + ")");
         baum.SetCheck(h, true);

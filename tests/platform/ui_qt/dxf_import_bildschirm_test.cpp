@@ -38,8 +38,8 @@ TEST_P(DxfImportBildschirm, NothingIsCutOrCovered) {
             kelf::system::DxfEbene e;
             e.name = i == 0 ? "A-WALL-FULL-HATCH-PATTERN-EXTERIOR-CONCRETE-LOADBEARING"
                             : "Ebene " + std::to_string(i);
-            e.objekte = i * 137;
-            e.uebersprungen = i % 3 == 0 ? 1234 : 0;
+            e.objekte = i == 0 ? 123456 : i * 137;
+            e.uebersprungen = i % 3 == 0 ? 12345 : 0;
             e.hatBereich = e.objekte > 0;
             e.xmin = -12345.678, e.ymin = -98765.4321, e.xmax = 123456.789, e.ymax = 87654.321;
             dlg.m_inhalt.ebenen.push_back(e);
