@@ -110,6 +110,39 @@ void ZeichneRundschnitt(const Bild& b, const Rundschnitt& ukr, bool gefuellt) {
     }
 }
 
+// How far a perimeter's chains reach from the column centre along x or y (cm).
+double Reichweite(const Rundschnitt& ukr) {
+    const Bild cm{nullptr, 0, 0, 0, 0, 0, 0, 1.0, SetzeGrafikFarben()};
+    double r = 0.0;
+    for (const Kette& k : Ketten(cm, ukr))
+        for (const PurnBildPunkt& p : k.punkte)
+            r = std::max({r, std::abs(double(p.x)), std::abs(double(p.y))});
+    return r;
+}
+
+// How far the column or wall, its head and its stud rails reach from the centre along x or y (cm).
+double StuetzenReichweite(const CPurnDaten& f) {
+    const double dst = f.Dst.GetValue(), bst = f.Bst.GetValue();
+    double r = purn::Wand(f.Fall)           ? kWandFaktor * dst
+               : purn::KreisStuetze(f.Fall) ? dst / 2.0
+                                            : std::max(dst, bst) / 2.0;
+    if (f.StuV != 0 && !purn::Wand(f.Fall))
+        r = std::max({r, f.Lsx.GetValue() + dst / 2.0, f.Lsy.GetValue() + bst / 2.0});
+    if (f.IbTyp == 3 && !f.werte.duebelAlsSchub) {
+        const Halbmasse h = StuetzenHalbmasse(f);
+        const double laenge = f.werte.ls > 0.1 ? f.werte.ls : 3.0 * std::max(h.hx, h.hy);
+        r = std::max(r, std::max(h.hx, h.hy) + laenge);
+    }
+    return r;
+}
+
+// How far an opening reaches from the column centre along x or y (cm).
+double AussparungsReichweite(const PurnAussparung& a) {
+    const double bx = a.Baus.GetValue() / 2.0,
+                 by = (a.Typaus == 0 ? a.Daus.GetValue() : a.Baus.GetValue()) / 2.0;
+    return std::max(std::abs(a.Xaus.GetValue()) + bx, std::abs(a.Yaus.GetValue()) + by);
+}
+
 void Strahl(const Bild& b, PurnBildPunkt ende) {
     ZeichneLinie(b.ziel, b.cx, b.cy, ende.x, ende.y, b.farben.rot, 0);
 }
@@ -583,6 +616,22 @@ std::optional<PurnBildPunkt> Aeusserster(const Bild& b, const Rundschnitt& ukr, 
     return o;
 }
 
+// Where the line from the column centre through an opening's middle leaves the opening (its middle
+// when the middle is the column centre).
+PurnBildPunkt AussparungsRand(const Bild& b, const PurnAussparung& a) {
+    const double x = a.Xaus.GetValue(), y = -a.Yaus.GetValue(), l = std::hypot(x, y);
+    const double hx = a.Baus.GetValue() / 2.0, hy = (a.Typaus == 0 ? a.Daus.GetValue() : hx * 2.0) / 2.0;
+    if (!(l > 0.0)) return b.P(x, y);
+    const double dx = x / l, dy = y / l;
+    double t = hx;  // circle: the radius along the direction
+    if (a.Typaus == 0) {
+        t = INFINITY;
+        if (std::abs(dx) > 1e-12) t = std::min(t, hx / std::abs(dx));
+        if (std::abs(dy) > 1e-12) t = std::min(t, hy / std::abs(dy));
+    }
+    return b.P(x + t * dx, y + t * dy);
+}
+
 // Names and sizes beside what the picture shows: the column with its size, its perimeter u0, the
 // control perimeter u1 with its length, the outer perimeter, and the distance of u1 from the face,
 // each label with a leader of its own to what it names.
@@ -619,6 +668,12 @@ void Beschriftung(const Bild& b, const Strichliste& linien, const CPurnDaten& f,
     if (const auto o = Aeusserster(b, w.ukr, -1.0, 1.0))
         etiketten.push_back({w.umf > 0.0 ? "u1 = " + Cm(w.umf) + " cm" : std::string("u1"), *o});
     if (aussen) etiketten.push_back({"uout", *aussen});
+    // Each opening by its number in the report's table of openings, at the point where the line from
+    // the column through its middle leaves it: beside its far side, or with a leader that ends on its
+    // outline rather than inside it.
+    for (int i = 0; i < std::min(f.Naus, CPurnDaten::kMaxAussparungen); ++i)
+        etiketten.push_back({"Aussparung " + std::to_string(i + 1),
+                             AussparungsRand(b, f.Aussparungen[static_cast<std::size_t>(i)])});
     SetzeEtiketten(b, linien, etiketten);
 }
 
@@ -667,7 +722,19 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
     if (!(w.hm > 0.0)) return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe, "hm");
 
     const bool kopf = f.StuV != 0;
-    const double welt = (kopf ? 24.0 : 12.0) * w.hm;
+    // The plan shows at least six hm around the centre (twelve with a column head), and further out
+    // whatever the check takes into account: the column, both perimeters and every opening whole,
+    // with room for the labels beyond them. An opening cut at the picture's border hides how much of
+    // the perimeter it takes away.
+    double reichweite = std::max(StuetzenReichweite(f), Reichweite(w.ukr));
+    if (gesichert.lw > 0.0) {
+        if (KritRundschnitt(f, kraft, gesichert.lw / w.hm, false).status.Ok())
+            reichweite = std::max(reichweite, Reichweite(w.ukr));
+        KritRundschnitt(f, kraft, 0.0, false);
+    }
+    for (int i = 0; i < std::min(f.Naus, CPurnDaten::kMaxAussparungen); ++i)
+        reichweite = std::max(reichweite, AussparungsReichweite(f.Aussparungen[static_cast<std::size_t>(i)]));
+    const double welt = std::max((kopf ? 24.0 : 12.0) * w.hm, 2.0 * (reichweite + w.hm));
     // Every line goes through the list, so that the labels drawn last keep off them.
     Strichliste linien(ziel);
     Bild b{ziel != nullptr ? &linien : nullptr,

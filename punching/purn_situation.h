@@ -9,8 +9,12 @@
 //
 // World lengths are cm in the column's frame (x along Dst to the right, y
 // along Bst downwards; opening centres Yaus upwards). The world shown is 12·hm
-// wide (24·hm with a column-head strengthening); scale s = BildSkala of it,
-// every length is Runde(length/s). Later items cover earlier ones.
+// wide (24·hm with a column-head strengthening), wider where the column or
+// wall, its head, its stud rails, a perimeter or an opening reaches farther
+// from the centre: then twice that reach plus one hm on each side, so that
+// all of them stand whole in the picture. Scale s = BildSkala of it, every
+// length is Runde(length/s). Later items cover earlier ones. Each opening is
+// named "Aussparung N" (N its row in the report's table of openings).
 //
 // A case that cannot be calculated (hm ≤ 0, or any input the perimeter
 // refuses) is not drawn: the status says why and nothing reaches the target.

@@ -248,6 +248,52 @@ TEST(PurnSituation, PngAtThreePixelsPerUnit) {
     fs::remove(datei, ec);
 }
 
+// Openings stand whole in the picture, each named by its number in the report's table of openings:
+// the plan reaches beyond six hm (120 cm here) as far as the farthest opening (its outer side) plus
+// one hm, so that the engineer sees what the opening takes from the perimeter. One that lies within
+// the six hm leaves the picture's scale as it is (the column stays at 101..139).
+TEST(PurnSituation, OpeningsStandWholeInThePicture) {
+    const struct {
+        const char* name;
+        int typ;
+        double b, d, x, y;  // cm; y upwards as stored
+        double reichweite;  // the farthest the opening reaches from the centre along x or y, cm
+    } faelle[] = {
+        {"1 m × 0.5 m beside the column", 0, 100.0, 50.0, 100.0, -25.0, 150.0},
+        {"0.5 m × 1 m above, to the left", 0, 50.0, 100.0, -60.0, 140.0, 190.0},
+        {"circle of 60 cm below", 1, 60.0, 0.0, 0.0, -170.0, 200.0},
+        {"small and near", 0, 30.0, 30.0, 70.0, 0.0, 85.0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        CPurnDaten f = purntest::Stuetze(purn::kEc2);
+        purntest::Aussparung(f, fall.typ, fall.b, fall.d, fall.x, fall.y);
+        Aufzeichnung a;
+        ASSERT_TRUE(ZeichneSituation(&a, f, 0, 0, 240, 240, 5).Ok());
+        // World 2·max(6·hm, reach + hm) on 230 units.
+        const double s = 2.0 * std::max(120.0, fall.reichweite + 20.0) / 230.0;
+        const Strich* loch = nullptr;
+        for (const Strich& x : a.striche)
+            if ((x.was == "Rechteck" || x.was == "Ellipse") && x.fuellung == kF.weiss) loch = &x;
+        ASSERT_NE(loch, nullptr);
+        const double breite = fall.b, hoehe = fall.typ == 0 ? fall.d : fall.b;
+        EXPECT_NEAR(loch->punkte[0].x, 120.0 + (fall.x - breite / 2.0) / s, 1.0);
+        EXPECT_NEAR(loch->punkte[1].x, 120.0 + (fall.x + breite / 2.0) / s, 1.0);
+        EXPECT_NEAR(loch->punkte[0].y, 120.0 - (fall.y + hoehe / 2.0) / s, 1.0);
+        EXPECT_NEAR(loch->punkte[1].y, 120.0 - (fall.y - hoehe / 2.0) / s, 1.0);
+        for (const PurnBildPunkt& p : loch->punkte) {
+            EXPECT_TRUE(p.x >= 5 && p.x <= 235 && p.y >= 5 && p.y <= 235) << p.x << ", " << p.y;
+        }
+        const Strich* stuetze = Erstes(a.striche, "Rechteck", kF.gruen);
+        ASSERT_NE(stuetze, nullptr);
+        EXPECT_NEAR(stuetze->punkte[0].x, 120.0 - 20.0 / s, 1.0);
+        const auto name = std::find_if(a.texte.begin(), a.texte.end(),
+                                       [](const auto& t) { return t.second == "Aussparung 1"; });
+        ASSERT_NE(name, a.texte.end());
+        EXPECT_TRUE(name->first.x >= 0 && name->first.x < 240 && name->first.y > 0 && name->first.y <= 240);
+    }
+}
+
 // The column's size and u0 over the column as the printed picture places them (the 24 × 24 cm column
 // of a 25 cm slab: each line is narrower than the picture, but begun at the column's corner the first
 // ran out of it and the layout moved it back across the column): outside the column, inside the
@@ -323,6 +369,10 @@ TEST(PurnSituation, LabelsKeepOffLinesAndEachHasItsOwnLeader) {
     kopf.StuV = 1;
     kopf.Hs = 20.0;
     kopf.Lsx = kopf.Lsy = 30.0;
+    // Openings of 1 m × 0.5 m beside the column and a circle of 60 cm diagonally before it, each named.
+    CPurnDaten loecher = purntest::Stuetze(purn::kEc2);
+    purntest::Aussparung(loecher, 0, 100.0, 50.0, 100.0, -25.0);
+    purntest::Aussparung(loecher, 1, 60.0, 0.0, -90.0, 90.0);
     const struct {
         const char* name;
         CPurnDaten* f;
@@ -330,7 +380,7 @@ TEST(PurnSituation, LabelsKeepOffLinesAndEachHasItsOwnLeader) {
     } faelle[] = {{"example", &beispiel, 4}, {"outer perimeter", &aussen, 5},
                   {"SIA edge", &rand, 3},    {"circular", &kreis, 4},
                   {"corner", &ecke, 3},      {"DIN 1045", &din1045, 3},
-                  {"column head", &kopf, 3}};
+                  {"column head", &kopf, 3}, {"openings", &loecher, 5}};
     const std::int32_t grau = vistra::WinColour(kF.fuehrung.r, kF.fuehrung.g, kF.fuehrung.b);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -1,0 +1,195 @@
+// The punching picture that `kelf report` prints, read back from the report: a column beside a hole of
+// 1 m × 0.5 m (from 0.5 m to 1.5 m right of the column's centre, from 0.5 m below it up to the centre
+// line, as the take-over stores it) shows the hole whole, inside the picture, in its proportions.
+// EC2, slab 20 cm, covers 3 cm: hm = 17 cm; column 24 × 24 cm.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "punching/purn_daten.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/platform/vistra/png_probe.h"
+#include "tests/report/rtf_lesen.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 6 × 4 m slab with the hole 3.5..4.5 × 0.5..1.0 m and the punching point at (3, 1) with the
+// opening its take-over finds there.
+void SchreibePlatteMitLoch(const fs::path& pos) {
+    CKelfData d;
+    testmodell::Rechteck(d, 6.0, 4.0, 20.0f);
+    testmodell::Punkt(d, 5, 3.5, 0.5);
+    testmodell::Punkt(d, 6, 4.5, 0.5);
+    testmodell::Punkt(d, 7, 4.5, 1.0);
+    testmodell::Punkt(d, 8, 3.5, 1.0);
+    testmodell::Punkt(d, 9, 3.0, 1.0);
+    for (int i = 0; i < 4; ++i) testmodell::Linie(d, 5 + i, 5 + i, 5 + (i + 1) % 4, 2, 1);
+    testmodell::Region(d, 2, {5, 6, 7, 8}, 20.0f, 1);
+    d.Norm = 1;
+    d.AnzahlLastfaelle = 1;
+    auto f = std::make_unique<CPurnDaten>();
+    f->BemV = 2;
+    f->Btg = 4;  // C30/37 in the database's EC2 list
+    f->Stg = 0;  // B500A
+    f->IbTyp = 1;
+    f->Sauf = 2;
+    f->ipktnr = 9;
+    f->iUebDiff = -1;
+    f->X = 3.0;
+    f->Y = 1.0;
+    f->D = 20.0;
+    f->Dboksi = 3.0;
+    f->Dboeta = 3.0;
+    f->Bst = 24.0;
+    f->Dst = 24.0;
+    f->Rd = 1000.0;
+    f->Rb = 1000.0;
+    f->Asx = 5.0;
+    f->Asy = 5.0;
+    f->Lf = 1;
+    f->Lasten[0].Aufla = 150.0;
+    f->Naus = 1;
+    f->Aussparungen[0].Typaus = 0;
+    f->Aussparungen[0].Baus = 100.0;
+    f->Aussparungen[0].Daus = 50.0;
+    f->Aussparungen[0].Xaus = 100.0;
+    f->Aussparungen[0].Yaus = -25.0;
+    d.PurnDaten.push_back(std::move(f));
+    d.AusgabeCodes = {650000, 650002, 650001};
+    ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+}
+
+// The bytes of the report's only PNG picture; empty when it has none or more than one.
+std::string EinzigesBild(const std::string& rtf) {
+    const std::size_t p = rtf.find("\\pngblip");
+    if (p == std::string::npos || rtf.find("\\pngblip", p + 1) != std::string::npos) return {};
+    std::size_t i = p;
+    // Past the picture's control words to its data: raw after "\\binN ", else hex digits.
+    while (i < rtf.size() && rtf[i] == '\\') {
+        const std::size_t wort = ++i;
+        while (i < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[i]))) ++i;
+        const std::string name = rtf.substr(wort, i - wort);
+        const std::size_t zahl = i;
+        while (i < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[i])) || rtf[i] == '-')) ++i;
+        const long n = zahl < i ? std::stol(rtf.substr(zahl, i - zahl)) : 0;
+        if (i < rtf.size() && rtf[i] == ' ') ++i;
+        if (name == "bin") return n > 0 ? rtf.substr(i, static_cast<std::size_t>(n)) : std::string();
+        while (i < rtf.size() && std::isspace(static_cast<unsigned char>(rtf[i]))) ++i;
+    }
+    std::string bytes;
+    int halb = -1;
+    for (; i < rtf.size() && rtf[i] != '}'; ++i) {
+        const char c = rtf[i];
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10);
+        if (halb < 0) {
+            halb = v;
+        } else {
+            bytes.push_back(static_cast<char>(halb * 16 + v));
+            halb = -1;
+        }
+    }
+    return bytes;
+}
+
+struct Bereich {
+    int xmin = 0, ymin = 0, xmax = -1, ymax = -1;
+    long pixel = 0;
+};
+
+// The largest 4-connected area of pure white: the opening (the labels' white halos are thin and stand
+// apart from it, the column and the slab are no white).
+Bereich GroessteWeisseFlaeche(const vistra_test::PngProbe& png) {
+    const int w = png.Width(), h = png.Height();
+    std::vector<char> gesehen(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    const auto weiss = [&](int x, int y) {
+        return png.At(x + 0.5, y + 0.5) == vistra_test::Rgb8{255, 255, 255};
+    };
+    Bereich best;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            const auto i0 =
+                static_cast<std::size_t>(y0) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x0);
+            if (gesehen[i0] || !weiss(x0, y0)) continue;
+            Bereich b{x0, y0, x0, y0, 0};
+            std::vector<std::pair<int, int>> offen{{x0, y0}};
+            gesehen[i0] = 1;
+            while (!offen.empty()) {
+                const auto [x, y] = offen.back();
+                offen.pop_back();
+                ++b.pixel;
+                b.xmin = std::min(b.xmin, x), b.xmax = std::max(b.xmax, x);
+                b.ymin = std::min(b.ymin, y), b.ymax = std::max(b.ymax, y);
+                for (const auto& [nx, ny] :
+                     {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}}) {
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const auto j = static_cast<std::size_t>(ny) * static_cast<std::size_t>(w) +
+                                   static_cast<std::size_t>(nx);
+                    if (gesehen[j] || !weiss(nx, ny)) continue;
+                    gesehen[j] = 1;
+                    offen.push_back({nx, ny});
+                }
+            }
+            if (b.pixel > best.pixel) best = b;
+        }
+    return best;
+}
+
+TEST(PurnBildKelf, ReportShowsTheOpeningBesideTheColumnWhole) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const os::PrivateTempFolder ordner("purn-kelf-bild");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = ordner.path() / "loch.qxx";
+    SchreibePlatteMitLoch(pos);
+    const fs::path aus = ordner.path() / "report.txt";
+    const std::string befehl = "cd '" + ordner.path().string() +
+                               "' && env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' report '" +
+                               pos.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    const std::string ausgabe = bericht_test::LiesDatei(aus.string());
+    ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+    ASSERT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+
+    const std::string rtf = bericht_test::LiesDatei((ordner.path() / "loch.rtf").string());
+    ASSERT_NE(bericht_test::RtfText(rtf).find("Aussparungen"), std::string::npos);
+    const std::string bild = EinzigesBild(rtf);
+    ASSERT_FALSE(bild.empty()) << "the punching picture is not in the report";
+    const fs::path png = ordner.path() / "bild.png";
+    std::ofstream(png, std::ios::binary) << bild;
+    const vistra_test::PngProbe probe(png.string());
+    ASSERT_TRUE(probe.Ok());
+    const int w = probe.Width(), h = probe.Height();
+    ASSERT_GT(w, 200);
+
+    const Bereich loch = GroessteWeisseFlaeche(probe);
+    ASSERT_GT(loch.pixel, 0) << "no opening drawn";
+    // Whole: clear of the picture's border by at least its margin (5 of 240 units) ...
+    const int rand = w * 5 / 240;
+    EXPECT_GE(loch.xmin, rand);
+    EXPECT_GE(loch.ymin, rand);
+    EXPECT_LE(loch.xmax, w - 1 - rand);
+    EXPECT_LE(loch.ymax, h - 1 - rand);
+    // ... and as long as it is wide, 100 : 50 (its outline's width of a pixel or two either way), right
+    // of the centre, from the centre line downwards.
+    const double breite = loch.xmax - loch.xmin + 1, hoehe = loch.ymax - loch.ymin + 1;
+    EXPECT_NEAR(breite / hoehe, 2.0, 0.1) << breite << " × " << hoehe;
+    EXPECT_GT(loch.xmin, w / 2);
+    EXPECT_NEAR(loch.ymin, h / 2, 4);
+}
+
+}  // namespace
