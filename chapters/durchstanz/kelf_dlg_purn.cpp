@@ -425,6 +425,14 @@ int CKelfDlgPurn::SelectOrAddPunkt(int nr, int punktNummer) {
     return static_cast<int>(r);
 }
 
+void CKelfDlgPurn::AussparungenNeuSuchen(const CKelfPunkt& punkt) {
+    CPurnDaten* f = AktuellerFall();
+    if (f == nullptr) return;
+    Meldungen meldungen;
+    kelf::durchstanz::AussparungenNeuSuchen(*model_, *model_, *f, punkt, meldungen);
+    Zeige(meldungen);
+}
+
 void CKelfDlgPurn::UpdatePunktFromModel(bool neu, bool punktGeaendert, const CKelfPunkt* punkt, int ibTyp,
                                         int fall) {
     CPurnDaten* f = AktuellerFall();

@@ -94,6 +94,7 @@ public:
     // ---- the take-over (punching/modell), messages shown ----
     int SelectOrAddPunkt(int nr, int punktNummer);
     void UpdatePunktFromModel(bool neu, bool punktGeaendert, const CKelfPunkt* punkt, int ibTyp, int fall);
+    void AussparungenNeuSuchen(const CKelfPunkt& punkt);
     void ApplyKollektivAuswahl();
 
     // Shows every message once, in order.

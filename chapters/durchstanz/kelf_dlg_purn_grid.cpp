@@ -155,7 +155,7 @@ void CKelfDlgPurnGrid::OnCellEdited(int row, int col, int /*type*/) {
         return;
     const int p = PunktNummerAus(GetCellComboText(row, kSpaltePunkt));
     if (model_->GetPunkt(p) == nullptr) return;  // no point chosen: nothing changes
-    PunktEingeben(row, p, true);
+    PunktEingeben(row, p, true, col == kSpaltePunkt);
     SetFocusCell(row, col);
 }
 
@@ -164,10 +164,10 @@ void CKelfDlgPurnGrid::SetPunkt(int p) {
     int row = aktuelleZeile_;
     if (row < 1 || row >= GetRowCount()) row = GetRowCount() - 1;
     SetCellComboIndex(row, kSpaltePunkt, PunktPosition(*model_, p));
-    PunktEingeben(row, p, false);
+    PunktEingeben(row, p, false, true);
 }
 
-void CKelfDlgPurnGrid::PunktEingeben(int row, int p, bool ausZelle) {
+void CKelfDlgPurnGrid::PunktEingeben(int row, int p, bool ausZelle, bool gewaehlt) {
     const int nr = GetCellInt(row, kSpalteNr);
     if (kapitel_.AktuellerFall() != nullptr) {
         kapitel_.ApplyKollektivAuswahl();
@@ -186,6 +186,8 @@ void CKelfDlgPurnGrid::PunktEingeben(int row, int p, bool ausZelle) {
             const bool neu = r == static_cast<int>(PunktWahl::Neu);
             const bool andereArt = !neu && ausZelle && fall != f->Fall;
             kapitel_.UpdatePunktFromModel(neu, geaendert, model_->GetPunkt(p), typ, fall);
+            // Its own point taken over again: the openings follow the slab's holes as they are now.
+            if (gewaehlt && !neu && !geaendert) kapitel_.AussparungenNeuSuchen(*model_->GetPunkt(p));
             // Another column type: the increase of the new type (the check's default for it).
             if (andereArt)
                 for (PurnLast& l : f->Lasten) l.Lfakt = StandardErhoehung(f->BemV, f->Fall);

@@ -68,8 +68,10 @@ private:
     std::vector<std::string> PunktListe() const;
     void SetzeEingabezeile(int row);
     // Steps of a point entered in `row`: keep the state of the record being
-    // left, find or add the record, take the point over, refresh.
-    void PunktEingeben(int row, int punktNummer, bool fallNeu);
+    // left, find or add the record, take the point over, refresh. `gewaehlt`:
+    // the point itself was chosen (in its cell or in the preview), so that a
+    // record's own point chosen again has its openings searched anew.
+    void PunktEingeben(int row, int punktNummer, bool fallNeu, bool gewaehlt);
 
     CKelfDlgPurn& kapitel_;
     CKelfData* model_ = nullptr;

@@ -207,6 +207,17 @@ void UpdatePunktFromModel(const CKelfEingabe& m, const CKelfNetz& netz, const CK
     }
 }
 
+void AussparungenNeuSuchen(const CKelfEingabe& m, const CKelfNetz& netz, CPurnDaten& f,
+                           const CKelfPunkt& punkt, Meldungen& meldungen) {
+    const int knoten = KnotenAmPunkt(netz, punkt.X.GetValue(), punkt.Y.GetValue());
+    const CKelfRegion* r = PlatteAmPunkt(m, punkt);
+    if (r == nullptr && knoten >= 0 && static_cast<std::size_t>(knoten) < netz.FEKnoten.size())
+        r = m.GetRegion(netz.FEKnoten[static_cast<std::size_t>(knoten)].RegionsNummer);
+    if (r == nullptr) return;
+    f.ResultText.clear();
+    FindAussparungen(m, f, punkt.X.GetValue(), punkt.Y.GetValue(), r->RegionDicke * 6.0, meldungen);
+}
+
 void ApplyKollektivAuswahl(const CKelfEingabe& m, CKelfErgebnisse& ergebnisse, CPurnDaten& f,
                            const std::vector<int>& auswahl, Meldungen& meldungen) {
     const CErgebnisFeld& e = ergebnisse.Ergebnis;

@@ -70,6 +70,12 @@ void UpdatePunktFromModel(const CKelfEingabe& eingabe, const CKelfNetz& netz,
                           const CKelfErgebnisse& ergebnisse, CPurnDaten& fall, bool neu, bool punktGeaendert,
                           const CKelfPunkt* punkt, int ibTyp, int fallTyp, Meldungen& meldungen);
 
+// The point of an existing record chosen again: its openings are searched anew around `punkt` in the
+// plate it lies in (stored openings that no longer match the slab's holes, or that the check
+// refuses, are replaced); its result text is emptied. Loads and the engineer's values stay.
+void AussparungenNeuSuchen(const CKelfEingabe& eingabe, const CKelfNetz& netz, CPurnDaten& fall,
+                           const CKelfPunkt& punkt, Meldungen& meldungen);
+
 // Rebuilds the loads of the record from the selected combination entries
 // (ascending list positions; 0 the extremum entry), at most twenty. Without
 // results the record stays as it is. A point carrying a load computes the
