@@ -81,6 +81,14 @@ std::string AussparungUngueltig(const CPurnDaten& f, int i) {
     return {};
 }
 
+std::string AussparungNeuBestimmen() {
+    return TRAMO_Translate(
+        "Vomo Ausgabe", "morv_o_purn_lib", "Du1045",
+        "Die Aussparungen übernimmt der Punkt aus den Löchern der Platte: bitte die Löcher "
+        "prüfen und den Punkt im Kapitel Durchstanzen neu wählen, dann werden seine "
+        "Aussparungen neu bestimmt.");
+}
+
 PurnStatus RechneAussparungen(CPurnDaten& f, AussparungsSummen& summen) {
     PurnWerte& w = f.werte;
     const Halbmasse h = StuetzenHalbmasse(f);

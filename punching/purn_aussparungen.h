@@ -49,3 +49,6 @@ double ErsatzRadius(const CPurnDaten& fall);
 
 // Why opening `i` of the case has no defined angle; empty when it has one.
 std::string AussparungUngueltig(const CPurnDaten& fall, int i);
+// What the engineer does about a stored opening the check refuses: the openings come from the slab's
+// holes, so the holes are checked and the point chosen again, which searches them anew.
+std::string AussparungNeuBestimmen();

@@ -67,10 +67,7 @@ PurnStatus PruefeEingaben(const CPurnDaten& f) {
     }
     // The openings come from the slab's holes: the engineer mends the hole, if need be, and takes the
     // point over again rather than looking for a field to type into.
-    const std::string neuSuchen = TRAMO_Translate(
-        "Vomo Ausgabe", "morv_o_purn_lib", "Du1045",
-        " Die Aussparungen übernimmt der Punkt aus den Löchern der Platte: bitte die Löcher prüfen und den "
-        "Punkt im Kapitel Durchstanzen neu wählen, dann werden seine Aussparungen neu bestimmt.");
+    const std::string neuSuchen = " " + AussparungNeuBestimmen();
     for (int i = 0; i < f.Naus; ++i) {
         if (std::string grund = purn::AussparungAusserhalb(f, i); !grund.empty())
             return Ungueltig(grund + "." + neuSuchen);

@@ -99,9 +99,14 @@ std::string CheckEingaben(const CPurnDaten& f) {
         Zeile(text, Text("Keine statische Nutzhöhe: hm = D - (cx + cy)/2 = %.2lf cm.", {hm}));
 
     // An opening the perimeter cannot take (its angle is not defined), once the sizes are sound.
+    bool ungueltig = false;
     if (keineZahl.empty() && negativ.empty() && ausserhalb.empty())
         for (int i = 0; i < oeffnungen; ++i)
-            if (const std::string grund = AussparungUngueltig(f, i); !grund.empty()) Zeile(text, grund);
+            if (const std::string grund = AussparungUngueltig(f, i); !grund.empty()) {
+                Zeile(text, grund);
+                ungueltig = true;
+            }
+    if (ungueltig || !ausserhalb.empty()) Zeile(text, AussparungNeuBestimmen());
     return text;
 }
 

@@ -391,7 +391,10 @@ TEST(DurchstanzPlausibilitaet, LinesForWhatCannotBeChecked) {
              f.Aussparungen[0].Baus = 100.0;
              f.Aussparungen[0].Daus = 100.0;
          },
-         "Die Stütze steht in einer rechteckigen Aussparung.\r\n"},
+         "Die Stütze steht in einer rechteckigen Aussparung.\r\n"
+         "Die Aussparungen übernimmt der Punkt aus den Löchern der Platte: bitte die Löcher prüfen und den "
+         "Punkt "
+         "im Kapitel Durchstanzen neu wählen, dann werden seine Aussparungen neu bestimmt.\r\n"},
         {"no FE node", [](CPurnDaten& f) { f.iNode = -1; }, "Kein Knoten zu diesem Punkt gefunden\r\n"},
         {"opening without extent, beside the column",
          [](CPurnDaten& f) {
@@ -399,7 +402,10 @@ TEST(DurchstanzPlausibilitaet, LinesForWhatCannotBeChecked) {
              f.Aussparungen[0].Daus = 20.0;
              f.Aussparungen[0].Xaus = 60.0;
          },
-         "Aussparung 1, bx = 0 cm liegt nicht im Bereich über 0 bis 10000 cm.\r\n"},
+         "Aussparung 1, bx = 0 cm liegt nicht im Bereich über 0 bis 10000 cm.\r\n"
+         "Die Aussparungen übernimmt der Punkt aus den Löchern der Platte: bitte die Löcher prüfen und den "
+         "Punkt "
+         "im Kapitel Durchstanzen neu wählen, dann werden seine Aussparungen neu bestimmt.\r\n"},
         {"column head ticked without its height", [](CPurnDaten& f) { f.StuV = 1; },
          "Stützenkopfverstärkung angekreuzt, Höhe Hs = 0 cm liegt nicht im Bereich über 0 bis 1000 cm (ohne "
          "Verstärkung: \"Verstärkung\" abwählen).\r\n"},
