@@ -137,7 +137,7 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
     ASSERT_TRUE(WIFEXITED(rc)) << text;
     EXPECT_EQ(WEXITSTATUS(rc), 3) << text;  // the third point has invalid input
 
-    auto hat = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
+    auto hat = [&t = text](const std::string& teil) { return t.find(teil) != std::string::npos; };
     EXPECT_TRUE(hat("Durchstanzpunkte: 3\n")) << text;
     EXPECT_TRUE(hat("mit fck\t\t = 30.00 MN/m²\tk\t\t = 2.00\n")) << text;
     // Point 1: u1 = 4·40 + 2π·40 = 411.33 cm; vEd = 1.15·500/(4.1133·0.2) =
@@ -255,7 +255,7 @@ TEST(PurnKelf, GermanAnnexOuterPerimeterBoundedByVmin) {
     const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << text;
     EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
-    auto hat = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
+    auto hat = [&t = text](const std::string& teil) { return t.find(teil) != std::string::npos; };
     EXPECT_TRUE(hat("Plattenpunkt 5: Schubbewehrung\n")) << text;
     EXPECT_TRUE(hat("as,x\t = 6.81 [cm²/m]")) << text;
     EXPECT_TRUE(hat("vRd,c\t\t = 542.22 kN/m²")) << text;
@@ -280,7 +280,7 @@ TEST(PurnKelf, ColumnFaceLimitOfTheRecommendedValues) {
     const fs::path ordner = pos.parent_path();
     const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << text;
-    auto hat = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
+    auto hat = [&t = text](const std::string& teil) { return t.find(teil) != std::string::npos; };
     EXPECT_TRUE(hat("u0\t\t\t = 1.60 m\t\tved\t\t = 4689.84 kN/m²")) << text;
     EXPECT_TRUE(hat("Grenztragfähigkeit überschritten, da ved = 4689.84 [kN/m²] > vRdmax = 4224.00 [kN/m²]"))
         << text;
