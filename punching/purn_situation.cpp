@@ -21,7 +21,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kWandFaktor = 3.5;     // walls are drawn 3.5·Dst long, as the perimeter assumes
 constexpr int kViertelkreisPunkte = 9;  // points per quarter circle of a piece
-constexpr int kZeilenabstand = 13;      // units from one label line's baseline to the next (9 pt)
 
 double Rad(double grad) {
     return grad * kPi / 180.0;
