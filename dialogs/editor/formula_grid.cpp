@@ -72,6 +72,8 @@ void FormulaGrid::UpdateEditable(int row) {
     SetCellReadOnly(row, kDesc, !marked);
     SetCellReadOnly(row, kUnit, !marked);
     SetCellReadOnly(row, kExport, display);
+    // A display line names no variable, so it is no input value either: a tick there would be dropped.
+    SetCellReadOnly(row, kInput, display);
 }
 
 void FormulaGrid::OnCellCheckChanged(int row, int /*col*/) {

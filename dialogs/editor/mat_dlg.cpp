@@ -59,22 +59,24 @@ void MatDlg::RegisterTemplate() {
     const unsigned v = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Datenbank Import";
-    t.clientSize = {640, 420};
+    // The grid is wide enough for the longest value names of the databases beside variable, value and
+    // unit: a value that has to be scrolled to is a value overlooked.
+    t.clientSize = {980, 460};
     t.controls = {
         {ControlKind::TreeCtrl,
          IDC_TREE,
          "",
-         {10, 10, 250, 410},
+         {10, 10, 240, 450},
          v | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT},
         {ControlKind::Static,
          0,
          "Für den links gewählten Datenbankeintrag können auf der rechten Seite die gewünschten Werte "
          "aktiviert werden. Diese werden dann als Tabelle ins Dokument eingefügt.",
-         {260, 10, 630, 50},
+         {250, 10, 970, 50},
          ui::WS_VISIBLE},
-        {ControlKind::Custom, IDC_GRID, "", {260, 55, 630, 370}, v | ui::WS_CHILD},
-        {ControlKind::Button, ui::IDOK, "OK", {460, 380, 540, 405}, v | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {550, 380, 630, 405}, v},
+        {ControlKind::Custom, IDC_GRID, "", {250, 55, 970, 410}, v | ui::WS_CHILD},
+        {ControlKind::Button, ui::IDOK, "OK", {800, 420, 880, 445}, v | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {890, 420, 970, 445}, v},
     };
     ui::DialogTemplates::instance().Define(IDD, std::move(t));
 }

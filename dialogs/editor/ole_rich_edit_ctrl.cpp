@@ -530,6 +530,21 @@ std::string OleRichEditCtrl::BuildTableRtf(int rows, int columns, const std::vec
 
 void OleRichEditCtrl::InsertTable(int rows, int columns, const std::vector<int>& widths,
                                   const std::vector<std::string>& texts) {
+    // A table row is a paragraph of its own: inside a line of text the table begins on the next one, so
+    // the line keeps its text whole (a formula line its result) instead of running into the first cell.
+    // At the end of a line the table goes in front of the next line; in the middle the line is split.
+    const std::string plain = doc_.PlainText();
+    const auto start =
+        std::min(static_cast<std::size_t>(std::max(0L, std::min(selStart_, selEnd_))), plain.size());
+    const std::size_t lineStart = start == 0 ? 0 : plain.rfind('\r', start - 1) + 1;
+    const std::size_t lineEnd = std::min(plain.find('\r', start), plain.size());
+    const bool inTable = plain.find('\a', lineStart) < lineEnd;
+    if (start > lineStart && !inTable) {
+        if (selStart_ == selEnd_ && start == lineEnd && lineEnd + 1 < plain.size())
+            SetSelection(static_cast<long>(lineEnd + 1), static_cast<long>(lineEnd + 1));
+        else
+            ReplaceSelection("\r");
+    }
     ReplaceSelection(BuildTableRtf(rows, columns, widths, texts));
 }
 

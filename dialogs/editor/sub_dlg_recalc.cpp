@@ -6,6 +6,7 @@
 #include "common/calcdoc/sub_data.h"
 #include "common/vardef/var_def_list.h"
 #include "common/vardef/wert_uebernahme.h"
+#include "dialogs/editor/caret_after_rewrite.h"
 #include "dialogs/editor/dlg_input_val.h"
 #include "dialogs/editor/sub_dlg.h"
 #include "foundation/controls/progress_dlg.h"
@@ -35,6 +36,7 @@ void SubDlg::Recalculate() {
     if (document == nullptr) return;
     long selStart = 0, selEnd = 0;
     editor_.GetSelection(selStart, selEnd);
+    const std::string before = editor_.Document().PlainText();
     ProgressDlg progress(kProgressTitle);
     progress.Create(this);
     progress.SetRange(0, 4);
@@ -53,7 +55,11 @@ void SubDlg::Recalculate() {
     // A value taken over just now calculates at once, not one recalculation later.
     if (TakeOverCommandValues()) calculate(false);
     editor_.SetFocus();
-    editor_.SetSelection(selStart, selEnd);
+    // Results written back change the length of their lines: the selection keeps its place in the text,
+    // so that what is typed next never lands inside a result.
+    const std::string after = editor_.Document().PlainText();
+    editor_.SetSelection(PlaceAfterRewrite(before, after, selStart),
+                         PlaceAfterRewrite(before, after, selEnd));
     ApplyZoom();
     ExchangeDocument(true);
     editor_.Invalidate();

@@ -9,6 +9,7 @@
 #include "dialogs/editor/dlg_replace.h"
 #include "dialogs/editor/dlg_search.h"
 #include "dialogs/editor/sub_dlg.h"
+#include "foundation/expr/variable_table.h"
 
 void SubDlg::ShowSearch() {
     if (document == nullptr) return;
@@ -62,6 +63,23 @@ void SubDlg::ReplaceNext() {
     if (document != nullptr) editor_.ReplaceText(document->searchStr, document->replaceStr, true, false);
 }
 
+namespace {
+
+// The overview's "Ergebnis" is the result as the document prints it, rounded to the decimals of its line;
+// the position publishes and asks for the variable's own value.
+void TakeExactValues(SubData& document) {
+    if (document.varTable == nullptr) return;
+    CVariableTable& table = *document.varTable;
+    for (std::vector<ValueEntry>* values : {&document.exportValues, &document.inputValues})
+        for (ValueEntry& value : *values) {
+            double exact = 0.0;
+            table.ClearErrors();
+            if (table.Evaluate(value.varName, exact) && table.GetErrors().empty()) value.val = exact;
+        }
+}
+
+}  // namespace
+
 void SubDlg::ShowFormulaOverview() {
     if (document == nullptr) return;
     // Fresh variables and the document evaluated once on a copy fill the
@@ -76,6 +94,6 @@ void SubDlg::ShowFormulaOverview() {
     RichEditCtrl::CalcFormeln(text, editor_.FormulaColor(), lines, document->session, nullptr,
                               document->varTable);
     DlgFormula dlg(lines, document->exportValues, document->inputValues, this);
-    dlg.DoModal();
+    if (dlg.DoModal() == ui::IDOK) TakeExactValues(*document);
     editor_.SetFocus();
 }

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -466,6 +467,8 @@ void Screen::RunModal(ui::Dialog& dlg) {
         RunSystemDialog(dlg, *system);
         return;
     }
+    // The owner's keyboard focus, given back when the dialog closes (below).
+    const QPointer<QWidget> before = QApplication::focusWidget();
     ModalWindow window(dlg, *this);
     window.setWindowTitle(PlainText(dlg.GetWindowText()));
     window.setWindowModality(Qt::ApplicationModal);
@@ -481,6 +484,33 @@ void Screen::RunModal(ui::Dialog& dlg) {
     std::erase_if(modals_, [&loop](const Modal& m) { return m.loop == &loop; });
     window.hide();
     Forget(mirror);
+    GiveFocusBack(before);
+}
+
+void Screen::GiveFocusBack(QWidget* before) {
+    // While the dialog was open its owner was disabled, which took the focus from the owner's widget; with
+    // no window manager to activate the owner again the next key would reach no widget (F3 after a search
+    // went nowhere). Once the layer has finished the command that opened the dialog and the owner is
+    // enabled again, the keys go where the layer put its focus, else where they went before the dialog.
+    QTimer::singleShot(0, qApp, [this, before = QPointer<QWidget>(before)] {
+        if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr ||
+            !modals_.empty())
+            return;
+        const auto usable = [](const QWidget* w) {
+            return w != nullptr && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+        };
+        QWidget* target = nullptr;
+        if (ui::Window* fokus = ui::Window::GetFocus(); fokus != nullptr && ui::IsWindow(fokus))
+            for (const std::unique_ptr<Mirror>& m : mirrors_)
+                if (QWidget* w = m->WidgetOf(fokus); usable(w)) {
+                    target = w;
+                    break;
+                }
+        if (target == nullptr && usable(before)) target = before;
+        if (target == nullptr || target->hasFocus()) return;
+        target->window()->activateWindow();
+        target->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void Screen::RunSystemDialog(ui::Dialog& dlg, QDialog& window) {

@@ -86,6 +86,8 @@ private:
 
     // The platform's file and colour dialogs, shown as Qt's own dialogs.
     void RunSystemDialog(ui::Dialog& dlg, QDialog& window);
+    // After a modal dialog: the keyboard focus to the layer's focus window, else to `before`.
+    void GiveFocusBack(QWidget* before);
 
     // `f` on the screen's thread: at once there, else while the calling thread waits (the layer is the
     // screen's meanwhile).

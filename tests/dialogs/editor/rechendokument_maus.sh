@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The calculation-document editor of `kelf edit` worked from outside with the X server's own mouse and
+# keyboard (xdotool on Xvfb, 1280 × 800), as an engineer works it; the saved document shows what it did.
+#
+#   rechendokument_maus.sh KELF FOLDER PART POSITION
+#
+# PART "suchen": three formula lines with "a"; "Suchen" finds the first, F3 right after the dialog
+# the second and third and then says "Suchtext nicht gefunden!" keeping the third selected (a letter
+# typed replaces it); the dialog opened again shows the last text, "Gesamter Text" greys the direction
+# and a click on it frees it; "Ersetzen" with "Alle ersetzen" replaces every "a" without a message.
+# PART "neurechnen": F5 writes a result longer than the one typed; what is typed next follows the result
+# instead of landing inside it.
+# PART "formeln": the formula overview marks "a" for export with its description and unit; the saved
+# value is the variable's own (2.5), not its result rounded as the line prints it ("= 2").
+# PART "datenbank": Alt+M inside a formula line: concrete C25/30 of EC2, the value columns seen without
+# scrolling sideways, fck and Ecm ticked, OK: the table starts on a line of its own (the formula line keeps
+# its result), and a formula over fck calculates; then profile HEA 100 with h (a value in mm, one decimal).
+set -euo pipefail
+kelf=$1
+ordner=$2
+teil=$3
+vorlage=$4
+if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
+  rm -rf "$ordner"
+  mkdir -p "$ordner"
+  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+export KELF_CONFIG_HOME="$ordner/konfig"
+position="$ordner/rechnung.qxx"
+cp "$vorlage" "$position"
+source "$(dirname "$0")/../../platform/ui_qt/maus_werkzeug.sh"
+
+# `kelf edit` with the calculation document in place of the variable table, on its editor page.
+KELF_SCREEN_MAP="$karte" KELF_OPEN_PROGRAM=true "$kelf" edit "$position" --rechendokument an \
+  2>"$ordner/stderr.txt" &
+pid=$!
+trap beende EXIT
+warte "^knopf	$haupt	werkzeug44009	" 30 >/dev/null || { falsch "das Fenster kam nicht"; exit 1; }
+sleep 1
+reiter "$haupt" "Wemo Vortext"
+# The empty text window shows in the map only once it holds text: a click below the lower tool row lands in it.
+werkzeug=$(warte "^knopf	$haupt	werkzeug11529	" 5) || { falsch "keine Werkzeugleiste des Rechendokuments"; exit 1; }
+text_punkt=$(awk -F'\t' '{ printf "%d %d\n", $4 + 200, $5 + $7 + 150 }' <<<"$werkzeug")
+# A click on the box of a check box (Qt takes a click only on its box and its text).
+haken() {
+  local zeile
+  zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
+  klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 7, $5 + $7 / 2 }' <<<"$zeile")
+}
+# A message box of the editor shown within $1 seconds.
+editor_meldung() { warte "^text	QX-Wemo	qt_msgbox_label	" "$1"; }
+
+# Lines typed as formula text (F9) into the empty document, each ended by Enter unless told.
+tippe_formeln() {
+  klicke $text_punkt
+  xdotool key F9
+  local zeile
+  for zeile in "$@"; do
+    xdotool type --delay 30 "$zeile"
+    xdotool key Return
+  done
+  sleep 0.3
+}
+# The saved calculation document as RTF (its stored block: 8 bytes of header, then zlib).
+dokument() {
+  perl -MMIME::Base64 -MIO::Uncompress::Inflate=inflate -e '
+    local $/; my $s = <STDIN>;
+    $s =~ /<Wemo [^>]*rtfData="([^"]*)"/ or exit 1;
+    my $b = substr(decode_base64($1), 8); my $t;
+    inflate(\$b => \$t) or exit 1; print $t;' <"$position"
+}
+# The paragraphs of the saved document as plain text, one a line (control words and groups dropped).
+absaetze() {
+  dokument | perl -0777 -ne '
+    s/\{\\(?:fonttbl|colortbl|\*)[^{}]*(?:\{[^{}]*\}[^{}]*)*\}//g;
+    s/\\(?:par|row)\b ?/\n/g; s/\\cell\b ?/|/g; s/\\\x27([0-9a-f]{2})/chr(hex($1))/ge;
+    s/\\[a-z]+-?\d* ?//g; s/[{}]//g; s/\r//g; print' | iconv -f CP1252 -t UTF-8
+}
+
+if [[ $teil == suchen ]]; then
+  tippe_formeln "a = 2.5 [m] = 0.00" "b = a*2 [m] = 0.00" "a*3 = 0.00"
+  xdotool key F5
+  sleep 1
+  knopf "$haupt" werkzeug11539
+  warte "^fenster	Suchen	" 5 >/dev/null || { falsch "der Suchen-Dialog kam nicht"; exit 1; }
+  tippe Suchen ctl11557 a
+  knopf Suchen ctl1
+  sleep 0.5
+  bild 01-gefunden
+  # The first "a" is selected; F3 straight after the dialog goes on to the second and the third.
+  for n in 2 3; do
+    xdotool key F3
+    sleep 0.5
+    if editor_meldung 1 >/dev/null; then falsch "F3 fand das ${n}. \"a\" nicht"; fi
+  done
+  xdotool key F3
+  if zeile=$(editor_meldung 3) && [[ $(cut -f8 <<<"$zeile") == "Suchtext nicht gefunden!" ]]; then
+    bild 02-nicht-gefunden
+    meldung_ok "$zeile"
+    sleep 0.5
+    # The selection stays on the third "a": a letter typed replaces it.
+    xdotool type Z
+  else
+    falsch "F3 nach dem letzten Treffer meldet \"Suchtext nicht gefunden!\" nicht (F3 kam nicht an)"
+  fi
+  sleep 0.3
+  knopf "$haupt" werkzeug11539
+  feld=$(warte "^feld	Suchen	ctl11557	" 5) || { falsch "der Suchen-Dialog kam nicht wieder"; exit 1; }
+  [[ $(cut -f8 <<<"$feld") == a ]] || falsch "der Suchen-Dialog zeigt den letzten Suchtext nicht: $feld"
+  richtung() { warte "^knopf	Suchen	ctl11560	" 2 | cut -f8; }
+  [[ $(richtung) == 0 ]] || falsch "\"Gesamter Text\" graut die Richtung nicht aus"
+  haken Suchen ctl11562
+  sleep 0.3
+  [[ $(richtung) == 1 ]] || falsch "ohne \"Gesamter Text\" ist die Richtung nicht wählbar"
+  bild 03-richtung
+  knopf Suchen ctl2
+  knopf "$haupt" werkzeug11540
+  warte "^fenster	Ersetzen	" 5 >/dev/null || { falsch "der Ersetzen-Dialog kam nicht"; exit 1; }
+  tippe Ersetzen ctl11563 L
+  haken Ersetzen ctl11565
+  knopf Ersetzen ctl1
+  if editor_meldung 2 >/dev/null; then falsch "\"Alle ersetzen\" zeigt eine Meldung"; fi
+  bild 04-ersetzt
+  beende_mit_ok
+  text=$(absaetze)
+  melde "gespeichert:"$'\n'"$text"
+  grep -q "^L = 2.5 \[m\] = 2.50" <<<"$text" && grep -q "^b = L\*2 \[m\] = 5.00" <<<"$text" &&
+    grep -q "^Z\*3 = 7.50" <<<"$text" ||
+    falsch "das Dokument zeigt nicht \"L = 2.5\", \"b = L*2\" und \"Z*3\" (F3, Auswahl, Alle ersetzen)"
+  exit $fehler
+fi
+
+if [[ $teil == neurechnen ]]; then
+  klicke $text_punkt
+  xdotool key F9
+  xdotool type --delay 30 "a = 12.5 [m] = 0"
+  xdotool key F5
+  sleep 1
+  xdotool type --delay 30 " XY"
+  sleep 0.3
+  bild 01-nach-f5-getippt
+  beende_mit_ok
+  text=$(absaetze)
+  melde "gespeichert:"$'\n'"$text"
+  grep -q "^a = 12.5 \[m\] = 12 XY" <<<"$text" ||
+    falsch "nach F5 Getipptes steht nicht hinter dem Ergebnis 12"
+  exit $fehler
+fi
+
+# A cell of the formula overview or the database import by its row and column.
+zelle() { warte "^zelle	$1	[^	]*(	[^	]*){4}	$2	" 3; }
+# A click on the box of a check-box cell (drawn at the cell's left).
+haken_zelle() { klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 10, $5 + $7 / 2 }' <<<"$(zelle "$1" "$2")"); }
+
+if [[ $teil == formeln ]]; then
+  tippe_formeln "a = 2.5 [m] = 0" "b = a*2 [m] = 0"
+  xdotool key F5
+  sleep 1
+  knopf "$haupt" werkzeug11545
+  warte "^fenster	Übersicht Formeln	" 5 >/dev/null || { falsch "die Formelübersicht kam nicht"; exit 1; }
+  bild 01-uebersicht
+  z=$(zelle "Übersicht Formeln" "1,1") && [[ $(cut -f9 <<<"$z") == a ]] || falsch "Zeile 1 zeigt die Variable a nicht"
+  haken_zelle "Übersicht Formeln" "1,5"
+  doppelklicke_zeile "$(zelle "Übersicht Formeln" "1,0")"
+  xdotool type --delay 30 Spannweite
+  xdotool key Return
+  doppelklicke_zeile "$(zelle "Übersicht Formeln" "1,4")"
+  xdotool type --delay 30 m
+  xdotool key Return
+  sleep 0.3
+  bild 02-export
+  knopf_text "Übersicht Formeln" OK
+  beende_mit_ok
+  wert=$(grep -o '<exportValue [^>]*' "$position" || true)
+  melde "gespeichert: ${wert:-kein exportValue}"
+  grep -q 'varName="a"' <<<"$wert" && grep -q 'desc="Spannweite"' <<<"$wert" && grep -q 'unit="m"' <<<"$wert" ||
+    falsch "a steht nicht mit Bezeichnung und Einheit unter den Exportwerten"
+  grep -q 'val="2.5"' <<<"$wert" || falsch "der Exportwert von a ist nicht 2.5 (die Zeile zeigt ihn gerundet)"
+  exit $fehler
+fi
+
+if [[ $teil == datenbank ]]; then
+  tippe_formeln "x = 1 [-] = 0.00" "y = fck*2 [N/mm2] = 0.00"
+  # The caret back into the first formula line, after its last character.
+  xdotool key Up Up End
+  xdotool key alt+m
+  warte "^fenster	Datenbank Import	" 5 >/dev/null || { falsch "der Datenbank-Import kam nicht"; exit 1; }
+  # A tree entry opened by a click on its arrow, left of its text; a leaf chosen by a click on its text.
+  eintrag() { warte "^eintrag	Datenbank Import	ctl11561	[^	]*	[^	]*	[^	]*	[^	]*	$1$" 3; }
+  oeffne() { klicke $(awk -F'\t' '{ printf "%d %d\n", $4 - 10, $5 + $7 / 2 }' <<<"$(eintrag "$1")"); }
+  oeffne Beton
+  oeffne Normalbeton
+  oeffne EC2
+  klicke_zeile "$(eintrag "C25/30")"
+  sleep 0.5
+  bild 01-c25
+  # Every column of the values in sight without scrolling sideways.
+  for spalte in 2 3 4; do
+    z=$(zelle "Datenbank Import" "1,$spalte") || { falsch "Spalte $spalte der Werte ist nicht zu sehen"; continue; }
+    [[ $(cut -f6 <<<"$z") -gt 20 ]] || falsch "Spalte $spalte der Werte ist nur angeschnitten zu sehen: $z"
+  done
+  z=$(zelle "Datenbank Import" "1,2") && [[ $(cut -f9 <<<"$z") == fck ]] || falsch "Zeile 1 ist nicht fck: $z"
+  z=$(zelle "Datenbank Import" "7,2") && [[ $(cut -f9 <<<"$z") == Ecm ]] || falsch "Zeile 7 ist nicht Ecm: $z"
+  haken_zelle "Datenbank Import" "1,0"
+  haken_zelle "Datenbank Import" "7,0"
+  bild 02-angehakt
+  knopf_text "Datenbank Import" OK
+  sleep 0.5
+  # The profile at the end of the text: one value in mm.
+  xdotool key ctrl+End
+  xdotool key alt+m
+  warte "^fenster	Datenbank Import	" 5 >/dev/null || { falsch "der Datenbank-Import kam nicht wieder"; exit 1; }
+  oeffne Profile
+  oeffne HEA
+  klicke_zeile "$(eintrag "HEA 100")"
+  sleep 0.5
+  z=$(zelle "Datenbank Import" "8,2") && [[ $(cut -f9 <<<"$z") == h ]] || falsch "Zeile 8 ist nicht h: $z"
+  haken_zelle "Datenbank Import" "8,0"
+  bild 03-profil
+  knopf_text "Datenbank Import" OK
+  sleep 0.5
+  xdotool key F5
+  sleep 1
+  bild 04-eingefuegt
+  beende_mit_ok
+  text=$(absaetze)
+  melde "gespeichert:"$'\n'"$text"
+  grep -q "^x = 1 \[-\] = 1.00$" <<<"$text" || falsch "die Formelzeile vor der Tabelle ist nicht mehr \"x = 1 [-] = 1.00\""
+  grep -q "^Beton - Normalbeton - EC2|" <<<"$text" || falsch "die Tabelle beginnt nicht auf einer eigenen Zeile"
+  grep -q "^charakteristische Zylinderdruckfestigkeit|fck|=|25|\[N/mm²\]|" <<<"$text" ||
+    falsch "die Zeile fck = 25 [N/mm²] fehlt"
+  grep -q "^Elastizitätsmodul (Sekantenmodul)|Ecm|=|31000|\[N/mm²\]|" <<<"$text" ||
+    falsch "die Zeile Ecm = 31000 [N/mm²] fehlt"
+  # EC2 C25/30: fck = 25 N/mm² (EN 1992-1-1, Table 3.1), so 2 fck = 50.
+  grep -q "^y = fck\*2 \[N/mm2\] = 50.00$" <<<"$text" || falsch "die Formel über fck rechnet nicht 2 · 25 = 50.00"
+  # HEA 100: h = 96 mm (profile table), shown and inserted with one decimal.
+  grep -q "^Querschnittswerte für HEA - HEA 100 - Höhe|h|=|96.0|\[mm\]|" <<<"$text" ||
+    falsch "die Zeile h = 96.0 [mm] von HEA 100 fehlt"
+  exit $fehler
+fi
+
+falsch "unbekannter Teil $teil"
+exit 1
