@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/calcdoc/rtf_text.h"
+#include "dialogs/editor/caret_after_rewrite.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/ui/message_service.h"
 
@@ -142,6 +143,47 @@ TEST_F(Editor, TableTextAndInsertion) {
     CRtfData out;
     ctrl.StreamOut(out, false);
     EXPECT_NE(RtfBlockText(out).find("\\cellx1000\\cellx2000"), std::string::npos);
+}
+
+// A table row is a paragraph of its own: put inside a line it never runs into the line's text.
+TEST_F(Editor, ATableInsideALineStartsOnALineOfItsOwn) {
+    struct Case {
+        long caret;
+        const char* text;
+    };
+    // "a = 1 = 1.00" (12 characters), then "b".
+    const Case cases[] = {
+        {12, "a = 1 = 1.00\rx\ay\a\r\rb\r"},   // end of the line: in front of the next one
+        {5, "a = 1\rx\ay\a\r\r = 1.00\rb\r"},  // middle: the line is split
+        {0, "x\ay\a\r\ra = 1 = 1.00\rb\r"},    // start: as before
+    };
+    for (const Case& c : cases) {
+        Load("a = 1 = 1.00\\par b\\par");
+        ctrl.SetSelection(c.caret, c.caret);
+        ctrl.InsertTable(1, 2, {1000, 1000}, {"x", "y"});
+        EXPECT_EQ(Text(), c.text) << "caret " << c.caret;
+    }
+}
+
+// After a recalculation the caret keeps its place in the text although the results changed length.
+TEST(CaretAfterRewrite, FollowsTheTextAroundIt) {
+    struct Case {
+        const char* before;
+        const char* after;
+        long place;
+        long expected;
+    };
+    const Case cases[] = {
+        {"a = 12.5 = 0", "a = 12.5 = 12", 12, 13},        // end of the line, after a longer result
+        {"a = 12.5 = 0\rb", "a = 12.5 = 12\rb", 14, 15},  // next line: shifted by the growth
+        {"x = 0.00\ry", "x = 50.00\ry", 4, 4},            // before the result: stays
+        {"x = 10.00 m", "x = 5.00 m", 5, 5},              // inside a rewritten result: its end
+        {"x = 10.00 m", "x = 5.00 m", 11, 10},            // after it on the line
+        {"a\rb", "a\rb\rc", 3, 3},                        // other paragraphs: kept
+        {"abc", "a", 3, 1},                               // as far as the text reaches
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceAfterRewrite(c.before, c.after, c.place), c.expected) << c.before << " @" << c.place;
 }
 
 TEST_F(Editor, ZoomWithinItsRange) {
