@@ -60,23 +60,24 @@ void MatDlg::RegisterTemplate() {
     ui::DialogTemplate t;
     t.caption = "Datenbank Import";
     // The grid is wide enough for the longest value names of the databases beside variable, value and
-    // unit: a value that has to be scrolled to is a value overlooked.
-    t.clientSize = {980, 460};
+    // unit (a value that has to be scrolled to is a value overlooked), and the dialog still fits a screen
+    // of 1280 pixels in a desktop's 11 pt font.
+    t.clientSize = {860, 460};
     t.controls = {
         {ControlKind::TreeCtrl,
          IDC_TREE,
          "",
-         {10, 10, 240, 450},
+         {10, 10, 190, 450},
          v | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT},
         {ControlKind::Static,
          0,
          "Für den links gewählten Datenbankeintrag können auf der rechten Seite die gewünschten Werte "
          "aktiviert werden. Diese werden dann als Tabelle ins Dokument eingefügt.",
-         {250, 10, 970, 50},
+         {200, 10, 850, 50},
          ui::WS_VISIBLE},
-        {ControlKind::Custom, IDC_GRID, "", {250, 55, 970, 410}, v | ui::WS_CHILD},
-        {ControlKind::Button, ui::IDOK, "OK", {800, 420, 880, 445}, v | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {890, 420, 970, 445}, v},
+        {ControlKind::Custom, IDC_GRID, "", {200, 55, 850, 410}, v | ui::WS_CHILD},
+        {ControlKind::Button, ui::IDOK, "OK", {680, 420, 760, 445}, v | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {770, 420, 850, 445}, v},
     };
     ui::DialogTemplates::instance().Define(IDD, std::move(t));
 }
