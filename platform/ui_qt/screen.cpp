@@ -492,7 +492,7 @@ void Screen::GiveFocusBack(QWidget* before) {
     // no window manager to activate the owner again the next key would reach no widget (F3 after a search
     // went nowhere). Once the layer has finished the command that opened the dialog and the owner is
     // enabled again, the keys go where the layer put its focus, else where they went before the dialog.
-    QTimer::singleShot(0, qApp, [this, before = QPointer<QWidget>(before)] {
+    QTimer::singleShot(0, &focusBack_, [this, before = QPointer<QWidget>(before)] {
         if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr ||
             !modals_.empty())
             return;

@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
@@ -88,6 +89,8 @@ private:
     void RunSystemDialog(ui::Dialog& dlg, QDialog& window);
     // After a modal dialog: the keyboard focus to the layer's focus window, else to `before`.
     void GiveFocusBack(QWidget* before);
+    // Owns that hand-back while it waits for the event loop: it ends with the screen.
+    QObject focusBack_;
 
     // `f` on the screen's thread: at once there, else while the calling thread waits (the layer is the
     // screen's meanwhile).
