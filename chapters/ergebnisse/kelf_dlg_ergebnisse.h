@@ -45,7 +45,10 @@ public:
     void SetData(CKelfData* model) override;
     void SetUmgebung(IErgebnisUmgebung* u) { umgebung_ = u != nullptr ? u : &StandardErgebnisUmgebung(); }
     void StoreChapter(int) override { ExchangeModel(true); }
-    void LoadChapter(int) override { ExchangeModel(false); }
+    void LoadChapter(int) override {
+        ExchangeModel(false);
+        grid_.ZeigeModell();
+    }
 
     bool OnInitDialog() override;
     // The controls at the right edge take the width the page has beyond its template.

@@ -66,6 +66,19 @@ void CKelfDlgErgebnisseGrid::ExchangeModel(bool save) {
     Redraw();
 }
 
+void CKelfDlgErgebnisseGrid::ZeigeModell() {
+    if (model_ == nullptr || !IsWindow()) return;
+    ExchangeModel(false);
+    const int gezeigt = model_->SchnittlinieAnsicht;
+    if (gezeigt <= 0) return;
+    for (int row = 1; row <= anzahl_; ++row)
+        if (GetCellInt(row, 0) == gezeigt) {
+            SetCellCheck(row, kZeigen, 1);
+            Bearbeitbar(false);
+            Redraw();
+        }
+}
+
 void CKelfDlgErgebnisseGrid::SetKontextmenue() {
     RemoveContextMenuItems();
     if (anzahl_ > 0) AddContextMenuItem(1, 0, anzahl_, 6, T("Schnitt löschen"), 1);

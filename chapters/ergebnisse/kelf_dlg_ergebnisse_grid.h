@@ -24,6 +24,9 @@ public:
         kapitel_ = kapitel;
     }
     void ExchangeModel(bool save);
+    // The model's section lines as the chapter is shown (a position read after the chapter was built
+    // has its own): refilled, the line whose diagram the model shows ticked, its coordinates kept.
+    void ZeigeModell();
     void SetKontextmenue();
     int AnzahlSchnitte() const { return anzahl_; }
 

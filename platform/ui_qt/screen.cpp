@@ -391,12 +391,19 @@ void Screen::SyncModeless() {
                     p = QPoint(corner.x() - r.width() - 8, corner.y() - r.height());
                     if (!screen.isEmpty()) p.setX(std::max(p.x(), screen.left()));
                     // Where that covers controls of the window (a chapter's lower row in a narrow window),
-                    // inside the drawing's lower corners, clear of its axis cross at the left.
+                    // inside the drawing's lower corners: above its status line, which tells how the input
+                    // ends, and at the left first, where a result view's legend does not stand.
                     if (CoversControls(*owner, *graph, QRect(p, r.size()))) {
+                        const auto* plan = dynamic_cast<const GraphWidget*>(graph);
+                        const QRect flaeche = plan != nullptr ? plan->DrawingArea() : graph->rect();
+                        const int status = std::max(plan != nullptr ? plan->StatusLine().height() : 0,
+                                                    2 * graph->fontMetrics().height() + 4);
+                        const int unten = std::min(flaeche.bottom() + 1, graph->height() - status) - 4;
                         const QPoint rechts = graph->mapToGlobal(
-                            QPoint(graph->width() - r.width() - 8, graph->height() - r.height() - 8));
-                        const QPoint links = graph->mapToGlobal(QPoint(60, graph->height() - r.height() - 8));
-                        for (const QPoint q : {rechts, links})
+                            QPoint(flaeche.right() + 1 - r.width() - 8, unten - r.height()));
+                        const QPoint links =
+                            graph->mapToGlobal(QPoint(flaeche.left() + 8, unten - r.height()));
+                        for (const QPoint q : {links, rechts})
                             if (!CoversControls(*owner, *graph, QRect(q, r.size()))) {
                                 p = q;
                                 break;

@@ -142,14 +142,17 @@ ok
     EXPECT_TRUE(koordinaten->isWindow());
     EXPECT_EQ(koordinaten->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    // It stands level with the drawing's status line and covers none of the chapter's controls: at
-    // 1280 × 800 the chapter reaches the drawing, so it stands inside the drawing's lower corner.
+    // It covers none of the chapter's controls: at 1280 × 800 the chapter reaches the drawing, so it
+    // stands inside the drawing's lower corner, above the status line (two lines of text), which tells
+    // how the input ends.
     {
         const ui_qt::GraphWidget* grafik = Grafik();
         ASSERT_NE(grafik, nullptr);
         const QRect bild(grafik->mapToGlobal(QPoint(0, 0)), grafik->size());
         const QRect fenster = koordinaten->frameGeometry();
-        EXPECT_NEAR(fenster.bottom(), bild.bottom(), 12) << "not level with the status line";
+        const int status = 2 * grafik->fontMetrics().height() + 4;
+        EXPECT_LE(fenster.bottom(), bild.bottom() - status) << "over the status line";
+        EXPECT_GE(fenster.bottom(), bild.bottom() - status - 40) << "not in the drawing's lower corner";
         const QWidget* kapitel = frame_->View().WidgetOf(dlg_->Seite(kTabSystem));
         ASSERT_NE(kapitel, nullptr);
         for (const QWidget* w : kapitel->findChildren<QWidget*>()) {
