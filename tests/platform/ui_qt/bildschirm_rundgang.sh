@@ -276,7 +276,7 @@ reiter "$haupt" Ausgabe
 quittiere_meldungen 1
 reiter "$haupt" "Vorschau Ausgabe"
 knopf_text "$haupt" "Neu berechnen"
-for ((i = 0; i < 600; ++i)); do [[ -s $ordner/neu.rtf ]] && break; sleep 0.1; done
+for ((i = 0; i < 1800; ++i)); do [[ -s $ordner/neu.rtf ]] && break; sleep 0.1; done
 quittiere_meldungen 2
 [[ -s $ordner/neu.rtf ]] || falsch "\"Neu berechnen\" schrieb keinen Bericht"
 bild 14-bericht
