@@ -1,5 +1,7 @@
 #include "chapters/auflager/kelf_linien_feder.h"
 
+#include <string_view>
+
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "foundation/grid/cell_format.h"
@@ -8,6 +10,7 @@
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
 
 namespace kelf::auflager {
 namespace {
@@ -17,6 +20,10 @@ constexpr double kMinHoehe = 0.001;         // m
 
 double Hoehe(double h) {
     return h < kMinHoehe ? kKeineWand : h;
+}
+
+std::string Tr(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfLinienFeder", text);
 }
 
 // The number of the text; the previous one when the text is no number.
@@ -55,15 +62,15 @@ void DefineLinienFederTemplate() {
         {ControlKind::Edit, D::IDC_H, "", {90, 68, 150, 86}, T | ui::WS_BORDER},
         {ControlKind::Static, 0, "d[cm ]=", {10, 96, 80, 112}, V},
         {ControlKind::Edit, D::IDC_D, "", {90, 94, 150, 112}, T | ui::WS_BORDER},
-        {ControlKind::Static, 0, "Einspannung\nRx unten[%] =", {10, 122, 80, 150}, V},
+        // The restraints count for the rotational spring only: each label goes with its field.
+        {ControlKind::Static, D::IDC_TEXT_RX_UNTEN, "Einspannung\nRx unten[%] =", {10, 122, 80, 150}, V},
         {ControlKind::Edit, D::IDC_RX_UNTEN, "", {90, 122, 150, 140}, T | ui::WS_BORDER},
-        {ControlKind::Static, 14087, "h oben[m] =", {170, 70, 250, 86}, V},
+        {ControlKind::Static, D::IDC_TEXT_H_OBEN, "h oben[m] =", {170, 70, 250, 86}, V},
         {ControlKind::Edit, D::IDC_H_OBEN, "", {260, 68, 320, 86}, T | ui::WS_BORDER},
-        {ControlKind::Static, 14088, "d oben[cm ]=", {170, 96, 250, 112}, V},
+        {ControlKind::Static, D::IDC_TEXT_D_OBEN, "d oben[cm ]=", {170, 96, 250, 112}, V},
         {ControlKind::Edit, D::IDC_D_OBEN, "", {260, 94, 320, 112}, T | ui::WS_BORDER},
-        {ControlKind::Static, 14089, "Einspannung\nRx oben[%] =", {170, 122, 250, 150}, V},
+        {ControlKind::Static, D::IDC_TEXT_RX_OBEN, "Einspannung\nRx oben[%] =", {170, 122, 250, 150}, V},
         {ControlKind::Edit, D::IDC_RX_OBEN, "", {260, 122, 320, 140}, T | ui::WS_BORDER},
-        {ControlKind::Static, 14090, "", {330, 122, 400, 140}, V},
         {ControlKind::Static, D::IDC_ERGEBNIS_Z, "", {10, 170, 400, 186}, V},
         {ControlKind::Static, D::IDC_ERGEBNIS_R, "", {10, 190, 400, 206}, V},
         // Below the grade's list, which the screen may widen over the dialog's right edge.
@@ -155,7 +162,7 @@ void CKelfLinienFeder::RechneRotation() {
 
 void CKelfLinienFeder::ZeigeOben() {
     const bool zeigen = MitRotation != 0;
-    for (int id = IDC_RX_UNTEN; id <= IDC_TEXT_LETZTER_OBEN; ++id)
+    for (int id = IDC_RX_UNTEN; id <= IDC_TEXT_RX_OBEN; ++id)
         if (ui::Window* w = GetDlgItem(id)) w->ShowWindow(zeigen);
     if (ui::Window* w = GetDlgItem(IDC_BILD_MIT)) w->ShowWindow(zeigen);
     if (ui::Window* w = GetDlgItem(IDC_BILD_OHNE)) w->ShowWindow(!zeigen);
@@ -187,8 +194,51 @@ void CKelfLinienFeder::OnGueteGeaendert() {
     ZeigeOben();
 }
 
+CKelfLinienFeder::FeldFehler CKelfLinienFeder::PruefeFelder() const {
+    enum class Art { Hoehe, Dicke, Einspannung };
+    struct Feld {
+        int id;
+        const std::string& text;
+        const char* name;
+        Art art;
+        bool zaehlt;
+    };
+    const bool oben = MitRotation != 0;
+    const Feld felder[] = {
+        {IDC_H, H, "h [m]", Art::Hoehe, true},
+        {IDC_D, D, "d [cm]", Art::Dicke, true},
+        {IDC_RX_UNTEN, RxUnten, "Einspannung Rx unten [%]", Art::Einspannung, oben},
+        {IDC_H_OBEN, HOben, "h oben [m]", Art::Hoehe, oben},
+        {IDC_D_OBEN, DOben, "d oben [cm]", Art::Dicke, oben},
+        {IDC_RX_OBEN, RxOben, "Einspannung Rx oben [%]", Art::Einspannung, oben},
+    };
+    for (const Feld& f : felder) {
+        if (!f.zaehlt) continue;
+        double wert = 0.0;
+        if (!ui::ParseDouble(f.text, wert))
+            return {f.id, Tr("Der Wert \"") + f.text + Tr("\" für ") + f.name + Tr(" ist keine Zahl.")};
+        if (f.art == Art::Dicke && wert <= 0.0)
+            return {f.id, Tr("Die Wanddicke ") + f.name + Tr(" muss größer als 0 sein.")};
+        if (f.art == Art::Hoehe && wert < 0.0)
+            return {f.id, Tr("Die Wandhöhe ") + f.name + Tr(" darf nicht negativ sein (0: keine Wand).")};
+        if (f.art == Art::Einspannung && (wert < 0.0 || wert > 100.0))
+            return {f.id, Tr("Die ") + f.name + Tr(" muss zwischen 0 und 100 liegen.")};
+    }
+    if (E <= 0.0)
+        return {IDC_GUETE, Tr("Für die gewählte Betongüte ist kein E-Modul bekannt; die Feder kann nicht "
+                              "berechnet werden.")};
+    return {};
+}
+
 void CKelfLinienFeder::OnOK() {
     LiesFelder();
+    // The grid takes the stiffnesses as they are: a field that cannot be used keeps the dialog open
+    // rather than a spring of the previous or no number.
+    if (const FeldFehler f = PruefeFelder(); f.id != 0) {
+        ui::MessageService::instance().show(f.text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        if (ui::Window* w = GetDlgItem(f.id)) GotoDlgCtrl(w);
+        return;
+    }
     RechneVertikal();
     if (MitRotation != 0)
         RechneRotation();

@@ -7,7 +7,9 @@
 //   vertical    kv = E·(d/100)/h                                  kN/m/m
 //   rotational  kr = Σ E·(d/100)³·(3 + ρ/100)/(12·h), both walls  kNm/rad/m
 // A wall height below 0.001 m counts as 1e8 m (that wall adds practically
-// nothing). Text that is no number leaves the previous number in place.
+// nothing). Text that is no number leaves the previous number in place while
+// the engineer types; OK refuses it (and a thickness of 0 or less, a negative
+// height, a restraint outside 0 to 100 %) with a message and keeps the dialog open.
 //
 // The caller presets the design code and the two checks, runs DoModal and,
 // after OK, reads Vertikal and Rotation (Rotation 0.0 without the rotational check).
@@ -36,8 +38,11 @@ public:
         IDC_H_OBEN = 14084,
         IDC_D_OBEN = 14085,
         IDC_RX_OBEN = 14086,
-        IDC_TEXT_ERSTER_OBEN = 14087,
-        IDC_TEXT_LETZTER_OBEN = 14090,
+        // The labels of 14083 to 14086, in that order.
+        IDC_TEXT_RX_UNTEN = 14087,
+        IDC_TEXT_H_OBEN = 14088,
+        IDC_TEXT_D_OBEN = 14089,
+        IDC_TEXT_RX_OBEN = 14090,
         IDC_ERGEBNIS_Z = 14091,
         IDC_ERGEBNIS_R = 14092,
         IDC_BILD_OHNE = 14093,
@@ -72,6 +77,12 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override;
 
 private:
+    // The first field that counts and cannot be used, with what is wrong; id 0 when all can.
+    struct FeldFehler {
+        int id = 0;
+        std::string text;
+    };
+    FeldFehler PruefeFelder() const;
     void LiesFelder();
     void RechneVertikal();
     void RechneRotation();

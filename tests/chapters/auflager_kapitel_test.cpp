@@ -227,6 +227,52 @@ TEST_F(Kapitel, LineSpringDialogGivesTheSpringOfALineSupport) {
     EXPECT_EQ(Lg().GetCellComboText(1, G::kRyArt), "[frei]");
 }
 
+// OK takes no field it cannot use: a message names it and the dialog stays; the grid keeps "[starr]"
+// after the cancel that follows.
+TEST_F(Kapitel, LineSpringDialogRefusesAFieldItCannotUse) {
+    testmodell::Beispiel(d);
+    Oeffnen();
+    struct Fall {
+        int feld;
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {CKelfLinienFeder::IDC_D, "abc", "\"abc\" für d [cm] ist keine Zahl"},
+        {CKelfLinienFeder::IDC_D, "0", "d [cm] muss größer als 0 sein"},
+        {CKelfLinienFeder::IDC_H, "-3", "h [m] darf nicht negativ sein"},
+        {CKelfLinienFeder::IDC_RX_OBEN, "120", "Einspannung Rx oben [%] muss zwischen 0 und 100"},
+        {CKelfLinienFeder::IDC_D_OBEN, "2O", "\"2O\" für d oben [cm] ist keine Zahl"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ui::MessageService::instance().clear();
+        bool offen = false;
+        ui::ModalRunner::instance().QueueScript("CKelfLinienFeder", [&](ui::Dialog& dlg) {
+            // The restraints and the wall above count with the rotational spring only.
+            if (f.feld >= CKelfLinienFeder::IDC_RX_UNTEN)
+                dlg.GetControl<ui::Button>(CKelfLinienFeder::IDC_DREHFEDER)->Click();
+            dlg.GetControl<ui::Edit>(f.feld)->TypeText(f.text);
+            dlg.ClickOK();
+            offen = !dlg.IsEnded();
+            dlg.ClickCancel();
+        });
+        Waehle(1, G::kVzArt, kFederElastisch);
+        EXPECT_TRUE(offen);
+        EXPECT_TRUE(Gemeldet(f.meldung)) << testing::PrintToString(Boxen());
+        EXPECT_EQ(Lager(d, 1)->vz, -1.0);
+    }
+    // A wall of height 0 is no wall, not a mistake.
+    ui::MessageService::instance().clear();
+    ui::ModalRunner::instance().QueueScript("CKelfLinienFeder", [](ui::Dialog& dlg) {
+        dlg.GetControl<ui::Edit>(CKelfLinienFeder::IDC_H_OBEN)->TypeText("0");
+        dlg.ClickOK();
+    });
+    Waehle(1, G::kRxArt, kFederElastisch);
+    EXPECT_TRUE(Boxen().empty()) << testing::PrintToString(Boxen());
+    EXPECT_GT(Lager(d, 1)->rx, 0.0);
+}
+
 TEST_F(Kapitel, SupportsAreNumberedOnAndDeletedAlone) {
     testmodell::Beispiel(d);
     Oeffnen();
