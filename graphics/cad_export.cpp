@@ -6,6 +6,7 @@
 #include "graphics/farbskala.h"
 #include "graphics/modell_grenzen.h"
 #include "model/kelf_data.h"
+#include "platform/registry/registry.h"
 #include "platform/vistra/scene2d.h"
 
 namespace kelf::grafik {
@@ -31,6 +32,12 @@ private:
 
 }  // namespace
 
+std::string WoEinstellen() {
+    return Tx("Das CAD-Programm wird als \"CADProgramm\" unter \"") + settings::kSuiteKey +
+           Tx("\\QX-KELF\\Einstellungen\" eingetragen, in ") +
+           registry::HiveFile(registry::Hive::CurrentUser).string() + ".";
+}
+
 CadProgramm CadProgrammAusEinstellungen() {
     CadProgramm p;
     const settings::CRegSettings& einstellungen = settings::theRegSettings();
@@ -45,6 +52,7 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
     auto ordner = std::make_shared<os::PrivateTempFolder>("kelf-cad");
     if (!ordner->valid()) {
         r.meldung = Tx("Export nicht möglich: kein temporärer Ordner (") + ordner->error() + ")";
+        r.fehler = true;
         return r;
     }
     {
@@ -60,6 +68,7 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
         const std::string datei = (ordner->path() / kCadZeichnung).string();
         if (const vistra::Status st = zeichnung.ExportXml(datei); !st) {
             r.meldung = Tx("Export nicht geschrieben: ") + st.message;
+            r.fehler = true;
             return r;
         }
         r.geschrieben = true;
@@ -70,6 +79,7 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
             const std::string leg = (ordner->path() / kCadLegende).string();
             if (const vistra::Status st = legende.ExportXml(leg); !st) {
                 r.meldung = Tx("Legende nicht geschrieben: ") + st.message;
+                r.fehler = true;
                 r.ordner = ordner;
                 return r;
             }
@@ -78,9 +88,10 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
         }
     }
     r.ordner = ordner;
+    // The folder on a line of its own: a message box breaks a long line at the path's hyphens.
+    const std::string dateienLiegen = Tx("Die Exportdateien liegen im Ordner\n") + ordner->path().string();
     if (p.programm.empty()) {
-        r.meldung =
-            Tx("Kein CAD-Programm eingestellt. Die Exportdateien liegen in ") + ordner->path().string();
+        r.meldung = Tx("Kein CAD-Programm eingestellt.\n") + dateienLiegen + "\n" + WoEinstellen();
         return r;
     }
     std::vector<std::string> argv{p.programm, p.skript};
@@ -91,12 +102,22 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
     o.memoryLimit = os::HelperMemoryLimit(std::size_t{8} << 30);
     const os::RunResult lauf = starte(argv, o);
     r.gestartet = lauf.started();
+    const std::string name = "\"" + p.programm + "\"";
     if (!lauf.started())
-        r.meldung = Tx("Das CAD-Programm kann nicht gestartet werden: ") + lauf.message;
+        r.meldung = Tx("Das CAD-Programm ") + name +
+                    Tx(" wurde nicht gefunden oder ist nicht ausführbar.\n") + dateienLiegen + "\n" +
+                    WoEinstellen();
     else if (lauf.exitCode == os::kTimedOut)
-        r.meldung = Tx("Das CAD-Programm wurde nach der Wartezeit beendet.");
+        r.meldung =
+            Tx("Das CAD-Programm ") + name + Tx(" wurde nach der Wartezeit beendet.\n") + dateienLiegen;
     else if (lauf.exitCode < 0)
-        r.meldung = Tx("Das CAD-Programm wurde abgebrochen: ") + os::DescribeEnd(lauf, o);
+        r.meldung = Tx("Das CAD-Programm ") + name + Tx(" wurde abgebrochen: ") + os::DescribeEnd(lauf, o) +
+                    "\n" + dateienLiegen;
+    else if (lauf.exitCode != 0)
+        // The program ran but says it failed: the drawing may not have arrived.
+        r.meldung = Tx("Das CAD-Programm ") + name + Tx(" endete mit dem Fehlercode ") +
+                    std::to_string(lauf.exitCode) + Tx(".\n") + dateienLiegen;
+    r.fehler = !r.meldung.empty();
     return r;
 }
 

@@ -3,7 +3,9 @@
 // colour-filled result view, its legend, written as the graph's XML into a
 // private temporary folder, then handed to the CAD program the engineer
 // configured (started by argument vector, waited for up to a time-out). Without
-// a configured program the files stay and the message names their folder.
+// a configured program the files stay and the message names their folder and
+// where the program is set; a program that cannot start, ends by a signal or
+// the time-out, or ends with an error code is told with its name.
 //
 // Colours: a result scale of more than 32 colours is exported with 32 and the
 // model's setting restored afterwards. The legend spans the range the 2D
@@ -37,6 +39,9 @@ struct CadProgramm {
     std::chrono::milliseconds zeitlimit{std::chrono::minutes(30)};
 };
 
+// Where the engineer sets the program, for the messages.
+std::string WoEinstellen();
+
 // The program from the settings ("CADProgramm" and "CADSkript" under "QX-KELF\\Einstellungen");
 // none by default.
 CadProgramm CadProgrammAusEinstellungen();
@@ -45,6 +50,7 @@ struct CadExportErgebnis {
     bool geschrieben = false;          // the drawing file was written
     bool legende = false;              // a legend file was written too
     bool gestartet = false;            // the CAD program ran
+    bool fehler = false;               // something failed: the files missing, the program not run or failing
     std::string meldung;               // for the engineer: where the files are, or what failed
     std::vector<std::string> dateien;  // written files, drawing first
     // Keeps the files while the caller holds it (the preview keeps it until the next export).

@@ -444,9 +444,8 @@ void CKelfPreviewDlg2D::OnGraphMenuCommand(long befehl) {
     m_export = grafik::CadExport(*m_model, m_anbindung.ansicht,
                                  grafik::SichtAusModell(*m_model, m_anbindung.NetzAnsicht), programm);
     if (m_export.meldung.empty()) return;
-    const bool fehler = !m_export.geschrieben || (!programm.programm.empty() && !m_export.gestartet);
     ui::MessageService::instance().show(m_export.meldung, "", ui::MsgButtons::Ok,
-                                        fehler ? ui::MsgIcon::Error : ui::MsgIcon::Information);
+                                        m_export.fehler ? ui::MsgIcon::Error : ui::MsgIcon::Information);
 }
 
 void CKelfPreviewDlg2D::OnGraphKey(long taste) {

@@ -113,6 +113,8 @@ TEST(CadExport, WithoutProgramTheFilesStayAndTheMessageNamesThem) {
     ASSERT_EQ(r.dateien.size(), 1u);
     EXPECT_TRUE(fs::exists(r.dateien[0]));
     EXPECT_NE(r.meldung.find(r.ordner->path().string()), std::string::npos) << r.meldung;
+    EXPECT_NE(r.meldung.find("CADProgramm"), std::string::npos) << r.meldung;
+    EXPECT_FALSE(r.fehler);
 
     // The system view (no results chosen) exports the drawing alone; a program that cannot start
     // is reported.
@@ -122,7 +124,33 @@ TEST(CadExport, WithoutProgramTheFilesStayAndTheMessageNamesThem) {
     EXPECT_TRUE(s.geschrieben);
     EXPECT_FALSE(s.legende);
     EXPECT_FALSE(s.gestartet);
-    EXPECT_NE(s.meldung.find("kann nicht gestartet werden"), std::string::npos) << s.meldung;
+    EXPECT_TRUE(s.fehler);
+    EXPECT_NE(s.meldung.find("\"/nicht/vorhanden\" wurde nicht gefunden"), std::string::npos) << s.meldung;
+    EXPECT_NE(s.meldung.find(s.ordner->path().string()), std::string::npos) << s.meldung;
+}
+
+TEST(CadExport, AProgramThatFailsIsToldWithItsCode) {
+    CKelfData m;
+    ergebnis_test::Netz(m, 4.0, 2.0, 4, 2);
+    CadProgramm p;
+    p.programm = "/opt/cad/bin/cad";
+    const auto endet = [&](int code) {
+        return CadExport(m, Ansicht2D{}, ModellAnsicht2D{}, p, [&](const auto&, const auto&) {
+            os::RunResult e;
+            e.exitCode = code;
+            return e;
+        });
+    };
+    const CadExportErgebnis gut = endet(0);
+    EXPECT_TRUE(gut.gestartet);
+    EXPECT_FALSE(gut.fehler);
+    EXPECT_EQ(gut.meldung, "");
+    const CadExportErgebnis schlecht = endet(3);
+    EXPECT_TRUE(schlecht.gestartet);
+    EXPECT_TRUE(schlecht.fehler);
+    EXPECT_NE(schlecht.meldung.find("\"/opt/cad/bin/cad\" endete mit dem Fehlercode 3."), std::string::npos)
+        << schlecht.meldung;
+    EXPECT_NE(schlecht.meldung.find(schlecht.ordner->path().string()), std::string::npos) << schlecht.meldung;
 }
 
 }  // namespace
