@@ -1,8 +1,12 @@
 // Point supports as filled circles (a column whose cross-section a punching point knows as that
 // rectangle or circle), line supports as circles at both ends and a band along the line, each with the
-// label of its conditions. Catch radius in cm: r = 0.002 × it (0.1 m by default).
+// label of its conditions. Catch radius in cm: r = 0.002 × it (0.1 m by default). A line support is
+// named once per run of its lines (lager_namen.h), and the drawing's note says how its unnamed bands read.
+#include <set>
+
 #include "graphics/auswahl_regeln.h"
 #include "graphics/beschriftung.h"
+#include "graphics/lager_namen.h"
 #include "graphics/linien_band.h"
 #include "graphics/stuetze2d.h"
 #include "graphics/system2d.h"
@@ -28,6 +32,9 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
     const double r = 0.002 * a.Fangradius;
     const bool waehlbar = Waehlbar(kObjektAuflager, a.Auswahlmodus);
     const int schrift = Schriftgroesse(d.SchriftGroesseAuflager, a.SchriftFaktor);
+    // Without it an unnamed band reads as a support of its own.
+    if (d.SchriftAuflager != 0)
+        if (const std::string hinweis = LagerNamenHinweis(model); !hinweis.empty()) g.SetNote(hinweis);
     const auto melde = [&](const CKelfAuflager& s, const char* art, int nr) {
         if (warnung)
             warnung("Auflager RB" + std::to_string(s.AuflagerNummer) + ": " + art + " " + std::to_string(nr) +
@@ -36,6 +43,8 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
     for (const CKelfAuflager& s : model.Auflager) {
         if (waehlbar) g.SetPickId(ObjektId(s.AuflagerNummer, kObjektAuflager), 3);
         const std::string text = AuflagerText(d.TypSchriftAuflager, s);
+        const std::set<int> benannt =
+            s.AuflagerTyp == CKelfAuflager::kPunktlager ? std::set<int>{} : BenannteLagerLinien(model, s);
         for (const int nr : CKelfData::ParseListe(s.Liste)) {
             if (s.AuflagerTyp == CKelfAuflager::kPunktlager) {
                 const CKelfPunkt* p = model.GetPunkt(nr);
@@ -78,7 +87,7 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
                     g.DrawLine(band->x[2], band->y[2], band->x[3], band->y[3]);
                 }
             }
-            if (d.SchriftAuflager != 0) {
+            if (d.SchriftAuflager != 0 && benannt.contains(nr)) {
                 g.SetPen(d.ColorSchriftAuflager, 0, 0, true);
                 g.DrawLineText(x1, y1, x2, y2, BandAbstand(d.SymbolAuflager != 0, a.Fangradius), schrift,
                                text);

@@ -118,20 +118,28 @@ EbenenPunkt InnenpunktAus(const std::vector<EbenenPunkt>& umriss,
     return bester;
 }
 
-EbenenPunkt RegionInnenpunkt(const CKelfData& model, const CKelfRegion& region) {
-    std::vector<EbenenPunkt> umriss;
+std::vector<std::vector<EbenenPunkt>> RegionBereich(const CKelfData& model, const CKelfRegion& region) {
+    std::vector<std::vector<EbenenPunkt>> bereich(1);
+    std::vector<EbenenPunkt>& umriss = bereich.front();
     for (const CKelfPunkt* p : RegionEckpunkte(model, region)) umriss.push_back(PunktLage(*p));
-    std::vector<std::vector<EbenenPunkt>> loecher;
     if (!region.IstLoch() && umriss.size() >= 3)
         for (const CKelfRegion& r : model.Regionen) {
             if (!r.IstLoch() || &r == &region) continue;
             std::vector<EbenenPunkt> loch;
             for (const CKelfPunkt* p : RegionEckpunkte(model, r)) loch.push_back(PunktLage(*p));
             // A hole of this plate lies inside its outline (whichever plate its record names).
-            if (loch.size() >= 3 && Innen(umriss, FlaechenwerteAus(loch).cx, FlaechenwerteAus(loch).cy))
-                loecher.push_back(std::move(loch));
+            if (loch.size() >= 3 &&
+                Innen(bereich.front(), FlaechenwerteAus(loch).cx, FlaechenwerteAus(loch).cy))
+                bereich.push_back(std::move(loch));
         }
-    return InnenpunktAus(umriss, loecher);
+    return bereich;
+}
+
+EbenenPunkt RegionInnenpunkt(const CKelfData& model, const CKelfRegion& region) {
+    std::vector<std::vector<EbenenPunkt>> bereich = RegionBereich(model, region);
+    const std::vector<EbenenPunkt> umriss = std::move(bereich.front());
+    bereich.erase(bereich.begin());
+    return InnenpunktAus(umriss, bereich);
 }
 
 }  // namespace kelf::grafik

@@ -35,6 +35,10 @@ Flaechenwerte RegionFlaechenwerte(const CKelfData& model, const CKelfRegion& reg
 // of an L-shaped plate may lie outside it). The centroid when the outline has no area.
 EbenenPunkt RegionInnenpunkt(const CKelfData& model, const CKelfRegion& region);
 
+// The region's own area: its outline (line-list order), then the outlines of the holes that lie inside
+// it (none for a hole); a point is on the area when it lies inside an odd number of them.
+std::vector<std::vector<EbenenPunkt>> RegionBereich(const CKelfData& model, const CKelfRegion& region);
+
 // The same for an outline and the outlines of the holes in it.
 EbenenPunkt InnenpunktAus(const std::vector<EbenenPunkt>& umriss,
                           const std::vector<std::vector<EbenenPunkt>>& loecher);

@@ -46,6 +46,8 @@ void DrawPunkte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g
 void DrawPunktTexte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 // Only while the display setting Bemassung is set (DrawGraph2D checks it).
 void DrawMassketten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
+// A line support is named once per run of its lines (lager_namen.h); when a band is left without a name,
+// the drawing's note (CVistra2D::SetNote) says how it reads.
 void DrawAuflager2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
                     const WarnungsSenke& warnung);
 // The arrows and labels of the loads shown, or one of the two: the labels are placed in the order

@@ -213,6 +213,11 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     // Labels without a free place beside their objects are left out of the plan; the status line says
     // how many, so that a missing value is never taken for one that is not there.
     QString status = QString::fromStdString(s != nullptr ? s->StatusText() : std::string()).trimmed();
+    // How to read the plan (a support named once for all its walls) stands under it as under a picture.
+    if (s != nullptr && s3 == nullptr && !s->Note().empty()) {
+        const QString hinweis = QString::fromStdString(s->Note());
+        status = status.isEmpty() ? hinweis : status + QString::fromUtf8(" – ") + hinweis;
+    }
     if (s != nullptr && s3 == nullptr && weggelassen_ > 0) {
         const QString hinweis =
             weggelassen_ == 1

@@ -43,9 +43,23 @@ public:
         (void)clearance;
         DrawText(0.5 * (x1 + x2), 0.5 * (y1 + y2), 0.0, fontSize, text);
     }
+    // A value that belongs to an area (a load on a plate), drawn as DrawText at (x, y): a picture that moves
+    // labels keeps it inside the area, beside its anchor or anywhere in the area's free space. The area
+    // is the contours (xs, ys), the first `contourSizes[0]` points the first contour and so on, inside by
+    // the even-odd rule (a plate's outline and the outlines of its openings).
+    virtual void DrawAreaText(double x, double y, std::span<const double> xs, std::span<const double> ys,
+                              std::span<const int> contourSizes, int fontSize, const std::string& text) {
+        (void)xs, (void)ys, (void)contourSizes;
+        DrawText(x, y, 0.0, fontSize, text);
+    }
     // The texts drawn from now on are never left out of a crowded picture (a verdict the user must read):
-    // one that finds no free place beside its anchor stands at the nearest free one with a leader.
+    // they are placed before the others, and one that finds no free place beside its anchor stands at the
+    // nearest free one with a leader.
     virtual void KeepTexts(bool keep) { (void)keep; }
+    // How to read the drawing, where not every object carries its label (a legend's line); empty for
+    // none. A picture prints it in a band under the drawing, the screen in the plan's status line; Clear
+    // removes it with the drawing.
+    virtual void SetNote(const std::string& text) { (void)text; }
     // Leader line from (x1, y1) to (x2, y2) with the text at its end, `height` drawing units high.
     virtual void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                                 const std::string& text) = 0;

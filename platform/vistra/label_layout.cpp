@@ -297,6 +297,90 @@ std::optional<Pt> OrtEntlang(const Belegung& belegt, const Striche& striche, con
     return std::nullopt;
 }
 
+// Whether the point lies inside the contours (pixels) by the even-odd rule.
+bool ImBereich(const std::vector<std::vector<Pt>>& konturen, Pt p) {
+    bool innen = false;
+    for (const std::vector<Pt>& k : konturen)
+        for (std::size_t i = 0, j = k.size() - 1; i < k.size(); j = i++)
+            if ((k[i].y > p.y) != (k[j].y > p.y) &&
+                p.x < k[i].x + (p.y - k[i].y) / (k[j].y - k[i].y) * (k[j].x - k[i].x))
+                innen = !innen;
+    return innen;
+}
+
+// The place of an area's value (`ecken` its corners at the anchor, pixels; `konturen` the area in
+// pixels): the first place beside its anchor, else the free place of the area nearest to the anchor,
+// that lies wholly inside the area, keeps a few pixels off every text placed and crosses no drawn line;
+// then one that crosses a line (an arrow of another load) rather than none. None when the area has no
+// room for it: a value outside its plate reads as the load of the plate beside it.
+std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, const std::array<Pt, 4>& ecken,
+                               const std::vector<std::vector<Pt>>& konturen, const Box& flaeche) {
+    const Box b = Huelle(ecken, {});
+    if (b.Empty() || konturen.empty()) return std::nullopt;
+    const double w = b.xmax - b.xmin, h = b.ymax - b.ymin;
+    const double rx = std::max(3.0, 0.5 * h), ry = 3.0;
+    const auto innen = [&](const Box& k) {
+        const Pt mitte{0.5 * (k.xmin + k.xmax), 0.5 * (k.ymin + k.ymax)};
+        for (const Pt p :
+             {Pt{k.xmin, k.ymin}, Pt{k.xmax, k.ymin}, Pt{k.xmax, k.ymax}, Pt{k.xmin, k.ymax}, mitte})
+            if (!ImBereich(konturen, p)) return false;
+        for (const std::vector<Pt>& kontur : konturen)
+            for (std::size_t i = 0, j = kontur.size() - 1; i < kontur.size(); j = i++)
+                if (SegmentCrossesBox(kontur[j], kontur[i], k)) return false;
+        return true;
+    };
+    const auto frei = [&](Pt o, bool strichfrei) {
+        const Box k = Huelle(ecken, o);
+        const Box mitAbstand{k.xmin - rx, k.ymin - ry, k.xmax + rx, k.ymax + ry};
+        return Enthaelt(flaeche, k, 0.0) && innen(k) && belegt.Frei(mitAbstand, 0.0) &&
+               (!strichfrei || !striche.Kreuzt(k));
+    };
+    for (const Pt o : OrteDaneben(ecken))
+        if (frei(o, true)) return o;
+    // The area's free space, nearest to the anchor first, on a grid of a quarter of the text's length
+    // and half its height (coarser in a large area, so that the search stays bounded).
+    Box bereich;
+    for (const std::vector<Pt>& k : konturen)
+        for (const Pt p : k) bereich.Add(p);
+    double sx = std::max(2.0, 0.25 * w), sy = std::max(2.0, 0.5 * h);
+    const double x0 = bereich.xmin - b.xmin, x1 = bereich.xmax - b.xmax;
+    const double y0 = bereich.ymin - b.ymin, y1 = bereich.ymax - b.ymax;
+    constexpr double kOrteHoechstens = 20000.0;
+    while (x1 >= x0 && y1 >= y0 && (x1 - x0) / sx * (y1 - y0) / sy > kOrteHoechstens) sx *= 1.5, sy *= 1.5;
+    std::vector<std::pair<double, Pt>> orte;
+    for (double x = x0; x <= x1 + 1e-9; x += sx)
+        for (double y = y0; y <= y1 + 1e-9; y += sy) orte.push_back({std::hypot(x, y), Pt{x, y}});
+    std::ranges::sort(orte, {}, &std::pair<double, Pt>::first);
+    for (const bool strichfrei : {true, false})
+        for (const auto& [abstand, o] : orte)
+            if (frei(o, strichfrei)) return o;
+    // An area narrower than its value (a small plan): the value centred on a point of the area, as
+    // little past the area's edges as may be, then nearest to the anchor; a value moved off its plate
+    // with a leader reads as the load of the plate beside it.
+    std::optional<Pt> wahl;
+    double beste = INFINITY;
+    const double cx = 0.5 * (b.xmin + b.xmax), cy = 0.5 * (b.ymin + b.ymax);
+    if (bereich.Empty()) return std::nullopt;
+    const double gx = std::max(2.0, (bereich.xmax - bereich.xmin) / 40.0),
+                 gy = std::max(2.0, (bereich.ymax - bereich.ymin) / 40.0);
+    for (double x = bereich.xmin; x <= bereich.xmax + 1e-9; x += gx)
+        for (double y = bereich.ymin; y <= bereich.ymax + 1e-9; y += gy) {
+            if (!ImBereich(konturen, {x, y})) continue;
+            const Pt o{x - cx, y - cy};
+            const Box k = Huelle(ecken, o);
+            // Squared, so that a value wider than its plate reaches past both edges alike.
+            const auto q = [](double d) { return d > 0.0 ? d * d : 0.0; };
+            const double ueber = q(bereich.xmin - k.xmin) + q(k.xmax - bereich.xmax) +
+                                 q(bereich.ymin - k.ymin) + q(k.ymax - bereich.ymax);
+            const double kosten = ueber + std::hypot(o.x, o.y);
+            if (kosten >= beste) continue;
+            const Box mitAbstand{k.xmin - rx, k.ymin - ry, k.xmax + rx, k.ymax + ry};
+            if (!Enthaelt(flaeche, k, 0.0) || !belegt.Frei(mitAbstand, 0.0)) continue;
+            beste = kosten, wahl = o;
+        }
+    return wahl;
+}
+
 // The first of a few nearby places of a text box (pixels; `ecken` its corners at the anchor) that
 // lies inside `flaeche` and covers nothing placed, else the free place that covers least; the box is
 // then marked as placed. With `striche`, a place that also crosses no drawn line comes first, however
@@ -438,7 +522,13 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                 ((k == ObjectKind::Polygon || k == ObjectKind::Circle || k == ObjectKind::Arc) && !gefuellt))
                 ersterStrich = i;
         }
-    for (std::size_t i = 0; i < objekte.size(); ++i) {
+    // The texts that must be read (kept ones: a verdict, a load's value on its plate) take their places
+    // first, the others in the order drawn.
+    std::vector<std::size_t> reihe;
+    for (const bool zuerst : {true, false})
+        for (std::size_t i = 0; i < objekte.size(); ++i)
+            if (objekte[i].text.kept == zuerst) reihe.push_back(i);
+    for (const std::size_t i : reihe) {
         const Object2D& o = objekte[i];
         if (!zuPlatzieren(o)) continue;
         if (belegt.Vergleiche() + striche.Vergleiche() > arbeit) {
@@ -457,6 +547,19 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
             versatz[i] = ort ? *ort : kWeggelassen;
             if (ort) belegt.Setze(Huelle(ecken, *ort));
             continue;
+        }
+        if (!o.within.empty()) {
+            std::vector<std::vector<Pt>> konturen;
+            for (const std::vector<Pt>& k : o.within) {
+                std::vector<Pt>& pk = konturen.emplace_back();
+                for (const Pt p : k) pk.push_back(view.ToPixel(p));
+            }
+            if (const std::optional<Pt> ort = OrtImBereich(belegt, striche, ecken, konturen, flaeche)) {
+                versatz[i] = *ort;
+                belegt.Setze(Huelle(ecken, *ort));
+                if (const auto f = Fuehrung(ecken, *ort)) striche.Setze((*f)[0], (*f)[1]);
+                continue;
+            }
         }
         if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche)) {
             versatz[i] = *daneben;

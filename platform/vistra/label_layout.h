@@ -14,7 +14,11 @@
 // the free place where it covers least. Before those, the places right beside
 // its anchor that cross no drawn line are tried, nearest first. The view
 // depends on (1) only, so it is the same with and without placing. Texts sized
-// in drawing units and leader texts stay where drawn.
+// in drawing units and leader texts stay where drawn. Kept texts (those the
+// reader must find: a verdict, a load's value on its plate) are placed before
+// all others; an area's value (CVistra2D::DrawAreaText) stands wholly inside its
+// area, beside its anchor or in the area's free space nearest to it, and in an
+// area narrower than the value centred on it.
 //
 // A scene whose crowded labels are left out (Scene2D::SetCrowdedLabelsLeftOut,
 // the preview beside the input) keeps its drawing at three quarters of the

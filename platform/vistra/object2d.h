@@ -89,6 +89,8 @@ struct Object2D {
     double headSize = 0.0;           // arrow head length in drawing units
     TextData text;                   // texts and dimensions
     std::optional<NamedLine> along;  // a line's name: the line it stands beside
+    // An area's value: the contours (drawing units, even-odd) it stands inside; empty: anywhere.
+    std::vector<std::vector<Pt>> within;
     std::shared_ptr<const FieldData> field;
 
     const std::vector<Pt>& Points() const { return contours.front(); }

@@ -53,6 +53,14 @@ void RecordingGraph2D::DrawLineText(double x1, double y1, double x2, double y2, 
     scene_.DrawLineText(x1, y1, x2, y2, clearance, fontSize, text);
 }
 
+// Logged as the text at its anchor that it draws; the scene keeps the area it stands in.
+void RecordingGraph2D::DrawAreaText(double x, double y, std::span<const double> xs,
+                                    std::span<const double> ys, std::span<const int> contourSizes,
+                                    int fontSize, const std::string& text) {
+    log_.push_back(CallLine("DrawText").Arg(x).Arg(y).Arg(0.0).Arg(fontSize).Arg(text).Done());
+    scene_.DrawAreaText(x, y, xs, ys, contourSizes, fontSize, text);
+}
+
 void RecordingGraph2D::DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                                       const std::string& text) {
     log_.push_back(

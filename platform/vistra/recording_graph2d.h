@@ -21,6 +21,11 @@ public:
     void DrawText(double x, double y, double angle, int fontSize, const std::string& text) override;
     void DrawLineText(double x1, double y1, double x2, double y2, double clearance, int fontSize,
                       const std::string& text) override;
+    void DrawAreaText(double x, double y, std::span<const double> xs, std::span<const double> ys,
+                      std::span<const int> contourSizes, int fontSize, const std::string& text) override;
+    // Not logged: how the scene places and explains its texts, not what is drawn.
+    void KeepTexts(bool keep) override { scene_.KeepTexts(keep); }
+    void SetNote(const std::string& text) override { scene_.SetNote(text); }
     void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                         const std::string& text) override;
     void DrawScaledDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,

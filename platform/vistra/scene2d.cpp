@@ -42,6 +42,7 @@ Scene2D::Scene2D() = default;
 
 void Scene2D::Clear() {
     objects_.clear();
+    note_.clear();
     skipped_ = 0;
     group_ = 0;
     // The pick stays: a drag goes on across a redraw while the picked object is drawn again.
@@ -151,6 +152,22 @@ void Scene2D::DrawLineText(double x1, double y1, double x2, double y2, double cl
     Object2D& o = Add(ObjectKind::Text, {{0.5 * (x1 + x2), 0.5 * (y1 + y2)}});
     o.text = {text, 0.0, static_cast<double>(fontSize), 0.0, keepTexts_};
     o.along = NamedLine{{Pt{x1, y1}, Pt{x2, y2}}, std::abs(clearance)};
+}
+
+void Scene2D::DrawAreaText(double x, double y, std::span<const double> xs, std::span<const double> ys,
+                           std::span<const int> contourSizes, int fontSize, const std::string& text) {
+    if (!Accept({x, y})) return;
+    Object2D& o = Add(ObjectKind::Text, {{x, y}});
+    o.text = {text, 0.0, static_cast<double>(fontSize), 0.0, keepTexts_};
+    const std::size_t n = std::min(xs.size(), ys.size());
+    std::size_t k = 0;
+    for (const int groesse : contourSizes) {
+        std::vector<Pt> kontur;
+        for (int i = 0; i < groesse && k < n; ++i, ++k)
+            if (std::isfinite(xs[k]) && std::isfinite(ys[k])) kontur.push_back({xs[k], ys[k]});
+        // An area without three corners has no inside: the text stands anywhere, as any other.
+        if (kontur.size() >= 3) o.within.push_back(std::move(kontur));
+    }
 }
 
 void Scene2D::DrawScaledText(double x, double y, double angle, double height, const std::string& text) {
@@ -396,6 +413,9 @@ Status Scene2D::SaveAsFile(const std::string& path) {
 Status Scene2D::SavePicture(const std::string& path, const PictureOptions& options,
                             std::size_t* labelsLeftOut) const {
     const double band = std::min(TitleBandHeight(options.fontScale), 0.5 * options.height);
+    // The note in a band of its own under the drawing, so that it never covers it.
+    const std::vector<std::string> hinweis = note_.empty() ? std::vector<std::string>{} : std::vector{note_};
+    const double unten = std::min(TitleHeight(hinweis, options.fontScale), 0.25 * options.height);
     std::size_t weggelassen = 0;
     Status s = WritePictureFile(
         path, options.width, options.height, options.dpi,
@@ -404,7 +424,12 @@ Status Scene2D::SavePicture(const std::string& path, const PictureOptions& optio
             cairo_save(cr);
             cairo_translate(cr, 0.0, band);
             weggelassen =
-                Draw(cr, options.width, std::max(options.height - band, 1.0), options.fontScale).leftOut;
+                Draw(cr, options.width, std::max(options.height - band - unten, 1.0), options.fontScale)
+                    .leftOut;
+            cairo_restore(cr);
+            cairo_save(cr);
+            cairo_translate(cr, 0.0, options.height - unten);
+            RenderTitle(cr, hinweis, options.width, unten, options.fontScale);
             cairo_restore(cr);
         },
         options.compact);

@@ -64,7 +64,11 @@ public:
     void DrawText(double x, double y, double angle, int fontSize, const std::string& text) override;
     void DrawLineText(double x1, double y1, double x2, double y2, double clearance, int fontSize,
                       const std::string& text) override;
+    void DrawAreaText(double x, double y, std::span<const double> xs, std::span<const double> ys,
+                      std::span<const int> contourSizes, int fontSize, const std::string& text) override;
     void KeepTexts(bool keep) override { keepTexts_ = keep; }
+    void SetNote(const std::string& text) override { note_ = text; }
+    const std::string& Note() const { return note_; }
     void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
                         const std::string& text) override;
     void DrawScaledDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,
@@ -220,6 +224,7 @@ private:
     bool toolTips_ = false;
     std::int32_t inputMode_ = 0;
     std::string statusText_;
+    std::string note_;
     std::string toolTip_;
     std::vector<MenuItem> menu_;
     Axes axes_;

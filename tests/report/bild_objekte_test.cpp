@@ -181,7 +181,8 @@ TEST(BildObjekte, NamesOfLinesWallsAndBeamsStandBesideTheirOwnLine) {
         const CKelfDarstellung gespeichert = m.Darstellung;
         kelf::bericht::SetzeSystemBildDarstellung(m);
         std::size_t ausgelassen = 0;
-        EXPECT_GE(NamenAnIhrenLinien(m, 0, &ausgelassen), 8);
+        // The names checked: the lines', and each wall and beam once for its connected lines.
+        EXPECT_GE(NamenAnIhrenLinien(m, 0, &ausgelassen), 7);
         m.Darstellung = gespeichert;
         if (const auto it = m.Ausgabe2D.find(150003); it != m.Ausgabe2D.end()) m.Darstellung = it->second;
         m.Darstellung.SymbolLast = 1;

@@ -1,0 +1,149 @@
+// The labels of the 2D plan of a two-field slab (walls all round and between the fields; self weight,
+// an imposed area load, line and point loads) as the engineer reads them: the support that is one
+// record on every wall named once, with the note how its unnamed bands read, and the imposed load's
+// value on each plate even where the plan on screen leaves crowded labels out. The plan as the preview
+// lays it out, and the same drawing through `kelf draw` as a PDF whose text is read back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "graphics/lager_namen.h"
+#include "graphics/system2d.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/label_layout.h"
+#include "platform/vistra/scene2d.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelf::grafik;
+
+const std::string kNutzlast = "Pz2(LF2)=3.50 kN/m²";
+const std::string kHinweis = "Lagerband ohne Namen: Lager des anschließenden Bandes";
+
+fs::path Fixture() {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    return fs::path(src != nullptr ? src : ".") / "tests" / "graphics" / "data" / "zwei_felder.qxx";
+}
+
+std::size_t Anzahl(const std::vector<std::string>& texte, const std::string& text) {
+    return static_cast<std::size_t>(std::ranges::count(texte, text));
+}
+
+// The rule on the fixture's walls (lines 1-7; 1, 2 along the bottom, 4, 6 along the top, 3 right,
+// 7 left, 5 between the fields; all 5 m long): which lines carry which support's name.
+TEST(PlanBeschriftung, ALineSupportIsNamedOncePerRunAndWhereItMeetsAnother) {
+    struct Fall {
+        const char* was;
+        std::vector<std::string> listen;  // one line support per entry
+        int symbole;
+        std::vector<std::set<int>> benannt;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        // One record on all seven walls: one run, named on its first longest line.
+        {"one support", {"1,2,3,4,5,6,7,"}, 1, {{1}}, true},
+        // The middle wall a support of its own: each wall of RB1 that meets it says RB1.
+        {"middle apart", {"1,2,3,4,6,7,", "5,"}, 1, {{1, 2, 4, 6}, {5}}, true},
+        // Two walls that do not meet: two runs, each named.
+        {"left and right", {"3,7,"}, 1, {{3, 7}}, false},
+        // Without symbols no band shows which lines carry it: every line named.
+        {"no symbols", {"1,2,3,4,5,6,7,"}, 0, {{1, 2, 3, 4, 5, 6, 7}}, false},
+        // A line listed twice and a line that does not exist change nothing.
+        {"twice and missing", {"1,1,2,99,"}, 1, {{1}}, true},
+    };
+    for (const Fall& f : faelle) {
+        CKelfData m;
+        ASSERT_TRUE(kelftest::LiesPosition(m, Fixture()));
+        m.Auflager.RemoveAll();
+        for (std::size_t i = 0; i < f.listen.size(); ++i) {
+            CKelfAuflager a;
+            a.AuflagerNummer = static_cast<int>(i) + 1;
+            a.AuflagerTyp = CKelfAuflager::kLinienlager;
+            a.vz = -1.0;
+            a.Liste = f.listen[i];
+            m.Auflager.AddTail(a);
+        }
+        m.Darstellung.SymbolAuflager = f.symbole;
+        std::size_t i = 0;
+        for (const CKelfAuflager& a : m.Auflager)
+            EXPECT_EQ(BenannteLagerLinien(m, a), f.benannt[i++]) << f.was;
+        EXPECT_EQ(LagerNamenHinweis(m) == kHinweis, f.hinweis) << f.was;
+    }
+}
+
+// The plan on screen: the preview's drawing order and its crowded mode, at the sizes the plan has beside
+// the input (1280 × 800 gives it 496 pixels across) and others, texts at least the dialogs' 13 pixels.
+TEST(PlanBeschriftung, TheScreenPlanNamesTheWallsOnceAndShowsTheImposedLoadOnEachPlate) {
+    CKelfData m;
+    ASSERT_TRUE(kelftest::LiesPosition(m, Fixture()));
+    Ansicht2D a;
+    a.OrtsTexteZuerst = true;
+    for (const auto& [breite, hoehe] :
+         {std::pair{620, 430}, std::pair{496, 640}, std::pair{480, 330}, std::pair{400, 300}}) {
+        vistra::Scene2D g;
+        g.SetClientArea(0, 0, breite, hoehe);
+        g.SetCrowdedLabelsLeftOut(true);
+        g.SetMinimumTextPixels(13.0);
+        DrawGraph2D(m, a, g);
+        const vistra::LabelLayout layout = vistra::LayOutLabels(g, breite, hoehe);
+        std::vector<std::string> texte;
+        std::vector<vistra::Box> nutzlast;
+        for (const vistra::PlacedText& t : vistra::PlacedTexts(g, layout)) {
+            texte.push_back(g.Objects()[t.object].text.text);
+            if (texte.back() != kNutzlast) continue;
+            vistra::Box b;
+            for (const vistra::Pt p : t.corners) b.Add(layout.view.ToDrawing(p));
+            nutzlast.push_back(b);
+        }
+        EXPECT_EQ(Anzahl(texte, "RB1"), 1u) << breite;
+        EXPECT_EQ(g.Note(), kHinweis) << breite;
+        // The imposed load's value on each plate, inside that plate (x from 0 to 5 and from 5 to 10 m)
+        // wherever the plate is wider than the value.
+        ASSERT_EQ(nutzlast.size(), 2u) << breite << ": " << layout.leftOut << " labels left out";
+        std::ranges::sort(nutzlast, {}, &vistra::Box::xmin);
+        for (int feld = 0; feld < 2; ++feld) {
+            const vistra::Box& b = nutzlast[static_cast<std::size_t>(feld)];
+            if (b.xmax - b.xmin >= 5.0) continue;
+            EXPECT_GE(b.xmin, 5.0 * feld) << breite;
+            EXPECT_LE(b.xmax, 5.0 * feld + 5.0) << breite;
+            EXPECT_GE(b.ymin, 0.0) << breite;
+            EXPECT_LE(b.ymax, 5.0) << breite;
+        }
+    }
+}
+
+// `kelf draw --view loads` as a PDF: its text read back by pdftotext holds the support's name once, the
+// note, and the imposed load's value once per plate.
+TEST(PlanBeschriftung, KelfDrawPrintsTheSameLabels) {
+    const fs::path dir = fs::temp_directory_path() / ("kelf_plan_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path pdf = dir / "lasten.pdf", txt = dir / "lasten.txt";
+    const std::string befehl = std::string("'") + KELF_TOOL_PATH + "' draw '" + Fixture().string() +
+                               "' --view loads --out '" + pdf.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    ASSERT_EQ(std::system(("pdftotext -raw '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
+    std::ifstream in(txt);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto zaehle = [&](const std::string& was) {
+        std::size_t n = 0;
+        for (std::size_t p = text.find(was); p != std::string::npos; p = text.find(was, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(zaehle("RB1"), 1u) << text;
+    EXPECT_EQ(zaehle(kHinweis), 1u) << text;
+    EXPECT_EQ(zaehle(kNutzlast), 2u) << text;
+    fs::remove_all(dir);
+}
+
+}  // namespace
