@@ -156,6 +156,20 @@ public:
         return getroffen;
     }
     std::size_t Vergleiche() const { return vergleiche_; }
+    // How many lines run through the box.
+    int Anzahl(const Box& b) const {
+        std::vector<std::size_t> gesehen;
+        Zellen(b, [&](long long k) {
+            const auto it = zellen_.find(k);
+            if (it == zellen_.end()) return;
+            for (const std::size_t i : it->second) {
+                if (std::find(gesehen.begin(), gesehen.end(), i) != gesehen.end()) continue;
+                ++vergleiche_;
+                if (SegmentCrossesBox(strecken_[i][0], strecken_[i][1], b)) gesehen.push_back(i);
+            }
+        });
+        return static_cast<int>(gesehen.size());
+    }
     // The lines the segment from a to b runs across (those it only touches within `rand` pixels of b,
     // the anchor on its own line, not counted).
     int Schnitte(Pt a, Pt b, double rand = 2.0) const {
@@ -351,9 +365,18 @@ std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, c
     for (double x = x0; x <= x1 + 1e-9; x += sx)
         for (double y = y0; y <= y1 + 1e-9; y += sy) orte.push_back({std::hypot(x, y), Pt{x, y}});
     std::ranges::sort(orte, {}, &std::pair<double, Pt>::first);
-    for (const bool strichfrei : {true, false})
-        for (const auto& [abstand, o] : orte)
-            if (frei(o, strichfrei)) return o;
+    for (const auto& [abstand, o] : orte)
+        if (frei(o, true)) return o;
+    // Else across as few lines as may be (a band's edge rather than an arrow as well), nearest first.
+    std::optional<Pt> quer;
+    int wenigste = std::numeric_limits<int>::max();
+    for (const auto& [abstand, o] : orte)
+        if (frei(o, false))
+            if (const int n = striche.Anzahl(Huelle(ecken, o)); n < wenigste) {
+                wenigste = n, quer = o;
+                if (n <= 1) break;
+            }
+    if (quer) return quer;
     // An area narrower than its value (a small plan): the value centred on a point of the area, as
     // little past the area's edges as may be, then nearest to the anchor; a value moved off its plate
     // with a leader reads as the load of the plate beside it.

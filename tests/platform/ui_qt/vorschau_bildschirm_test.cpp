@@ -583,4 +583,39 @@ TEST_F(Vorschau, TheDeflectionVerdictShowsOnThePlan) {
         }
 }
 
+// The two-field slab with walls all round and between the fields, its self weight, an imposed load, line
+// and point loads, in the loads chapter at 1280 × 800, where the plan has no room for every label: the
+// walls' support named once and the status line saying how its unnamed bands read; the imposed load's
+// value shown on each plate, its middle on that plate.
+TEST_F(Vorschau, TheCrowdedPlanNamesTheWallsOnceAndShowsTheImposedLoadOnEachPlate) {
+    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder.qxx", pos);
+    Oeffne(pos);
+    Reiter(kTabBelastung);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    QApplication::processEvents();
+    g->repaint();
+    const QPoint ecke = g->DrawingArea().topLeft();
+    std::size_t rb = 0;
+    std::vector<double> mitten;  // of the imposed load's values, in pixels across
+    for (const auto& l : g->PaintedLabels()) {
+        rb += l.text == "RB1";
+        if (l.text != "Pz2(LF2)=3.50 kN/m²") continue;
+        vistra::Box box;
+        for (const vistra::Pt p : l.corners) box.Add(vistra::Pt{p.x + ecke.x(), p.y + ecke.y()});
+        mitten.push_back(0.5 * (box.xmin + box.xmax));
+    }
+    EXPECT_EQ(rb, 1u);
+    EXPECT_GT(g->LabelsLeftOut(), 0u) << "the plan is not crowded";
+    EXPECT_TRUE(g->StatusShown().contains(QString::fromUtf8("Lagerband ohne Namen")))
+        << g->StatusShown().toStdString();
+    ASSERT_EQ(mitten.size(), 2u) << g->StatusShown().toStdString();
+    std::ranges::sort(mitten);
+    EXPECT_GT(mitten[0], g->PixelOf(0, 0).x());
+    EXPECT_LT(mitten[0], g->PixelOf(5, 0).x());
+    EXPECT_GT(mitten[1], g->PixelOf(5, 0).x());
+    EXPECT_LT(mitten[1], g->PixelOf(10, 0).x());
+}
+
 }  // namespace
