@@ -4,9 +4,7 @@
 // (point loads), the line's midpoint (line loads), a point of the region's area (area
 // and volume loads), the midpoint of each segment (geometric line loads).
 // Temperature loads get their pick bracket but no arrow. Each load has arrows of
-// its own: a further load on a place already loaded stands beside the first. The
-// value of an area or volume load stands on its plate and is never left out.
-#include <algorithm>
+// its own: a further load on a place already loaded stands beside the first.
 #include <cmath>
 #include <map>
 #include <optional>
@@ -32,14 +30,7 @@ struct Pt {
 struct Bezug {
     double x = 0.0, y = 0.0;
     double ux = 1.0, uy = 0.0;  // along the loaded line, where a second arrow on the place stands aside
-    std::vector<std::vector<EbenenPunkt>> bereich;  // an area load's plate, where its value stands
 };
-
-Bezug Bei(double x, double y) {
-    Bezug b;
-    b.x = x, b.y = y;
-    return b;
-}
 
 // Where a load's arrows stand: a key per reference point, to the tenth of a millimetre.
 std::pair<long long, long long> Ort(const Bezug& b) {
@@ -49,7 +40,7 @@ std::pair<long long, long long> Ort(const Bezug& b) {
 std::optional<Bezug> PunktBezug(const CKelfData& m, int nr) {
     const CKelfPunkt* p = m.GetPunkt(nr);
     if (p == nullptr) return std::nullopt;
-    return Bei(p->X.GetValue(), p->Y.GetValue());
+    return Bezug{p->X.GetValue(), p->Y.GetValue()};
 }
 
 }  // namespace
@@ -66,15 +57,10 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
             warnung("Last Pz" + std::to_string(l.LastNummer) + ": " + art + " " + std::to_string(nr) +
                     " existiert nicht; die Last wird dort nicht gezeichnet.");
     };
-    struct Gezeichnet {
-        const CKelfLast* last = nullptr;
-        std::vector<Bezug> bezuege;
-        std::vector<std::pair<Pt, Pt>> pfeile;  // tip and tail of each arrow, by reference point
-    };
-    std::vector<Gezeichnet> lasten;
     std::map<std::pair<long long, long long>, int> schonDa;
     for (const CKelfLast& l : model.Lasten) {
         if (a.DargestellterLastfall != 0 && a.DargestellterLastfall != l.LastFallnummer) continue;
+        if (waehlbar) g.SetPickId(ObjektId(l.LastNummer, kObjektLast), 3);
         const std::vector<int> liste = CKelfData::ParseListe(l.Liste);
         std::vector<Bezug> bezuege;
         switch (l.LastTyp) {
@@ -97,7 +83,7 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                                  ya = li->StartPunkt.Get()->Y.GetValue();
                     const double xe = li->EndPunkt.Get()->X.GetValue(), ye = li->EndPunkt.Get()->Y.GetValue();
                     const double laenge = std::hypot(xe - xa, ye - ya);
-                    Bezug b = Bei((xa + xe) / 2, (ya + ye) / 2);
+                    Bezug b{(xa + xe) / 2, (ya + ye) / 2};
                     if (laenge > 0.0) b.ux = (xe - xa) / laenge, b.uy = (ye - ya) / laenge;
                     bezuege.push_back(b);
                 }
@@ -113,9 +99,7 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                     }
                     // On the plate's own area: its outline's centroid may lie in a hole or beside it.
                     const EbenenPunkt innen = RegionInnenpunkt(model, *r);
-                    Bezug b = Bei(innen.x, innen.y);
-                    b.bereich = RegionBereich(model, *r);
-                    bezuege.push_back(std::move(b));
+                    bezuege.push_back({innen.x, innen.y});
                 }
                 break;
             case CKelfLast::kGeomLinienlast:
@@ -125,7 +109,7 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                         melde(l, "Punkt", p ? liste[i] : liste[i - 1]);
                         continue;
                     }
-                    Bezug b = Bei((p->x + q->x) / 2, (p->y + q->y) / 2);
+                    Bezug b{(p->x + q->x) / 2, (p->y + q->y) / 2};
                     if (const double laenge = std::hypot(q->x - p->x, q->y - p->y); laenge > 0.0)
                         b.ux = (q->x - p->x) / laenge, b.uy = (q->y - p->y) / laenge;
                     bezuege.push_back(b);
@@ -135,8 +119,7 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                 break;
         }
         const bool punktartig = l.LastTyp == CKelfLast::kPunktlast || l.LastTyp == CKelfLast::kGeomPunktlast;
-        Gezeichnet z{&l, std::move(bezuege), {}};
-        for (const Bezug& b : z.bezuege) {
+        for (const Bezug& b : bezuege) {
             // One arrow per load: the self weight and an area load on one plate, or two loads on one
             // line, drawn over each other read as one load. A further load on the place stands beside
             // the first (along its line); on a point it leans, its tip still on the loaded point (a load
@@ -150,22 +133,6 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                 spitze = {b.x + s * b.ux, b.y + s * b.uy};
                 ende = {spitze.x, spitze.y + n};
             }
-            z.pfeile.push_back({spitze, ende});
-        }
-        lasten.push_back(std::move(z));
-    }
-    // Labels are placed in the order drawn: drawn apart from the arrows, the values of area loads come
-    // first, the number the plan is read for.
-    if (!pfeile)
-        std::ranges::stable_partition(
-            lasten, [](const Gezeichnet& z) { return z.last->LastTyp == CKelfLast::kFlaechenlast; });
-    for (const Gezeichnet& z : lasten) {
-        const CKelfLast& l = *z.last;
-        const bool punktartig = l.LastTyp == CKelfLast::kPunktlast || l.LastTyp == CKelfLast::kGeomPunktlast;
-        if (waehlbar) g.SetPickId(ObjektId(l.LastNummer, kObjektLast), 3);
-        for (std::size_t i = 0; i < z.bezuege.size(); ++i) {
-            const Bezug& b = z.bezuege[i];
-            const auto [spitze, ende] = z.pfeile[i];
             if (pfeile && d.SymbolLast != 0) {
                 const double lang = std::hypot(spitze.x - ende.x, spitze.y - ende.y);
                 const double rx = (ende.x - spitze.x) / lang, ry = (ende.y - spitze.y) / lang;  // back up
@@ -176,27 +143,12 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
             }
             if (texte && d.SchriftLast != 0) {
                 g.SetPen(d.ColorSchriftLast, 0, 0, true);
-                const int groesse = Schriftgroesse(d.SchriftGroesseLast, a.SchriftFaktor);
-                const std::string text = LastText(d.TypSchriftLast, l, l.Pza.GetValue(), l.Pze.GetValue());
-                if (!b.bereich.empty()) {
-                    // The value of a load on a plate is never left out of a crowded plan and is placed
-                    // before the other labels, on the plate's own area: beside its arrow where there is
-                    // room, else in the plate's free space.
-                    std::vector<double> xs, ys;
-                    std::vector<int> groessen;
-                    for (const std::vector<EbenenPunkt>& k : b.bereich) {
-                        for (const EbenenPunkt& p : k) xs.push_back(p.x), ys.push_back(p.y);
-                        groessen.push_back(static_cast<int>(k.size()));
-                    }
-                    g.KeepTexts(true);
-                    g.DrawAreaText(ende.x, ende.y, xs, ys, groessen, groesse, text);
-                    g.KeepTexts(false);
-                } else {
-                    // A line's value anchored on its arrow: a label centred over the arrow is one of the
-                    // places the layout tries first.
-                    g.DrawText(ende.x + (punktartig ? d.SchriftGroessePunkt / 30.0 : 0.0), ende.y, 0, groesse,
-                               text);
-                }
+                // An area's or a line's value anchored on its arrow: a label centred over the arrow is
+                // one of the places the layout tries first, and in a narrow plate it is the one that
+                // keeps inside it.
+                g.DrawText(ende.x + (punktartig ? d.SchriftGroessePunkt / 30.0 : 0.0), ende.y, 0,
+                           Schriftgroesse(d.SchriftGroesseLast, a.SchriftFaktor),
+                           LastText(d.TypSchriftLast, l, l.Pza.GetValue(), l.Pze.GetValue()));
             }
         }
         g.SetPickId(0, 0);

@@ -156,20 +156,6 @@ public:
         return getroffen;
     }
     std::size_t Vergleiche() const { return vergleiche_; }
-    // How many lines run through the box.
-    int Anzahl(const Box& b) const {
-        std::vector<std::size_t> gesehen;
-        Zellen(b, [&](long long k) {
-            const auto it = zellen_.find(k);
-            if (it == zellen_.end()) return;
-            for (const std::size_t i : it->second) {
-                if (std::find(gesehen.begin(), gesehen.end(), i) != gesehen.end()) continue;
-                ++vergleiche_;
-                if (SegmentCrossesBox(strecken_[i][0], strecken_[i][1], b)) gesehen.push_back(i);
-            }
-        });
-        return static_cast<int>(gesehen.size());
-    }
     // The lines the segment from a to b runs across (those it only touches within `rand` pixels of b,
     // the anchor on its own line, not counted).
     int Schnitte(Pt a, Pt b, double rand = 2.0) const {
@@ -324,9 +310,8 @@ bool ImBereich(const std::vector<std::vector<Pt>>& konturen, Pt p) {
 
 // The place of an area's value (`ecken` its corners at the anchor, pixels; `konturen` the area in
 // pixels): the first place beside its anchor, else the free place of the area nearest to the anchor,
-// that lies wholly inside the area, keeps a few pixels off every text placed and crosses no drawn line;
-// then one that crosses a line (an arrow of another load) rather than none. None when the area has no
-// room for it: a value outside its plate reads as the load of the plate beside it.
+// that lies wholly inside the area, keeps a few pixels off every text placed and crosses no drawn line.
+// None when the area has no such room (a plan too small for it).
 std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, const std::array<Pt, 4>& ecken,
                                const std::vector<std::vector<Pt>>& konturen, const Box& flaeche) {
     const Box b = Huelle(ecken, {});
@@ -367,41 +352,7 @@ std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, c
     std::ranges::sort(orte, {}, &std::pair<double, Pt>::first);
     for (const auto& [abstand, o] : orte)
         if (frei(o, true)) return o;
-    // Else across as few lines as may be (a band's edge rather than an arrow as well), nearest first.
-    std::optional<Pt> quer;
-    int wenigste = std::numeric_limits<int>::max();
-    for (const auto& [abstand, o] : orte)
-        if (frei(o, false))
-            if (const int n = striche.Anzahl(Huelle(ecken, o)); n < wenigste) {
-                wenigste = n, quer = o;
-                if (n <= 1) break;
-            }
-    if (quer) return quer;
-    // An area narrower than its value (a small plan): the value centred on a point of the area, as
-    // little past the area's edges as may be, then nearest to the anchor; a value moved off its plate
-    // with a leader reads as the load of the plate beside it.
-    std::optional<Pt> wahl;
-    double beste = INFINITY;
-    const double cx = 0.5 * (b.xmin + b.xmax), cy = 0.5 * (b.ymin + b.ymax);
-    if (bereich.Empty()) return std::nullopt;
-    const double gx = std::max(2.0, (bereich.xmax - bereich.xmin) / 40.0),
-                 gy = std::max(2.0, (bereich.ymax - bereich.ymin) / 40.0);
-    for (double x = bereich.xmin; x <= bereich.xmax + 1e-9; x += gx)
-        for (double y = bereich.ymin; y <= bereich.ymax + 1e-9; y += gy) {
-            if (!ImBereich(konturen, {x, y})) continue;
-            const Pt o{x - cx, y - cy};
-            const Box k = Huelle(ecken, o);
-            // Squared, so that a value wider than its plate reaches past both edges alike.
-            const auto q = [](double d) { return d > 0.0 ? d * d : 0.0; };
-            const double ueber = q(bereich.xmin - k.xmin) + q(k.xmax - bereich.xmax) +
-                                 q(bereich.ymin - k.ymin) + q(k.ymax - bereich.ymax);
-            const double kosten = ueber + std::hypot(o.x, o.y);
-            if (kosten >= beste) continue;
-            const Box mitAbstand{k.xmin - rx, k.ymin - ry, k.xmax + rx, k.ymax + ry};
-            if (!Enthaelt(flaeche, k, 0.0) || !belegt.Frei(mitAbstand, 0.0)) continue;
-            beste = kosten, wahl = o;
-        }
-    return wahl;
+    return std::nullopt;
 }
 
 // The first of a few nearby places of a text box (pixels; `ecken` its corners at the anchor) that
@@ -597,7 +548,8 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
             // line: across a wall or a beam it reads as struck through and as naming it. Those drawn
             // before the lines (a point's name, a load's value) mean nothing away from their place
             // and take the nearest free one.
-            versatz[i] = FreierOrt(belegt, ecken, flaeche, i > ersterStrich ? &striche : nullptr);
+            versatz[i] =
+                FreierOrt(belegt, ecken, flaeche, i > ersterStrich || !o.within.empty() ? &striche : nullptr);
         }
         // Its leader is a line the texts placed after it keep off.
         if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graphics/lager_namen.h"
@@ -89,8 +90,9 @@ TEST(PlanBeschriftung, TheScreenPlanNamesTheWallsOnceAndShowsTheImposedLoadOnEac
     ASSERT_TRUE(kelftest::LiesPosition(m, Fixture()));
     Ansicht2D a;
     a.OrtsTexteZuerst = true;
-    for (const auto& [breite, hoehe] :
-         {std::pair{620, 430}, std::pair{496, 640}, std::pair{480, 330}, std::pair{400, 300}}) {
+    // (In the narrower plans a field is narrower than the value: it is left out and counted there.)
+    for (const auto& [breite, hoehe, wert] : {std::tuple{620, 430, true}, std::tuple{800, 560, true},
+                                              std::tuple{496, 640, false}, std::tuple{400, 300, false}}) {
         vistra::Scene2D g;
         g.SetClientArea(0, 0, breite, hoehe);
         g.SetCrowdedLabelsLeftOut(true);
@@ -110,6 +112,7 @@ TEST(PlanBeschriftung, TheScreenPlanNamesTheWallsOnceAndShowsTheImposedLoadOnEac
         EXPECT_EQ(g.Note(), kHinweis) << breite;
         // The imposed load's value on each plate, inside that plate (x from 0 to 5 and from 5 to 10 m)
         // wherever the plate is wider than the value.
+        if (!wert) continue;
         ASSERT_EQ(nutzlast.size(), 2u) << breite << ": " << layout.leftOut << " labels left out";
         std::ranges::sort(nutzlast, {}, &vistra::Box::xmin);
         for (int feld = 0; feld < 2; ++feld) {

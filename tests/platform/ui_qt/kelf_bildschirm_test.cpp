@@ -202,9 +202,10 @@ TEST_F(Bildschirm, ThePreviewsLabelsAreThoseOfAPictureOfItsSizeAndKeepClear) {
             vistra::LayOutLabels(*scene, graph->DrawingArea().width(), graph->DrawingArea().height()));
         const auto& gemalt = graph->PaintedLabels();
         ASSERT_EQ(gemalt.size(), bild.size());
-        // Points, lines, plates, supports and loads: none left out in the largest, more in a larger one.
+        // Points, lines, plates, supports and loads: none left out in the largest, more in a larger one (a
+        // wall's support named once for its connected lines).
         if (groesse.width() == 1920) {
-            EXPECT_GE(gemalt.size(), 20u);
+            EXPECT_GE(gemalt.size(), 17u);
         }
         EXPECT_GE(gemalt.size(), std::max<std::size_t>(vorher, 5u));
         vorher = gemalt.size();
