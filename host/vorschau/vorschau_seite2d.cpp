@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "chapters/system/kelf_dlg_coord.h"
 #include "chapters/system/platten_parameter.h"
@@ -360,8 +361,10 @@ void CKelfPreviewDlg2D::NachZeichnen() {
 
 void CKelfPreviewDlg2D::OnGraphClick(double x, double y) {
     if (m_eingabe == nullptr) return;
+    const bool liefVorher = Modus() != grafik::kModusBeendet;
     if (m_coord != nullptr) m_eingabe->koordinaten.auswahl = m_coord->m_modus < 0 ? 0 : m_coord->m_modus;
     m_eingabe->OnPunktEingabe(x, y, true);
+    m_klickBeendeteEingabe = liefVorher && Modus() == grafik::kModusBeendet;
     Abgleich();
     if (m_coord != nullptr && m_coord->IsWindow()) m_coord->SetFocus();
 }
@@ -374,6 +377,11 @@ void CKelfPreviewDlg2D::OnGraphDrag(double dx, double dy) {
 
 void CKelfPreviewDlg2D::OnGraphObjectPicked(long id, double /*x*/, double /*y*/) {
     if (m_eingabe == nullptr) return;
+    // Only the click that ended an input loses its pick. After an input ended in the coordinate window
+    // or by a key, the next click on the plan is the engineer's next pick and acts (a line to split is
+    // selected at once), instead of only leaving the ended state.
+    if (!std::exchange(m_klickBeendeteEingabe, false) && Modus() == grafik::kModusBeendet)
+        m_eingabe->SetEingabeModus(grafik::kModusKeine);
     const bool keineEingabe = Modus() == grafik::kModusKeine;
     m_eingabe->OnObjektGewaehlt(id);
     Abgleich();

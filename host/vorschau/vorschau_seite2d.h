@@ -176,6 +176,9 @@ private:
     // The chapters reach the page's input machine through this while the page exists.
     grafik::ScopedEingabeUebergabe<grafik::SeitenZugang> m_zugang;
     int m_werkzeugZustand = 0;  // while there is no machine
+    // The plan's click just ended the input: the pick that comes with that same click is its own and is
+    // swallowed. An input ended elsewhere (the coordinate window, a key, the tool bar) leaves no such pick.
+    bool m_klickBeendeteEingabe = false;
     std::string m_koordinaten;
     grafik::CadExportErgebnis m_export;
     struct Plan {

@@ -81,16 +81,28 @@ TEST_F(Seite2D, ATypedPointReachesTheMachineThroughTheCoordinateDialog) {
     // Typed points are taken as typed, not snapped to the raster.
     EXPECT_GT(m.FindPunkt(1.23, 2.34), 0);
     EXPECT_EQ(S().Modus(), g::kModusBeendet);
-}
-
-TEST_F(Seite2D, CancelWithoutInputSwallowsTheNextPick) {
-    ASSERT_TRUE(S().Befehl(kelf::vorschau::kBefehlAbbrechen));
-    EXPECT_EQ(S().Modus(), g::kModusBeendet);
+    // No click of the plan ended the input: the next one is a pick of its own.
     ASSERT_TRUE(v.Klick2D(4.0, 4.0));
     EXPECT_EQ(S().Modus(), g::kModusKeine);
-    EXPECT_EQ(S().Eingabe()->LetztePickId(), 0);
-    ASSERT_TRUE(v.Klick2D(4.0, 4.0));
     EXPECT_EQ(S().Eingabe()->LetztePickId(), 27);
+}
+
+// Only the click that ends an input loses its pick; an input ended by the tool bar or a key leaves the next
+// click its own (the split tool selects a line with its first click after them).
+TEST_F(Seite2D, TheFirstPickAfterACancelIsTheUsersOwn) {
+    for (const bool eingabe : {false, true}) {
+        SCOPED_TRACE(eingabe ? "input cancelled by the key" : "cancel with no input");
+        if (eingabe) {
+            ASSERT_TRUE(S().Befehl(kelf::vorschau::kBefehlPunkt));
+            G().UserKey(vistra::kTasteEscape);
+        } else {
+            ASSERT_TRUE(S().Befehl(kelf::vorschau::kBefehlAbbrechen));
+        }
+        EXPECT_EQ(S().Modus(), g::kModusBeendet);
+        ASSERT_TRUE(v.Klick2D(4.0, 4.0));
+        EXPECT_EQ(S().Modus(), g::kModusKeine);
+        EXPECT_EQ(S().Eingabe()->LetztePickId(), 27);
+    }
 }
 
 TEST_F(Seite2D, TheCursorSnapsAndShowsItsCoordinatesWithTheRubberBand) {

@@ -74,12 +74,10 @@ TEST_F(VorschauKelf, RefusalsOfTheInputAndOfTheModelReachTheUserOnce) {
                     "answer ok\n"
                     "preview click 3 3\n"
                     "preview command 44031\n"
-                    // Deleting the plate's bottom edge: the first pick after the input only ends it,
-                    // the next asks to delete the line it picks, which is refused.
+                    // Deleting the plate's bottom edge: after the input was cancelled the first pick
+                    // is the user's own and asks to delete the line, which is refused.
                     "preview command 44025\n"
-                    "preview dblclick 3 0\n"
                     "answer ok\n"
-                    "preview dblclick 3 0\n"
                     "preview dblclick 3 0\n"
                     "ok\n"),
               0)

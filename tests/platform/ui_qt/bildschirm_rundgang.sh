@@ -108,14 +108,9 @@ bild 03-zwei-felder
 
 # The middle line split 3 m from its start: the column's point.
 knopf "$haupt" werkzeug44018
+# Right after an input that ended in the coordinate input: two clicks select the line and split it.
 klicke_bild 5 1.5
 klicke_bild 5 1.5
-# Known and still open: after an input ended in the coordinate input, the plan takes the next tool's
-# first click for nothing, so that selecting and splitting take three clicks.
-if ! warte "^fenster	Linie teilen	" 3 >/dev/null; then
-  melde "bekannt: der erste Klick nach der Koordinateneingabe geht verloren"
-  klicke_bild 5 1.5
-fi
 if warte "^fenster	Linie teilen	" 5 >/dev/null; then
   tippe "Linie teilen" ctl14227 3
   knopf "Linie teilen" ctl1
