@@ -153,6 +153,30 @@ int FirstShownColumn(CGridCtrl& grid) {
 
 }  // namespace
 
+namespace {
+
+// A head's text on two lines, broken after a hyphen, at a space or at a soft hyphen (which then shows as
+// a hyphen: "Punkt-" over "nummer") where the wider line is narrowest; the text itself where it has no
+// such place. Without hyphens, only spaces and soft hyphens break it ("mue-gr" stays whole).
+QString TwoLines(const QFontMetrics& fm, const QString& text, bool hyphens = true) {
+    QString best = text;
+    int widest = fm.horizontalAdvance(text);
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const bool hyphen = hyphens && text[i - 1] == u'-', space = text[i] == u' ', soft = text[i] == QChar::SoftHyphen;
+        if (!hyphen && !space && !soft) continue;
+        const QString first = soft ? text.left(i) + u'-' : text.left(i);
+        const QString second = text.mid(space || soft ? i + 1 : i);
+        const int wider = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+        if (wider < widest) {
+            widest = wider;
+            best = first + u'\n' + second;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 int CellNeed(const QTableWidget& table, int row, int col) {
     const QTableWidgetItem* item = table.item(row, col);
     if (item == nullptr || (item->text().isEmpty() && !item->data(Qt::CheckStateRole).isValid())) return 0;
@@ -165,6 +189,36 @@ int CellNeed(const QTableWidget& table, int row, int col) {
     opt.showDecorationSelected = true;
     const QAbstractItemDelegate* delegate = table.itemDelegateForIndex(index);
     return delegate == nullptr ? 0 : delegate->sizeHint(opt, index).width();
+}
+
+namespace {
+
+// A value cell's text that may take two lines: a list entry or a label of words. A number with its unit
+// ("3.00 [m]") stays on one line.
+bool MayWrap(const QTableWidgetItem& item) {
+    const auto kind = static_cast<CellInfo::Kind>(item.data(kKindRole).toInt());
+    if (kind != CellInfo::Kind::List && kind != CellInfo::Kind::ReadOnly) return false;
+    const QString text = item.text();
+    return !text.isEmpty() && text[0].isLetter() && !text.contains(u'\n');
+}
+
+}  // namespace
+
+int CellNeedOnTwoLines(const QTableWidget& table, int row, int col) {
+    const int need = CellNeed(table, row, col);
+    const QTableWidgetItem* item = table.item(row, col);
+    if (need <= 0 || item == nullptr || row < 0 || !MayWrap(*item)) return need;
+    const QFontMetrics& fm = table.fontMetrics();
+    // Words part at their spaces; a compound alone ("Rechteck-Innenstütze") after its hyphen.
+    const QString lines = TwoLines(fm, item->text(), !item->text().contains(u' '));
+    if (lines == item->text()) return need;
+    int wider = 0;
+    for (const QString& line : lines.split(u'\n')) wider = std::max(wider, fm.horizontalAdvance(line));
+    return need - fm.horizontalAdvance(item->text()) + wider;
+}
+
+bool HoldsTwoLines(const QTableWidget& table, int row) {
+    return table.rowHeight(row) >= 2 * table.fontMetrics().lineSpacing() + 4;
 }
 
 GridTable::GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror)
@@ -352,30 +406,6 @@ void GridTable::SyncFrom(ui::Window& w) {
             table->LeadHeader(*grouped, *this, w);
 }
 
-namespace {
-
-// A head's text on two lines, broken after a hyphen, at a space or at a soft hyphen (which then shows as
-// a hyphen: "Punkt-" over "nummer") where the wider line is narrowest; the text itself where it has no
-// such place.
-QString TwoLines(const QFontMetrics& fm, const QString& text) {
-    QString best = text;
-    int widest = fm.horizontalAdvance(text);
-    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
-        const bool hyphen = text[i - 1] == u'-', space = text[i] == u' ', soft = text[i] == QChar::SoftHyphen;
-        if (!hyphen && !space && !soft) continue;
-        const QString first = soft ? text.left(i) + u'-' : text.left(i);
-        const QString second = text.mid(space || soft ? i + 1 : i);
-        const int wider = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
-        if (wider < widest) {
-            widest = wider;
-            best = first + u'\n' + second;
-        }
-    }
-    return best;
-}
-
-}  // namespace
-
 void GridTable::SizeColumns(ui::Window& w) {
     auto& grid = static_cast<CGridCtrl&>(w);
     // What a text needs beyond its advance, so that a desktop's font a little wider than the one measured
@@ -384,6 +414,7 @@ void GridTable::SizeColumns(ui::Window& w) {
     const auto columns = static_cast<std::size_t>(grid.GetColumnCount());
     std::vector<int> widths(columns, 0), needs(columns, 0);
     int last = -1, sum = 0;
+    bool wrapValues = false;
     const auto size = [&] {
         std::fill(widths.begin(), widths.end(), 0);
         std::fill(needs.begin(), needs.end(), 0);
@@ -395,7 +426,9 @@ void GridTable::SizeColumns(ui::Window& w) {
             const auto i = static_cast<std::size_t>(c);
             for (int r = 0; r < grid.GetRowCount(); ++r)
                 if (grid.GetRowHeight(r) > 0)
-                    if (const int need = CellNeed(*this, r, c); need > 0)
+                    if (const int need = wrapValues && r >= grid.GetFixedRowCount() ? CellNeedOnTwoLines(*this, r, c)
+                                                                                    : CellNeed(*this, r, c);
+                        need > 0)
                         needs[i] = std::max(needs[i], need + reserve);
             widths[i] = std::max(mirror_.Scale().ScreenX(grid.GetColumnWidth(c)), needs[i]);
             sum += widths[i];
@@ -440,6 +473,22 @@ void GridTable::SizeColumns(ui::Window& w) {
         for (int r = 0; r < grid.GetFixedRowCount() && r < rowCount(); ++r)
             if (!isRowHidden(r)) setRowHeight(r, std::max(rowHeight(r), 2 * fontMetrics().lineSpacing() + 4));
         size();
+    }
+    // Still too wide: a list entry or a label of words takes two lines in its row ("Längsbew. bis mue-gr
+    // und" over "Schubbew."), where its column is narrower than its one line.
+    if (sum > Room(sum)) {
+        wrapValues = true;
+        size();
+        const int lines = 2 * fontMetrics().lineSpacing() + 4;
+        for (int r = grid.GetFixedRowCount(); r < grid.GetRowCount() && r < rowCount(); ++r) {
+            if (isRowHidden(r)) continue;
+            for (int c = 0; c < grid.GetColumnCount() && c < columnCount(); ++c)
+                if (const int need = CellNeed(*this, r, c);
+                    widths[static_cast<std::size_t>(c)] > 0 && need + reserve > widths[static_cast<std::size_t>(c)]) {
+                    setRowHeight(r, std::max(rowHeight(r), lines));
+                    break;
+                }
+        }
     }
     // The last column takes what the others leave, as in the layer.
     if (const int rest = Room(sum) - sum; last >= 0 && rest > 0)

@@ -18,6 +18,11 @@ class Mirror;
 // The width the cell's item asks of its column to be shown whole, as the table's own item delegate
 // measures it (text, check box, margins); 0 for an empty cell.
 int CellNeed(const QTableWidget& table, int row, int col);
+// The same for a list entry or a label of words broken onto two lines where its wider line is narrowest;
+// CellNeed for any other cell.
+int CellNeedOnTwoLines(const QTableWidget& table, int row, int col);
+// The row is high enough for a cell's text on two lines.
+bool HoldsTwoLines(const QTableWidget& table, int row);
 
 class GridTable : public QTableWidget {
 public:

@@ -66,7 +66,8 @@ void CheckCells(const QTableWidget& t, std::vector<LayoutFinding>& out) {
         if (t.isRowHidden(r)) continue;
         for (int c = 0; c < t.columnCount(); ++c) {
             if (t.isColumnHidden(c) || t.item(r, c) == nullptr) continue;
-            const int need = CellNeed(t, r, c);
+            // A row as high as two lines shows a text of words on both.
+            const int need = HoldsTwoLines(t, r) ? CellNeedOnTwoLines(t, r, c) : CellNeed(t, r, c);
             if (need > 0 && need + reserve > t.columnWidth(c))
                 out.push_back({Name(t) + QStringLiteral(": Zelle %1,%2 \"%3\" braucht %4 px, hat %5")
                                              .arg(r)
