@@ -162,7 +162,8 @@ QString TwoLines(const QFontMetrics& fm, const QString& text, bool hyphens = tru
     QString best = text;
     int widest = fm.horizontalAdvance(text);
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
-        const bool hyphen = hyphens && text[i - 1] == u'-', space = text[i] == u' ', soft = text[i] == QChar::SoftHyphen;
+        const bool hyphen = hyphens && text[i - 1] == u'-', space = text[i] == u' ',
+                   soft = text[i] == QChar::SoftHyphen;
         if (!hyphen && !space && !soft) continue;
         const QString first = soft ? text.left(i) + u'-' : text.left(i);
         const QString second = text.mid(space || soft ? i + 1 : i);
@@ -426,8 +427,9 @@ void GridTable::SizeColumns(ui::Window& w) {
             const auto i = static_cast<std::size_t>(c);
             for (int r = 0; r < grid.GetRowCount(); ++r)
                 if (grid.GetRowHeight(r) > 0)
-                    if (const int need = wrapValues && r >= grid.GetFixedRowCount() ? CellNeedOnTwoLines(*this, r, c)
-                                                                                    : CellNeed(*this, r, c);
+                    if (const int need = wrapValues && r >= grid.GetFixedRowCount()
+                                             ? CellNeedOnTwoLines(*this, r, c)
+                                             : CellNeed(*this, r, c);
                         need > 0)
                         needs[i] = std::max(needs[i], need + reserve);
             widths[i] = std::max(mirror_.Scale().ScreenX(grid.GetColumnWidth(c)), needs[i]);
@@ -484,7 +486,8 @@ void GridTable::SizeColumns(ui::Window& w) {
             if (isRowHidden(r)) continue;
             for (int c = 0; c < grid.GetColumnCount() && c < columnCount(); ++c)
                 if (const int need = CellNeed(*this, r, c);
-                    widths[static_cast<std::size_t>(c)] > 0 && need + reserve > widths[static_cast<std::size_t>(c)]) {
+                    widths[static_cast<std::size_t>(c)] > 0 &&
+                    need + reserve > widths[static_cast<std::size_t>(c)]) {
                     setRowHeight(r, std::max(rowHeight(r), lines));
                     break;
                 }
