@@ -207,19 +207,20 @@ void CKelfDlgPurn::OnSize(int cx, int cy) {
         const struct {
             int id, l, r, ol, or_;
         } anker[] = {
-            // The points over the whole width; below them three columns that share it as the template
-            // does (a third for the record's geometry, a quarter for the column head, the rest for the
+            // The points over the whole width; below them three columns that share it (a little more
+            // than a third for the record's geometry, whose long labels take two lines in a large font;
+            // the column head and the stud rails as wide as the stud rails' title; the rest for the
             // combinations), so that a page narrower than the template keeps every control in sight.
             {IDC_PUNKTE, 0, 100, 10, -10},
-            {IDC_GEOMETRIE, 0, 40, 10, 2},
-            {IDC_KOPF, 41, 68, 4, 3},
-            {IDC_DUEBEL_GRUPPE, 41, 68, 4, 3},
-            {IDC_DUEBEL_DM_TEXT, 41, 55, 14, -6},
-            {IDC_DUEBEL_DM, 55, 68, 0, -7},
-            {IDC_DUEBEL_BILD_TEXT, 41, 55, 14, -6},
-            {IDC_DUEBEL_BILD, 55, 68, 0, -7},
-            {IDC_AUFBIEGUNG_TEXT, 41, 56, 4, -4},
-            {IDC_AUFBIEGUNG, 56, 68, 4, 3},
+            {IDC_GEOMETRIE, 0, 38, 10, 2},
+            {IDC_KOPF, 39, 68, 4, 3},
+            {IDC_DUEBEL_GRUPPE, 39, 68, 4, 3},
+            {IDC_DUEBEL_DM_TEXT, 39, 54, 14, -6},
+            {IDC_DUEBEL_DM, 54, 68, 0, -7},
+            {IDC_DUEBEL_BILD_TEXT, 39, 54, 14, -6},
+            {IDC_DUEBEL_BILD, 54, 68, 0, -7},
+            {IDC_AUFBIEGUNG_TEXT, 39, 55, 4, -4},
+            {IDC_AUFBIEGUNG, 55, 68, 4, 3},
             {0, 69, 100, 5, -10},  // the combinations' heading
             {IDC_KOLLEKTIVE, 69, 100, 5, -10},
             {IDC_ALLE_BERECHNEN, 69, 100, 5, -10},

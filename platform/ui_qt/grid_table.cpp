@@ -407,6 +407,26 @@ void GridTable::SyncFrom(ui::Window& w) {
             table->LeadHeader(*grouped, *this, w);
 }
 
+namespace {
+
+// The group head over each column: the one whose layer span holds the column's middle.
+std::vector<int> GroupsOf(CGridCtrl& grid, CGridCtrl& headerGrid) {
+    std::vector<int> groupOf(static_cast<std::size_t>(grid.GetColumnCount()), -1);
+    int end = 0, g = 0, start = 0;
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+        const int width = std::max(0, grid.GetColumnWidth(c));
+        const int middle = start + width / 2;
+        while (g < headerGrid.GetColumnCount() - 1 &&
+               middle >= end + std::max(0, headerGrid.GetColumnWidth(g)))
+            end += std::max(0, headerGrid.GetColumnWidth(g++));
+        groupOf[static_cast<std::size_t>(c)] = g;
+        start += width;
+    }
+    return groupOf;
+}
+
+}  // namespace
+
 void GridTable::SizeColumns(ui::Window& w) {
     auto& grid = static_cast<CGridCtrl&>(w);
     // What a text needs beyond its advance, so that a desktop's font a little wider than the one measured
@@ -416,6 +436,28 @@ void GridTable::SizeColumns(ui::Window& w) {
     std::vector<int> widths(columns, 0), needs(columns, 0);
     int last = -1, sum = 0;
     bool wrapValues = false;
+    // What the group heads above the grid need beyond their columns (the head widens its last column).
+    int titles = 0;
+    const auto titleExtra = [&] {
+        auto& self = static_cast<CGridCtrl&>(w);
+        CGridCtrl* headerGrid = self.GetGroupHeader();
+        const auto* header = headerGrid != nullptr && ui::IsWindow(headerGrid)
+                                 ? dynamic_cast<GridTable*>(mirror_.WidgetOf(headerGrid))
+                                 : nullptr;
+        if (header == nullptr || header->columnCount() != headerGrid->GetColumnCount() ||
+            header->rowCount() == 0)
+            return 0;
+        const std::vector<int> groupOf = GroupsOf(grid, *headerGrid);
+        std::vector<int> spans(static_cast<std::size_t>(headerGrid->GetColumnCount()), 0);
+        for (std::size_t c = 0; c < columns; ++c)
+            if (widths[c] > 0 && groupOf[c] >= 0) spans[static_cast<std::size_t>(groupOf[c])] += widths[c];
+        const int headReserve = TextReserve(header->fontMetrics(), 0);
+        int extra = 0;
+        for (std::size_t g = 0; g < spans.size(); ++g)
+            if (const int need = CellNeed(*header, 0, static_cast<int>(g)); need > 0 && spans[g] > 0)
+                extra += std::max(0, need + headReserve - spans[g]);
+        return extra;
+    };
     const auto size = [&] {
         std::fill(widths.begin(), widths.end(), 0);
         std::fill(needs.begin(), needs.end(), 0);
@@ -437,7 +479,7 @@ void GridTable::SizeColumns(ui::Window& w) {
             slack += widths[i] - needs[i];
             last = c;
         }
-        const int room = Room(sum);
+        const int room = Room(sum) - titles;
         if (sum > room && slack > 0) {
             // Too wide for the viewport: the columns give up what their texts do not need, in proportion,
             // before the grid scrolls sideways.
@@ -478,9 +520,26 @@ void GridTable::SizeColumns(ui::Window& w) {
     }
     // Still too wide: a list entry or a label of words takes two lines in its row ("Längsbew. bis mue-gr
     // und" over "Schubbew."), where its column is narrower than its one line.
-    if (sum > Room(sum)) {
+    if (const int extra = titleExtra(); sum + extra > Room(sum + extra)) {
         wrapValues = true;
+        titles = extra;
         size();
+        titles = 0;
+        // The room left beside the heads goes to the columns broken onto two lines first, so that no text
+        // takes two lines where one would do.
+        int spare = Room(sum) - sum - titleExtra();
+        for (std::size_t i = 0; i < columns && spare > 0; ++i) {
+            if (widths[i] <= 0) continue;
+            int oneLine = 0;
+            for (int r = grid.GetFixedRowCount(); r < grid.GetRowCount() && r < rowCount(); ++r)
+                if (!isRowHidden(r))
+                    oneLine = std::max(oneLine, CellNeed(*this, r, static_cast<int>(i)) + reserve);
+            const int more = std::min(spare, oneLine - widths[i]);
+            if (more <= 0) continue;
+            widths[i] += more;
+            sum += more;
+            spare -= more;
+        }
         const int lines = 2 * fontMetrics().lineSpacing() + 4;
         for (int r = grid.GetFixedRowCount(); r < grid.GetRowCount() && r < rowCount(); ++r) {
             if (isRowHidden(r)) continue;
@@ -524,20 +583,7 @@ void GridTable::LeadHeader(ui::Window& w, GridTable& header, ui::Window& hw) {
     auto& grid = static_cast<CGridCtrl&>(w);
     auto& headerGrid = static_cast<CGridCtrl&>(hw);
     if (header.columnCount() != headerGrid.GetColumnCount() || header.rowCount() == 0) return;
-    // A column belongs to the group whose layer span holds its middle.
-    std::vector<int> groupOf(static_cast<std::size_t>(grid.GetColumnCount()), -1);
-    {
-        int end = 0, g = 0, start = 0;
-        for (int c = 0; c < grid.GetColumnCount(); ++c) {
-            const int width = std::max(0, grid.GetColumnWidth(c));
-            const int middle = start + width / 2;
-            while (g < headerGrid.GetColumnCount() - 1 &&
-                   middle >= end + std::max(0, headerGrid.GetColumnWidth(g)))
-                end += std::max(0, headerGrid.GetColumnWidth(g++));
-            groupOf[static_cast<std::size_t>(c)] = g;
-            start += width;
-        }
-    }
+    const std::vector<int> groupOf = GroupsOf(grid, headerGrid);
     const int reserve = TextReserve(header.fontMetrics(), 0);
     std::vector<int> spans(static_cast<std::size_t>(headerGrid.GetColumnCount()), 0);
     std::vector<int> lastOf(spans.size(), -1);
