@@ -520,7 +520,9 @@ void GridTable::SizeColumns(ui::Window& w) {
     }
     // Still too wide: a list entry or a label of words takes two lines in its row ("Längsbew. bis mue-gr
     // und" over "Schubbew."), where its column is narrower than its one line.
+    oneLineLack_ = 0;
     if (const int extra = titleExtra(); sum + extra > Room(sum + extra)) {
+        oneLineLack_ = sum + extra - Room(sum + extra);
         wrapValues = true;
         titles = extra;
         size();
@@ -566,7 +568,7 @@ int GridTable::MissingWidth() const {
     int columns = 0;
     for (int c = 0; c < columnCount(); ++c)
         if (!isColumnHidden(c)) columns += columnWidth(c);
-    return std::max(0, columns - Room(columns));
+    return std::max({0, columns - Room(columns), oneLineLack_});
 }
 
 int GridTable::Room(int columnsWidth) const {

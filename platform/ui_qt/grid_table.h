@@ -57,6 +57,9 @@ private:
     ui::Window* grid_;
     Mirror& mirror_;
     bool headerFollows_ = false;
+    // What the columns would need beyond the grid with every text on one line, where some took two: the
+    // dialog widens for it as far as it may, and the texts keep one line where it did.
+    int oneLineLack_ = 0;
     // The layer's focus cell at the last sync: a cell the program moves to (a dimension picked in a
     // picture reaches its value's row) becomes the current cell on screen.
     int layerRow_ = -1, layerCol_ = -1;
