@@ -520,9 +520,13 @@ void GridTable::SizeColumns(ui::Window& w) {
     }
     // Still too wide: a list entry or a label of words takes two lines in its row ("Längsbew. bis mue-gr
     // und" over "Schubbew."), where its column is narrower than its one line.
+    // (what the columns need at least: the heads take the rest of their room from the others' spare)
+    int least = 0;
+    for (std::size_t i = 0; i < columns; ++i)
+        if (widths[i] > 0) least += needs[i];
     oneLineLack_ = 0;
-    if (const int extra = titleExtra(); sum + extra > Room(sum + extra)) {
-        oneLineLack_ = sum + extra - Room(sum + extra);
+    if (const int extra = titleExtra(); least + extra > Room(least + extra)) {
+        oneLineLack_ = least + extra - Room(least + extra);
         wrapValues = true;
         titles = extra;
         size();
