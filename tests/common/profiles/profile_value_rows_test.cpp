@@ -97,6 +97,10 @@ TEST(ProfileValueRows, RowsCarryDescriptionsSymbolsAndUnits) {
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[0].description, "Querschnittsfläche");
     EXPECT_EQ(rows[0].unit, "cm\\super 2\\nosupersub ");
+    // The section moduli W = I / e are no moments of inertia: an engineer takes the name.
+    EXPECT_EQ(rows[1].description, "Trägheitsmoment y");
+    EXPECT_EQ(rows[3].description, "Widerstandsmoment y");
+    EXPECT_EQ(rows[4].description, "Widerstandsmoment z");
     EXPECT_EQ(rows[11].description, "Torsionswiderstand");
     EXPECT_EQ(rows[12].unit, "kNm");
     EXPECT_EQ(rows[16].symbol, "Q\\sub plz\\nosupersub ");
