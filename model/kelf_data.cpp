@@ -8,6 +8,8 @@ CKelfData::CKelfData() {
     m_progName = "KELF";
     m_moduleName.clear();
     m_version = 0.1;
+    // The background drawing only helps to draw the slab; it is kept with the position.
+    m_ohneFingerabdruck = {"DXFPunktDaten", "DXFLinienDaten"};
     m_info.norm = 1;
     Darstellung.LKManuell = 0;
     Clear();

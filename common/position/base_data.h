@@ -191,6 +191,9 @@ public:
     std::vector<CAnnotation> m_annotations;
     bool m_plausiVersion2 = false;
     bool m_writeRefused = false;  // the last WriteData left the document without the input
+    // Parts of the input that play no part in the calculation (a drawing laid under the slab):
+    // the input fingerprint leaves them out, so that changing them keeps the results.
+    std::vector<std::string> m_ohneFingerabdruck;
     // The calculation document as it was made from the preamble table on reading (empty when it was
     // read from the position): shown so, it is no input, and writing it would change the position.
     std::string m_calcDocAusVortext;

@@ -40,7 +40,7 @@ void CBaseData::CalcInputFingerprint(CFingerprint& out) const {
     const QXDOM_HANDLE input = QXDOM_FindFirstChild(QXDOM_GetRootElement(m_hDoc), "input");
     if (input == 0) return;
     std::uint8_t bytes[CFingerprint::kBytes] = {};
-    if (QXDOM_GetFingerPrint(input, bytes) != 0) out.SetBytes(bytes);
+    if (QXDOM_GetFingerPrintWithout(input, m_ohneFingerabdruck, bytes) != 0) out.SetBytes(bytes);
 }
 
 int CBaseData::IsInputChanged() const {

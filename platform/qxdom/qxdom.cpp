@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -1150,7 +1151,10 @@ private:
     bool ok_ = false;
 };
 
-void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5) {
+void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5, const std::vector<std::string>& without) {
+    const auto weggelassen = [&](QXDOM_HANDLE h) {
+        return std::find(without.begin(), without.end(), lib.elements.at(h).name) != without.end();
+    };
     std::vector<QXDOM_HANDLE> stack{root};
     while (!stack.empty()) {
         const Element& e = lib.elements.at(stack.back());
@@ -1189,8 +1193,16 @@ void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5) {
                     break;
             }
         }
-        md5.addU64(e.children.size());
-        stack.insert(stack.end(), e.children.rbegin(), e.children.rend());
+        if (without.empty()) {
+            md5.addU64(e.children.size());
+            stack.insert(stack.end(), e.children.rbegin(), e.children.rend());
+            continue;
+        }
+        std::vector<QXDOM_HANDLE> kinder;
+        std::copy_if(e.children.begin(), e.children.end(), std::back_inserter(kinder),
+                     [&](QXDOM_HANDLE h) { return !weggelassen(h); });
+        md5.addU64(kinder.size());
+        stack.insert(stack.end(), kinder.rbegin(), kinder.rend());
     }
 }
 
@@ -1934,6 +1946,11 @@ std::size_t QXDOM_GetBinDataByHandle(QXDOM_HANDLE attrHandle, void* buffer, std:
 // fingerprints
 
 int QXDOM_GetFingerPrint(QXDOM_HANDLE element, void* digest16) {
+    return QXDOM_GetFingerPrintWithout(element, {}, digest16);
+}
+
+int QXDOM_GetFingerPrintWithout(QXDOM_HANDLE element, const std::vector<std::string>& without,
+                                void* digest16) {
     if (!digest16) return 0;
     std::memset(digest16, 0, 16);
     return Locked(0, [&](Library& lib) {
@@ -1946,7 +1963,7 @@ int QXDOM_GetFingerPrint(QXDOM_HANDLE element, void* digest16) {
             stack.insert(stack.end(), e.children.begin(), e.children.end());
         }
         Md5 md5;
-        HashElement(lib, element, md5);
+        HashElement(lib, element, md5, without);
         return md5.finish(digest16) ? 1 : 0;
     });
 }

@@ -175,5 +175,10 @@ std::size_t QXDOM_GetBinDataByHandle(QXDOM_HANDLE attrHandle, void* buffer, std:
 // zeroed) for an invalid handle. Equal content gives an equal fingerprint, also
 // after a save and re-open.
 int QXDOM_GetFingerPrint(QXDOM_HANDLE element, void* digest16);
+// The same without the elements below `element` whose name is one of `without`
+// (with their subtrees), counted as if they were not there: a tree that holds
+// none of them has the fingerprint of QXDOM_GetFingerPrint.
+int QXDOM_GetFingerPrintWithout(QXDOM_HANDLE element, const std::vector<std::string>& without,
+                                void* digest16);
 // MD5 of a file's bytes; 0 (digest zeroed) when the file cannot be read.
 int QXDOM_GetFingerPrintOfFile(std::string_view path, void* digest16);

@@ -140,4 +140,31 @@ TEST_F(SystemKelf, BackgroundImportedInMetresWithoutTheUntickedLayer) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), vorher);
 }
 
+// A drawing laid under a calculated slab only helps to draw it: the results stay with the position,
+// while a change of what is calculated (the plate 1 cm thicker) still outdates them.
+TEST_F(SystemKelf, ABackgroundLaidUnderACalculatedSlabKeepsItsResults) {
+    const fs::path dxf = ordner_.path() / "hintergrund.dxf";
+    std::ofstream(dxf, std::ios::binary)
+        << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nAchsen\n10\n0\n20\n0\n11\n5\n21\n0\n0\nLINE\n8\nMoebel"
+           "\n10\n1\n20\n1\n11\n2\n21\n1\n0\nENDSEC\n0\nEOF\n";
+    const std::string skript = "tab 2\ndialog CFileDialog\nfile " + dxf.string() +
+                               "\nok\nend\ndialog CKelfDxfImport\nok\nend\nanswer ok\npress 14207\nok\n";
+    const auto ergebnisBild = [&](const fs::path& pos) {
+        return kelftest::ExitCode(kelftest::KelfBefehl(
+            bin_, "draw --view result --component 1 --out '" + (ordner_.path() / "bild.png").string() + "'",
+            pos, ordner_.path()));
+    };
+    const fs::path pos = Kopie("hintergrund.qxx");
+    ASSERT_EQ(ergebnisBild(pos), 0);
+    ASSERT_EQ(Input(pos, skript), 0) << Ausgabe();
+    CKelfData m;
+    ASSERT_TRUE(kelftest::LiesPosition(m, pos));
+    ASSERT_EQ(m.DXFLinien.GetCount(), 2u);
+    EXPECT_EQ(ergebnisBild(pos), 0);
+
+    const fs::path dicker = GeaenderteKopie("dicker.qxx");
+    ASSERT_EQ(Input(dicker, skript), 0) << Ausgabe();
+    EXPECT_EQ(ergebnisBild(dicker), 3);
+}
+
 }  // namespace
