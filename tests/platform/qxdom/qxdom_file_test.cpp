@@ -838,6 +838,33 @@ TEST_F(QxdomFile, FingerprintChangesWithAnyChangeAndNotWithout) {
     EXPECT_EQ(none, Digest{});
 }
 
+// Leaving named elements out is as if they were not there, wherever they stand, and leaves the rest
+// counted: a tree without them keeps its plain fingerprint.
+TEST_F(QxdomFile, FingerprintWithoutNamedElementsIsThatOfTheTreeWithoutThem) {
+    const auto mit = QXDOM_CreateDoc("");
+    const auto ohne = QXDOM_CreateDoc("");
+    for (const auto doc : {mit, ohne}) {
+        const QXDOM_HANDLE x = QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "x");
+        QXDOM_SetInt(x, "n", 1);
+        QXDOM_AddChildElement(x, "y");
+    }
+    const QXDOM_HANDLE x = QXDOM_FindFirstChild(QXDOM_GetRootElement(mit), "x");
+    QXDOM_SetInt(QXDOM_AddChildElement(x, "hinten"), "z", 2);
+    QXDOM_AddChildElement(QXDOM_GetRootElement(mit), "hinten");
+    const std::vector<std::string> weg{"hinten"};
+    Digest d{}, e{};
+    ASSERT_EQ(QXDOM_GetFingerPrintWithout(QXDOM_GetRootElement(mit), weg, d.data()), 1);
+    EXPECT_EQ(d, Fingerprint(QXDOM_GetRootElement(ohne)));
+    EXPECT_NE(Fingerprint(QXDOM_GetRootElement(mit)), Fingerprint(QXDOM_GetRootElement(ohne)));
+    ASSERT_EQ(QXDOM_GetFingerPrintWithout(QXDOM_GetRootElement(ohne), weg, e.data()), 1);
+    EXPECT_EQ(e, Fingerprint(QXDOM_GetRootElement(ohne)));
+    // What is not left out still counts.
+    QXDOM_SetInt(x, "n", 3);
+    ASSERT_EQ(QXDOM_GetFingerPrintWithout(QXDOM_GetRootElement(mit), weg, d.data()), 1);
+    EXPECT_NE(d, Fingerprint(QXDOM_GetRootElement(ohne)));
+    for (const auto doc : {mit, ohne}) QXDOM_CloseDoc(doc);
+}
+
 TEST_F(QxdomFile, FileFingerprintIsMd5OfTheBytes) {
     WriteFile(file("abc.txt"), "abc");
     Digest d{};
