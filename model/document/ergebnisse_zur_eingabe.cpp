@@ -20,7 +20,8 @@ bool ErgebnisseZurEingabe(const CKelfData& model, QXDOM_HANDLE doc) {
     std::array<std::uint8_t, kLaenge> gespeichert{}, jetzt{};
     QXDOM_GetBinData(info, "input_fingerprint", gespeichert.data(), kLaenge);
     const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
-    if (input == 0 || QXDOM_GetFingerPrintWithout(input, model.m_ohneFingerabdruck, jetzt.data()) == 0) return false;
+    if (input == 0 || QXDOM_GetFingerPrintWithout(input, model.m_ohneFingerabdruck, jetzt.data()) == 0)
+        return false;
     const bool geloescht =
         std::all_of(gespeichert.begin(), gespeichert.end(), [](std::uint8_t b) { return b == 0; });
     return !geloescht && gespeichert == jetzt;

@@ -162,9 +162,9 @@ TEST_F(SystemKelf, ABackgroundLaidUnderACalculatedSlabKeepsItsResults) {
     ASSERT_EQ(m.DXFLinien.GetCount(), 2u);
     EXPECT_EQ(ergebnisBild(pos), 0);
 
-    const fs::path dicker = GeaenderteKopie("dicker.qxx");
-    ASSERT_EQ(Input(dicker, skript), 0) << Ausgabe();
-    EXPECT_EQ(ergebnisBild(dicker), 3);
+    ASSERT_EQ(Input(pos, "tab 2\ndialog CPlattenParameter\nset 14014 26,5\nok\nend\npress 14156\nok\n"), 0)
+        << Ausgabe();
+    EXPECT_EQ(ergebnisBild(pos), 3);
 }
 
 }  // namespace

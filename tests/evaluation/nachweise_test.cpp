@@ -557,7 +557,7 @@ TEST(Verformung, StepOneFindsTheSpanStoresThePngAndLeavesNothingOnDisk) {
     }
     EXPECT_EQ(li, 1);
     EXPECT_EQ(linien, 1);
-    EXPECT_EQ(rb, 4);  // the support's label on each of its lines
+    EXPECT_EQ(rb, 1);  // one connected run of the support: named once
     EXPECT_TRUE(szene.AxesShown().shown);
 
     EXPECT_TRUE(FuehreVerformungSchritt2(m));
