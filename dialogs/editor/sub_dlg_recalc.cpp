@@ -1,6 +1,9 @@
 // The editor's recalculation with its take-overs, and the input values.
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <system_error>
 
 #include "common/calcdoc/rtf_text.h"
 #include "common/calcdoc/sub_data.h"
@@ -28,6 +31,19 @@ const ImportData* FindByPath(const std::vector<ImportData>& records, const std::
     for (const ImportData& r : records)
         if (SameVarPath(r.varPath, varPath)) return &r;
     return nullptr;
+}
+
+// The decimals that write the entered value whole: the line's own, more where the value has more, since
+// the calculation goes on with what the line shows, not with what was typed.
+int EingabeStellen(double v, int decimals) {
+    int d = std::max(decimals, 0);
+    for (; d < 10; ++d) {
+        const std::string text = FormulaFixed(v, d);
+        double zurueck = 0.0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), zurueck);
+        if (r.ec == std::errc() && zurueck == v) break;
+    }
+    return d;
 }
 
 }  // namespace
@@ -122,6 +138,7 @@ void SubDlg::EnterInputValues(SubData& doc) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             FormulaLine& line = lines[i];
             if (line.kind != kFormulaAssign || line.resultPos < 0 || line.name != value.varName) continue;
+            line.decimals = EingabeStellen(value.val, line.decimals);
             line.expression = FormulaFixed(value.val, line.decimals);
             EvaluateLine(lines, i, doc.session, table);
             edited = true;

@@ -77,8 +77,9 @@ TEST_F(EditorPage, InputValuesAreWrittenIntoTheirAssignmentLines) {
     dlg.EnterInputValues(pos.m_calcDoc);
     EXPECT_EQ(RtfBlockText(pos.m_calcDoc.rtfData), before);
 
-    // OK with the first value edited in the grid: its assignment line takes it with the
-    // line's decimals; "z" is assigned nowhere and changes nothing. Shift+F5 recalculates.
+    // OK with the first value edited in the grid: its assignment line takes it with the line's
+    // decimals or more, never rounded; "z" is assigned nowhere and changes nothing. Shift+F5
+    // recalculates.
     ui::ModalRunner::instance().QueueScript("DlgInputVal", [](ui::Dialog& d) {
         auto& grid = dynamic_cast<DlgInputVal&>(d).Grid();
         EXPECT_EQ(grid.GetItemText(0, 1), "2.25 [m]");
@@ -90,9 +91,10 @@ TEST_F(EditorPage, InputValuesAreWrittenIntoTheirAssignmentLines) {
     EXPECT_DOUBLE_EQ(pos.m_calcDoc.inputValues[0].val, 3.47);
     EXPECT_DOUBLE_EQ(pos.m_calcDoc.inputValues[1].val, 9.0);
     const std::string text = RtfBlockText(pos.m_calcDoc.rtfData);
-    EXPECT_NE(text.find("a = 3.5 [m]"), std::string::npos) << text;  // one decimal, as written
+    // The line has one decimal, the value two: the value is written whole, b = 2·3.47 = 6.94.
+    EXPECT_NE(text.find("a = 3.47 [m]"), std::string::npos) << text;
     EXPECT_NE(text.find("d = 0.000"), std::string::npos) << text;
-    EXPECT_NE(text.find("b = a*2 = 7.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("b = a*2 = 6.94"), std::string::npos) << text;
 
     // A document without input values shows no dialog.
     pos.m_calcDoc.inputValues.clear();
