@@ -58,6 +58,12 @@ void AppendCodePoint(std::string& out, char32_t cp);
 // Code-page-1252 byte of a code point, if it has one (ASCII included).
 std::optional<std::uint8_t> ToCp1252(char32_t cp);
 
+// Code point of a code-page-1252 byte; U+FFFD for the five bytes the code page leaves undefined.
+char32_t FromCp1252(std::uint8_t byte);
+
+// Appends the code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Decodes one UTF-8 sequence at `s[i]`; returns its length, or 0 when the bytes
 // there are not valid UTF-8 (overlong forms and surrogates included).
 std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <istream>
@@ -12,6 +13,8 @@
 #include <new>
 #include <optional>
 #include <streambuf>
+
+#include "platform/rtfx/rtf_escape.h"
 
 namespace dxf2bg {
 
@@ -264,40 +267,16 @@ private:
 std::string EbenenName(const std::string& roh) {
     // Valid UTF-8 stays; otherwise each byte is a Windows-1252 character (0x80 to 0x9F the printer's
     // quotes, dashes and the euro sign, the rest Latin-1).
-    std::size_t i = 0;
     bool utf8 = true;
-    while (i < roh.size() && utf8) {
-        const auto b = static_cast<unsigned char>(roh[i]);
-        const std::size_t n = b < 0x80           ? 1
-                              : (b >> 5) == 0x6  ? 2
-                              : (b >> 4) == 0xE  ? 3
-                              : (b >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (n == 0 || i + n > roh.size() || (n == 2 && b < 0xC2)) utf8 = false;
-        for (std::size_t k = 1; utf8 && k < n; ++k)
-            if ((static_cast<unsigned char>(roh[i + k]) & 0xC0) != 0x80) utf8 = false;
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < roh.size() && utf8;) {
+        const std::size_t n = static_cast<unsigned char>(roh[i]) < 0x80 ? 1 : rtfx::DecodeUtf8(roh, i, cp);
+        utf8 = n != 0;
         i += n;
     }
     if (utf8) return roh;
-    static constexpr char16_t kWindows[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                              0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
     std::string aus;
-    for (const char c : roh) {
-        const auto b = static_cast<unsigned char>(c);
-        const char32_t z = b < 0x80 ? b : b < 0xA0 ? kWindows[b - 0x80] : b;
-        if (z < 0x80) {
-            aus += static_cast<char>(z);
-        } else if (z < 0x800) {
-            aus += static_cast<char>(0xC0 | (z >> 6));
-            aus += static_cast<char>(0x80 | (z & 0x3F));
-        } else {
-            aus += static_cast<char>(0xE0 | (z >> 12));
-            aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-            aus += static_cast<char>(0x80 | (z & 0x3F));
-        }
-    }
+    for (const char c : roh) rtfx::AppendUtf8(aus, rtfx::FromCp1252(static_cast<std::uint8_t>(c)));
     return aus;
 }
 
