@@ -1152,8 +1152,8 @@ private:
 };
 
 void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5, const std::vector<std::string>& without) {
-    const auto weggelassen = [&](QXDOM_HANDLE h) {
-        return std::find(without.begin(), without.end(), lib.elements.at(h).name) != without.end();
+    const auto gezaehlt = [&](QXDOM_HANDLE h) {
+        return std::find(without.begin(), without.end(), lib.elements.at(h).name) == without.end();
     };
     std::vector<QXDOM_HANDLE> stack{root};
     while (!stack.empty()) {
@@ -1193,14 +1193,8 @@ void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5, const std::vec
                     break;
             }
         }
-        if (without.empty()) {
-            md5.addU64(e.children.size());
-            stack.insert(stack.end(), e.children.rbegin(), e.children.rend());
-            continue;
-        }
         std::vector<QXDOM_HANDLE> kinder;
-        std::copy_if(e.children.begin(), e.children.end(), std::back_inserter(kinder),
-                     [&](QXDOM_HANDLE h) { return !weggelassen(h); });
+        std::copy_if(e.children.begin(), e.children.end(), std::back_inserter(kinder), gezaehlt);
         md5.addU64(kinder.size());
         stack.insert(stack.end(), kinder.rbegin(), kinder.rend());
     }
