@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <streambuf>
 
 #include "platform/rtfx/rtf_escape.h"
@@ -73,6 +74,28 @@ int PenFarbe(int index) {
     }
 }
 
+std::size_t LiesZeichen(const std::string& s, std::size_t i, char32_t& cp) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+        cp = static_cast<unsigned char>(s[i]);
+        return 1;
+    }
+    return rtfx::DecodeUtf8(s, i, cp);
+}
+
+// The small letter of a capital of the scripts the drawings' code pages hold (Latin with its Western and
+// Central European letters, Greek, Cyrillic); every other character stays.
+char32_t Klein(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    // Latin Extended-A: capitals at even code points, except in U+0139 to U+0148 and U+0179 to U+017E.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) != 0 ? c + 1 : c;
+    if (c == 0x178) return 0xFF;                                  // Ÿ
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;  // Greek
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;                // Cyrillic Ѐ to Џ
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;                // Cyrillic А to Я
+    return c;
+}
+
 // Reads a text in place, without a copy.
 class TextPuffer : public std::streambuf {
 public:
@@ -84,16 +107,19 @@ public:
 
 class Leser : public DL_CreationAdapter {
 public:
-    Leser(const Auswahl& auswahl, Umsetzung& aus) : auswahl_(auswahl), aus_(aus) {}
+    Leser(const Auswahl& auswahl, Umsetzung& aus) : auswahl_(auswahl), aus_(aus) {
+        if (auswahl.ebenen) gewaehlt_.emplace(auswahl.ebenen->begin(), auswahl.ebenen->end());
+    }
 
     const std::string& Fehler() const { return fehler_; }
 
     void Ende() { PolylinieAbschliessen(); }
 
     void addLayer(const DL_LayerData& data) override {
-        // A layer that is switched off has a negative colour.
+        // A layer that is switched off has a negative colour. A second entry of one layer in other
+        // letters changes nothing: the first one's colour is the layer's.
         const std::string name = EbenenName(data.name);
-        ebenen_[name] = std::abs(getAttributes().getColor());
+        ebenen_.try_emplace(name, std::abs(getAttributes().getColor()));
         aus_.ebenen.try_emplace(name);
     }
     void setVariableInt(const std::string& name, int wert, int) override {
@@ -170,7 +196,7 @@ private:
         if (imBlock_ || !fehler_.empty()) return false;
         const std::string roh = getAttributes().getLayer();
         ebene_ = roh.empty() ? std::string("0") : EbenenName(roh);
-        return !auswahl_.ebenen || auswahl_.ebenen->count(ebene_) != 0;
+        return !gewaehlt_ || gewaehlt_->count(ebene_) != 0;
     }
     // A coordinate the exchange file cannot hold stops the reading: a point at
     // infinity would reach the drawing as a line to nowhere.
@@ -213,7 +239,7 @@ private:
         const DL_Attributes a = getAttributes();
         const int farbe = a.getColor();
         if (farbe == kVonEbene || farbe == kVonBlock) {
-            const auto e = ebenen_.find(a.getLayer());
+            const auto e = ebenen_.find(ebene_);
             return PenFarbe(e != ebenen_.end() ? e->second : 7);
         }
         return PenFarbe(std::abs(farbe));
@@ -257,7 +283,8 @@ private:
     std::string fehler_;
     std::string ebene_ = "0";  // of the entity being read
     std::string polylinienEbene_ = "0";
-    std::map<std::string, int> ebenen_;
+    std::optional<std::set<std::string, EbenenOrdnung>> gewaehlt_;
+    std::map<std::string, int, EbenenOrdnung> ebenen_;  // the layer table's colour indices
     std::optional<HintergrundSatz> polylinie_;
     bool imBlock_ = false;
 };
@@ -277,6 +304,22 @@ std::string EbenenName(const std::string& roh) {
     if (utf8) return roh;
     std::string aus;
     for (const char c : roh) rtfx::AppendUtf8(aus, rtfx::FromCp1252(static_cast<std::uint8_t>(c)));
+    return aus;
+}
+
+std::string EbenenSchluessel(const std::string& name) {
+    std::string aus;
+    aus.reserve(name.size());
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t n = LiesZeichen(name, i, cp);
+        if (n == 0) {  // not UTF-8 (no name read from a drawing): kept byte for byte
+            aus += name[i++];
+            continue;
+        }
+        i += n;
+        rtfx::AppendUtf8(aus, Klein(cp));
+    }
     return aus;
 }
 

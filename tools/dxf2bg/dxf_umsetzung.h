@@ -16,6 +16,10 @@
 // an offset in metres, worked in double before they are stored as float32, so
 // that a plan in millimetres far from its origin keeps its millimetres. Only
 // the entities of the chosen layers are read; the others are not counted.
+//
+// Layer names are compared without regard to letter case, as CAD programs
+// name layers: "Wand" and "WAND" are one layer, listed once under the name
+// it is first met by (the layer table's, where it has one).
 
 #include <cstddef>
 #include <map>
@@ -46,12 +50,23 @@ struct Ebene {
     double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
 };
 
+// A layer name with its letters in one case (UTF-8; the Latin, Greek and Cyrillic letters of the drawings'
+// code pages folded): two names are one layer when their keys are equal.
+std::string EbenenSchluessel(const std::string& name);
+
+// Orders layer names by their keys.
+struct EbenenOrdnung {
+    bool operator()(const std::string& a, const std::string& b) const {
+        return EbenenSchluessel(a) < EbenenSchluessel(b);
+    }
+};
+
 struct Umsetzung {
     std::vector<kelf::system::HintergrundSatz> saetze;
     int uebersprungen = 0;
     // Every layer of the layer table or of an entity, by its name (UTF-8; a name that is no UTF-8 is read
     // as Windows-1252, as drawings before AutoCAD 2007 store it; an entity without one is on "0").
-    std::map<std::string, Ebene> ebenen;
+    std::map<std::string, Ebene, EbenenOrdnung> ebenen;
     // The drawing's $INSUNITS (0 none, 4 mm, 5 cm, 6 m, ...); -1 when the header has none.
     int einheit = -1;
 };

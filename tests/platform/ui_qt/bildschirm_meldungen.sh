@@ -10,9 +10,11 @@
 # choose there; the combination clicked on again, the check gives the point its result.
 # PART "dxf" (POSITION: the bundled example): "DWG/DFX Import" opens its file dialog in the position's
 # folder; for the drawing chosen there (an architect's plan in millimetres without a unit in its header)
-# the dialog "DXF-Import" lists its layers, all ticked, and assumes m; the furniture layer unticked by a
-# click on its box and "mm" clicked, the walls alone are drawn under the slab in their colour (red), in
-# metres, and saved with it; the button asks about the background then, and "Nein" removes it.
+# the dialog "DXF-Import" lists its layers, all ticked, and assumes m; a layer whose name the plan writes
+# in two cases ("Moebel" and "MOEBEL") is one layer, listed once with the entities of both. The furniture
+# layer unticked by a click on its box and "mm" clicked, the walls alone (of both spellings) are drawn
+# under the slab in their colour (red), in metres, and saved with it; the button asks about the
+# background then, and "Nein" removes it.
 # PART "bettung" (POSITION: the raft): combinations formed and calculated, the soil pressure's extremum
 # over the combinations picked in the results chapter; the bedding chapter's rule switched to
 # "STR/GEO 1": back in the results the picture shows the soil pressure of the new combinations.
@@ -149,9 +151,9 @@ rote_pixel() {
 if [[ $teil == dxf ]]; then
   position="$ordner/dxf.qxx"
   cp "$quelle" "$position"
-  # A drawing beside the position, in mm: the walls a closed outline of 7000 × 5000 mm around the slab, a
-  # table on the furniture layer.
-  printf '0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nWaende\n62\n1\n90\n4\n70\n1\n10\n-500\n20\n-500\n10\n6500\n20\n-500\n10\n6500\n20\n4500\n10\n-500\n20\n4500\n0\nLINE\n8\nMoebel\n62\n3\n10\n1000\n20\n1000\n11\n2000\n21\n1500\n0\nENDSEC\n0\nEOF\n' >"$ordner/grundriss.dxf"
+  # A drawing beside the position, in mm: the walls a closed outline of 7000 × 5000 mm around the slab and
+  # an inner wall at x = 3000 mm on "WAENDE", a table on "Moebel" and a chair on "MOEBEL".
+  printf '0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nWaende\n62\n1\n90\n4\n70\n1\n10\n-500\n20\n-500\n10\n6500\n20\n-500\n10\n6500\n20\n4500\n10\n-500\n20\n4500\n0\nLINE\n8\nWAENDE\n62\n1\n10\n3000\n20\n-500\n11\n3000\n21\n4500\n0\nLINE\n8\nMoebel\n62\n3\n10\n1000\n20\n1000\n11\n2000\n21\n1500\n0\nLINE\n8\nMOEBEL\n62\n3\n10\n1000\n20\n2000\n11\n1500\n21\n2500\n0\nENDSEC\n0\nEOF\n' >"$ordner/grundriss.dxf"
   starte "$position"
   reiter "$haupt" System
   quittiere_meldungen 2
@@ -168,10 +170,14 @@ if [[ $teil == dxf ]]; then
   sleep 0.5
   grep -q -E "^text	DXF-Import	[^	]*(	[^	]*){4}	Die Zeichnung gibt keine Einheit an; angenommen: m\.$" "$karte" ||
     falsch "der Dialog sagt nicht, welche Einheit er annimmt"
-  zeile=$(warte "^eintrag	DXF-Import	[^	]*(	[^	]*){4}	Moebel  \(1 Objekte\)$" 3) ||
-    { falsch "der Dialog listet die Ebene Moebel nicht mit ihrer Zahl"; exit 1; }
-  warte "^eintrag	DXF-Import	[^	]*(	[^	]*){4}	Waende  \(1 Objekte\)$" 3 >/dev/null ||
-    falsch "der Dialog listet die Ebene Waende nicht mit ihrer Zahl"
+  zeile=$(warte "^eintrag	DXF-Import	[^	]*(	[^	]*){4}	Moebel  \(2 Objekte\)$" 3) ||
+    { falsch "der Dialog listet die Ebene Moebel nicht einmal mit den Objekten beider Schreibweisen"
+      grep "^eintrag	DXF-Import" "$karte" | cut -f8 | while read -r e; do melde "  Eintrag: $e"; done
+      bild 02-dxf-ebenen-falsch; exit 1; }
+  warte "^eintrag	DXF-Import	[^	]*(	[^	]*){4}	Waende  \(2 Objekte\)$" 3 >/dev/null ||
+    falsch "der Dialog listet die Ebene Waende nicht einmal mit den Objekten beider Schreibweisen"
+  eintraege=$(grep -c "^eintrag	DXF-Import	" "$karte" || true)
+  [[ $eintraege == 2 ]] || falsch "der Dialog listet $eintraege Ebenen statt 2"
   # The furniture's box lies at the left end of its entry.
   klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 10, $5 + $7 / 2 }' <<<"$zeile")
   knopf_text "DXF-Import" "mm"
@@ -191,11 +197,12 @@ if [[ $teil == dxf ]]; then
   [[ -n $rot && $rot -gt $((rot_vorher + 200)) ]] || falsch "der Plan zeigt den Hintergrund nicht in seiner Farbe"
   beende_mit_ok
   linien=$(grep -c '<DXFLinie ' "$position" || true)
-  [[ $linien == 4 ]] || falsch "die Position hält $linien statt 4 Hintergrundlinien (die Möbel abgewählt)"
-  # The walls' corners in m: -500 mm = -0.5 m, 6500 mm = 6.5 m, 4500 mm = 4.5 m.
+  [[ $linien == 5 ]] || falsch "die Position hält $linien statt 5 Hintergrundlinien (die Möbel abgewählt)"
+  # The walls' corners in m: -500 mm = -0.5 m, 6500 mm = 6.5 m, 4500 mm = 4.5 m; the inner wall at 3 m.
   punkte=$(grep -o '<DXFPunkt [^>]*' "$position" | sed -E 's/.*XKoord="([^"]*)".*YKoord="([^"]*)".*/\1 \2/' | tr '\n' ';')
   melde "Hintergrundpunkte: $punkte"
-  [[ $punkte == "-0.5 -0.5;6.5 -0.5;6.5 4.5;-0.5 4.5;" ]] || falsch "die Hintergrundpunkte liegen nicht in m"
+  [[ $punkte == "-0.5 -0.5;6.5 -0.5;6.5 4.5;-0.5 4.5;3 -0.5;3 4.5;" ]] ||
+    falsch "die Hintergrundpunkte sind nicht die Wände beider Schreibweisen in m"
   # Removed: the button asks what to do with the background there, "Nein" removes it.
   starte "$position"
   reiter "$haupt" System

@@ -255,6 +255,53 @@ TEST(Dxf2bg, LayerNamesAreUtf8) {
     EXPECT_EQ(u.saetze.size(), 1u);
 }
 
+// Layer names are one layer whatever the case of their letters: a plan whose layer table names "Wand" in
+// red (colour index 1, pen 0x0000FF) and whose walls lie on "Wand", "WAND" and "wand" (by layer) lists one
+// layer "Wand" of three entities with the box of all three; choosing it by any spelling takes all three
+// in the layer's red. "Möbel" (Windows-1252) and "MÖBEL" are one layer too.
+TEST(Dxf2bg, LayerNamesDifferingInCaseAreOneLayer) {
+    const std::string plan =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+        "0\nLAYER\n2\nWand\n70\n0\n62\n1\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n" +
+        Dxf("0\nLINE\n8\nWand\n10\n0\n20\n0\n11\n4\n21\n0\n"
+            "0\nLINE\n8\nWAND\n62\n256\n10\n4\n20\n0\n11\n4\n21\n3\n"
+            "0\nLINE\n8\nwand\n10\n4\n20\n3\n11\n-1\n21\n3\n"
+            "0\nLINE\n8\nM\xF6"
+            "bel\n62\n3\n10\n1\n20\n1\n11\n2\n21\n1\n"
+            "0\nLINE\n8\nM\u00D6BEL\n62\n3\n10\n1\n20\n2\n11\n2\n21\n2\n");
+    dxf2bg::Umsetzung alle;
+    ASSERT_EQ(Umsetzen(plan, {}, alle), "");
+    ASSERT_EQ(alle.ebenen.size(), 2u);
+    const auto wand = alle.ebenen.find("Wand");
+    ASSERT_NE(wand, alle.ebenen.end());
+    EXPECT_EQ(wand->first, "Wand");  // the layer table's spelling
+    EXPECT_EQ(wand->second.objekte, 3);
+    EXPECT_EQ(std::make_pair(wand->second.xmin, wand->second.xmax), std::make_pair(-1.0, 4.0));
+    EXPECT_EQ(std::make_pair(wand->second.ymin, wand->second.ymax), std::make_pair(0.0, 3.0));
+    const auto moebel = alle.ebenen.find("m\u00F6bel");
+    ASSERT_NE(moebel, alle.ebenen.end());
+    EXPECT_EQ(moebel->first, "M\u00F6bel");
+    EXPECT_EQ(moebel->second.objekte, 2);
+
+    for (const char* name : {"Wand", "WAND", "wAnD"}) {
+        SCOPED_TRACE(name);
+        dxf2bg::Auswahl a;
+        a.ebenen = std::set<std::string>{name};
+        dxf2bg::Umsetzung u;
+        ASSERT_EQ(Umsetzen(plan, a, u), "");
+        ASSERT_EQ(u.saetze.size(), 3u);
+        for (const auto& s : u.saetze) EXPECT_EQ(s.farbe, 0x0000FF);
+    }
+    dxf2bg::Auswahl a;
+    a.ebenen = std::set<std::string>{"m\u00F6bel"};
+    dxf2bg::Umsetzung u;
+    ASSERT_EQ(Umsetzen(plan, a, u), "");
+    EXPECT_EQ(u.saetze.size(), 2u);
+
+    EXPECT_EQ(dxf2bg::EbenenSchluessel("W\u00C4NDE \u0160T\u0130 \u0394 \u0416 \u0178"),
+              "w\u00E4nde \u0161t\u0131 \u03B4 \u0436 \u00FF");
+}
+
 // The program: the list of what a drawing holds, the conversion with its options, and wrong calls.
 TEST(Dxf2bg, ProgramListsLayersAndConvertsTheChoice) {
     os::PrivateTempFolder ordner("kelf-dxf2bg-test");
