@@ -375,18 +375,25 @@ void Screen::SyncModeless() {
         const QRect r = mirror.Scale().ToScreen(d->GetRect());
         window->resize(r.width(), r.height());
         if (owner != nullptr) {
-            // At the place it keeps where that lies on the owner's screen. A dialog never placed (at the
-            // origin) or placed off the screen stands beside the drawing it belongs to, level with its
+            // At the place it keeps where that lies on the owner's screen and covers neither a control of
+            // the owner nor the drawing's status line (a place kept from another screen or another
+            // layout of the window would hide what the input needs). A dialog never placed (at the
+            // origin) or whose place does not fit stands beside the drawing it belongs to, level with its
             // status line and left of it (the read-out is read beside the hint, the drawing stays free
             // to click in); without a drawing at the owner's lower right corner, clear of the tabs and
             // tool bars at the top and of the OK and Cancel row below.
             const ui::Rect at = d->GetWindowRect();
             QPoint p(mirror.Scale().ScreenX(at.left), mirror.Scale().ScreenY(at.top));
             const QRect screen = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
-            if ((at.left == 0 && at.top == 0) || !screen.contains(QRect(p, r.size()))) {
+            const QWidget* drawing = DrawingOf(*d);
+            const QRect kept(p, r.size());
+            const bool fits = !(at.left == 0 && at.top == 0) && screen.contains(kept) &&
+                              (drawing == nullptr || (!CoversControls(*owner, *drawing, kept) &&
+                                                      !CoversStatusLine(*drawing, kept)));
+            if (!fits) {
                 p = owner->mapToGlobal(QPoint(std::max(0, owner->width() - r.width() - 20),
                                               std::max(0, owner->height() - r.height() - 60)));
-                if (const QWidget* graph = DrawingOf(*d); graph != nullptr) {
+                if (const QWidget* graph = drawing; graph != nullptr) {
                     const QPoint corner = graph->mapToGlobal(QPoint(0, graph->height()));
                     p = QPoint(corner.x() - r.width() - 8, corner.y() - r.height());
                     if (!screen.isEmpty()) p.setX(std::max(p.x(), screen.left()));
@@ -396,9 +403,8 @@ void Screen::SyncModeless() {
                     if (CoversControls(*owner, *graph, QRect(p, r.size()))) {
                         const auto* plan = dynamic_cast<const GraphWidget*>(graph);
                         const QRect flaeche = plan != nullptr ? plan->DrawingArea() : graph->rect();
-                        const int status = std::max(plan != nullptr ? plan->StatusLine().height() : 0,
-                                                    2 * graph->fontMetrics().height() + 4);
-                        const int unten = std::min(flaeche.bottom() + 1, graph->height() - status) - 4;
+                        const int unten =
+                            std::min(flaeche.bottom() + 1, graph->height() - StatusLineHeight(*graph)) - 4;
                         const QPoint rechts = graph->mapToGlobal(
                             QPoint(flaeche.right() + 1 - r.width() - 8, unten - r.height()));
                         const QPoint links =
@@ -428,6 +434,19 @@ bool Screen::CoversControls(const QWidget& window, const QWidget& drawing, const
         if (QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(at)) return true;
     }
     return false;
+}
+
+int Screen::StatusLineHeight(const QWidget& drawing) {
+    // Before its first hint the line is not painted yet: the room of two lines it takes then.
+    const auto* plan = dynamic_cast<const GraphWidget*>(&drawing);
+    return std::max(plan != nullptr ? plan->StatusLine().height() : 0,
+                    2 * drawing.fontMetrics().height() + 4);
+}
+
+bool Screen::CoversStatusLine(const QWidget& drawing, const QRect& at) {
+    const int hoehe = StatusLineHeight(drawing);
+    const QRect line(drawing.mapToGlobal(QPoint(0, drawing.height() - hoehe)), QSize(drawing.width(), hoehe));
+    return line.intersects(at);
 }
 
 const QWidget* Screen::DrawingOf(const ui::Dialog& dialog) const {

@@ -101,6 +101,10 @@ private:
     // Whether a window at `at` (screen pixels) would cover a control of `window` other than the drawing
     // and what holds it.
     static bool CoversControls(const QWidget& window, const QWidget& drawing, const QRect& at);
+    // The height of the drawing's status line at its lower edge, and whether a window at `at` (screen
+    // pixels) would cover it.
+    static int StatusLineHeight(const QWidget& drawing);
+    static bool CoversStatusLine(const QWidget& drawing, const QRect& at);
 
     // Shows the modeless dialogs the shown windows own that are visible and not shown yet, and drops the
     // windows of those that were hidden or destroyed.
