@@ -113,6 +113,8 @@ KELF_EXPORT int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, s
                                        "werden?"),
                        "", ui::MsgButtons::YesNo, ui::MsgIcon::Question) == ui::MsgAnswer::Yes;
         });
+        // What OK brings with it is told while the window is still shown, over it.
+        rahmen.SetOkQuestion([dlg] { return dlg->OkBestaetigt(); });
         return rahmen.Exec() == ui_qt::HostFrame::Result::Ok ? 1 : 0;
     } catch (...) {
         return -1;

@@ -79,6 +79,12 @@ public:
     // the one remembered. The host asks before it discards such changes.
     void MerkeEingabe() { m_abdruckNachLaden = EingabeAbdruck(); }
     bool EingabeGeaendert();
+    // Asked by a host that shows the dialog when the user chooses OK, while the dialog is still shown:
+    // the active page is stored and what a change of the design code brings with it is done, its box
+    // shown over the dialog with "Abbrechen" beside OK. False when the user chose "Abbrechen" there (the
+    // dialog stays open, as after leaving the control-values chapter); GetData then has nothing left
+    // to tell.
+    bool OkBestaetigt();
 
     // The annotation of the selected tab; nothing when no tab is selected.
     bool SetAnnotation(const std::string& text);
@@ -146,7 +152,8 @@ private:
     // what became of the combinations and that results calculated before are the old code's. The first
     // time after a position was read the combinations are only compared: the code may have been changed
     // outside (kelf_dlg_normwechsel.cpp).
-    void FolgeDerNorm();
+    // With `abbrechbar` the box offers "Abbrechen" too; false when the user chose it.
+    bool FolgeDerNorm(bool abbrechbar = false);
     // The combinations' part of it (`geoeffnet`: the first comparison); the text to show, empty for
     // nothing to tell, and whether it warns.
     struct NormwechselText {

@@ -5,7 +5,9 @@
 // until the change is committed (the chapter left, or the position written), so that an engineer who
 // clicks through the codes gets one box for the code he keeps, and none when he comes back to the one
 // he started with. Both commit points call FolgeDerNorm, so no way out of the dialog writes a position
-// whose combinations are another code's: `kelf calc` refuses such a position.
+// whose combinations are another code's: `kelf calc` refuses such a position. A host that shows the
+// dialog asks at OK, before the dialog closes, so the box stands over the input it speaks of and the
+// engineer may still go back to it.
 
 #include <sstream>
 #include <string>
@@ -26,9 +28,14 @@ std::string Uebersetze(const char* text) {
 
 }  // namespace
 
-void CKelfDlg::FolgeDerNorm() {
+bool CKelfDlg::OkBestaetigt() {
+    UebernimmAktivesKapitel();
+    return FolgeDerNorm(true);
+}
+
+bool CKelfDlg::FolgeDerNorm(bool abbrechbar) {
     const bool gewechselt = m_model.Norm != m_kombinationsNorm;
-    if (!gewechselt && m_normVerglichen) return;
+    if (!gewechselt && m_normVerglichen) return true;
     // On the first call after reading with the code as read: only compared.
     const bool geoeffnet = !gewechselt;
     const bool ergebnisseDavor = gewechselt && m_model.HatErgebnisse();
@@ -57,9 +64,15 @@ void CKelfDlg::FolgeDerNorm() {
             "Die vorhandenen Ergebnisse sind nach der bisherigen Norm berechnet und gelten nicht mehr; "
             "sie werden bei der nächsten Berechnung ersetzt.");
     }
-    if (!t.text.empty())
-        ui::MessageBox(t.text, "", ui::MsgButtons::Ok,
-                       t.warnung ? ui::MsgIcon::Warning : ui::MsgIcon::Information);
+    if (t.text.empty()) return true;
+    const ui::MsgIcon art = t.warnung ? ui::MsgIcon::Warning : ui::MsgIcon::Information;
+    if (!abbrechbar) {
+        ui::MessageBox(t.text, "", ui::MsgButtons::Ok, art);
+        return true;
+    }
+    t.text += "\n\n";
+    t.text += Uebersetze("\"Abbrechen\" führt zurück zur Eingabe.");
+    return ui::MessageBox(t.text, "", ui::MsgButtons::OkCancel, art) != ui::MsgAnswer::Cancel;
 }
 
 CKelfDlg::NormwechselText CKelfDlg::KombinationenNachNormwechsel(bool geoeffnet) {

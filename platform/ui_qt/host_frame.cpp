@@ -85,7 +85,9 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
-    QObject::connect(ok_, &QPushButton::clicked, this, [this] { Decide(Result::Ok); });
+    QObject::connect(ok_, &QPushButton::clicked, this, [this] {
+        if (result_ == Result::Open && (!okQuestion_ || okQuestion_())) Decide(Result::Ok);
+    });
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] {
         if (result_ == Result::Open && (!cancelQuestion_ || cancelQuestion_())) Decide(Result::Cancel);
     });

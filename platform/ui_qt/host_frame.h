@@ -39,6 +39,10 @@ public:
     // Asked, while the frame is still shown, when the user chooses Cancel or closes the window: false
     // keeps the frame open (changes the user does not want to lose). None: Cancel decides at once.
     void SetCancelQuestion(std::function<bool()> question) { cancelQuestion_ = std::move(question); }
+    // Asked, while the frame is still shown, when the user chooses OK: what the host's windows have to
+    // tell before they are taken back stands over them, and false keeps the frame open. None: OK
+    // decides at once.
+    void SetOkQuestion(std::function<bool()> question) { okQuestion_ = std::move(question); }
     Mirror& View() { return *mirror_; }
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
@@ -75,6 +79,7 @@ private:
     QPushButton* cancel_;
     Result result_ = Result::Open;
     std::function<bool()> cancelQuestion_;
+    std::function<bool()> okQuestion_;
 };
 
 }  // namespace ui_qt

@@ -5,7 +5,9 @@
 #
 #   bildschirm_normwechsel.sh KELF POSITION FOLDER WAY
 #
-# WAY "ok": OK at once, no other chapter visited. WAY "reiter": the loads chapter looked at first, then OK.
+# WAY "ok": OK at once, no other chapter visited: the box comes while the main window is still mapped, as
+# its transient; its "Abbrechen" keeps the window open, and the next OK closes it without a second box.
+# WAY "reiter": the loads chapter looked at first, then OK.
 #
 # Either way the screen says once that the combinations were formed anew and that the results calculated
 # before (by `kelf calc` under EC2) were the old code's, the saved combinations are those of SIA 260, and `kelf calc` calculates the position.
@@ -57,6 +59,7 @@ fi
 knopf_text "$haupt" OK
 gezeigt=0
 offen=0
+abgebrochen=0
 for ((i = 0; i < 150; ++i)); do
   kill -0 "$pid" 2>/dev/null || break
   if zeile=$(grep -m1 -E "^text	kelf	qt_msgbox_label	" "$karte"); then
@@ -69,6 +72,33 @@ for ((i = 0; i < 150; ++i)); do
         [[ $text == *"Ergebnisse"* ]] || falsch "die Meldung sagt nicht, dass die Ergebnisse veraltet sind"
       fi
       bild "03-meldung-$gezeigt"
+      # Over the main window, which is still shown: the box belongs to the input it speaks of.
+      hauptfenster=$(xdotool search --onlyvisible --name "^kelf – " 2>/dev/null | head -1 || true)
+      if [[ -z $hauptfenster ]] || ! xwininfo -id "$hauptfenster" | grep -q "Map State: IsViewable"; then
+        falsch "die Meldung kommt, nachdem das Hauptfenster geschlossen ist"
+      else
+        box=$(xdotool search --onlyvisible --name "^kelf$" 2>/dev/null | head -1 || true)
+        [[ -n $box && $(xprop -id "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$hauptfenster")"* ]] ||
+          falsch "die Meldung gehört nicht zum Hauptfenster"
+      fi
+      if [[ $weg == ok && $abgebrochen == 0 ]]; then
+        # "Abbrechen" there: back to the input, the window stays.
+        abgebrochen=1
+        if zeile=$(grep -m1 -E "^knopf	kelf	[^	]*(	[^	]*){4}	1	[01]	Abbrechen$" "$karte"); then
+          klicke_zeile "$zeile"
+          sleep 1.5
+          if ! kill -0 "$pid" 2>/dev/null || ! grep -q "^fenster	kelf – " "$karte"; then
+            falsch "Abbrechen in der Meldung schließt das Fenster"
+          else
+            bild 04-zurueck
+            knopf_text "$haupt" OK
+          fi
+        else
+          falsch "die Meldung bietet kein Abbrechen"
+        fi
+        offen=2
+        continue
+      fi
     fi
     if ((i % 10 == 0 || offen == 1)) &&
       zeile=$(grep -m1 -E "^knopf	kelf	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte"); then
