@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -123,6 +124,25 @@ public:
         knopf.state = (opt.state & QStyle::State_Enabled) |
                       (opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
         style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &knopf, painter, widget);
+    }
+
+    // A click anywhere in a check or radio cell works it, as Space does: the box alone is a small target
+    // beside the empty rest of the cell, whose click would else only select it.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        const QEvent::Type type = event->type();
+        const bool maus = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                          type == QEvent::MouseButtonDblClick;
+        const Qt::ItemFlags flags = model->flags(index);
+        if (!maus || !index.data(Qt::CheckStateRole).isValid() || !(flags & Qt::ItemIsUserCheckable) ||
+            !(flags & Qt::ItemIsEnabled))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() != Qt::LeftButton || !option.rect.contains(me->position().toPoint())) return false;
+        // The release toggles; a press or a double click on the cell opens no editor.
+        if (type != QEvent::MouseButtonRelease) return true;
+        const bool an = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
 
 protected:

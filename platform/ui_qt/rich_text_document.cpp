@@ -9,10 +9,13 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/richtext/rich_document.h"
 #include "platform/rtfx/rtf_text.h"
@@ -202,16 +205,175 @@ QList<qreal> CellEdges(const std::string& rowDefinition, double zoom, double dpi
 
 }  // namespace
 
+namespace {
+
+// The first paragraph after the table row that begins at paragraph `first` and the edges of its cells,
+// when the screen can lay the row out as a table: cells of the text's own table level (none holding a
+// nested table), as many as the row's definition has edges, closed by an empty row mark. Nothing for any
+// other row, which is shown as one line of cells at tab stops.
+std::optional<std::size_t> RowAt(const richtext::RichDocument& doc, std::size_t first, double zoom,
+                                 double dpi, QList<qreal>& edges) {
+    const std::vector<richtext::Paragraph>& ps = doc.paragraphs;
+    if (first >= ps.size() || ps[first].rowDefinition.empty()) return std::nullopt;
+    edges = CellEdges(ps[first].rowDefinition, zoom, dpi);
+    if (edges.isEmpty() || !std::is_sorted(edges.begin(), edges.end()) || edges.front() <= 0)
+        return std::nullopt;
+    qsizetype cells = 0;
+    for (std::size_t i = first; i < ps.size(); ++i) {
+        const richtext::Paragraph& p = ps[i];
+        if (i > first && !p.rowDefinition.empty()) return std::nullopt;
+        if (p.format.nestLevel > 1) return std::nullopt;
+        switch (p.end) {
+            case richtext::ParaEnd::Cell:
+                ++cells;
+                break;
+            case richtext::ParaEnd::Paragraph:
+                break;
+            case richtext::ParaEnd::Row:
+                if (cells != edges.size() || !p.runs.empty()) return std::nullopt;
+                return i + 1;
+            default:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Twips of a control word's number in a row's definition ("\\trgaph28"), or `fallback`.
+int RowValue(const std::string& rowDefinition, const char* word, int fallback) {
+    const std::string w = std::string("\\") + word;
+    const std::size_t at = rowDefinition.find(w);
+    if (at == std::string::npos) return fallback;
+    std::size_t i = at + w.size();
+    const bool minus = i < rowDefinition.size() && rowDefinition[i] == '-';
+    if (minus) ++i;
+    int v = 0;
+    bool any = false;
+    while (i < rowDefinition.size() && rowDefinition[i] >= '0' && rowDefinition[i] <= '9' && v < 1000000) {
+        v = v * 10 + (rowDefinition[i++] - '0');
+        any = true;
+    }
+    return any ? (minus ? -v : v) : fallback;
+}
+
+// The end mark of a row's last cell, where the table has no character of its own for it; no text of the
+// model (code-page-1252 bytes, Symbol letters) is ever this character.
+constexpr char16_t kLastCellEnd = 0x200B;
+
+}  // namespace
+
+bool IsLastCellEnd(QChar c) {
+    return c.unicode() == kLastCellEnd;
+}
+
+int LeadingPositions(const QTextDocument& doc) {
+    return doc.property(kLeadProperty).toInt();
+}
+
 void FillTextDocument(QTextDocument& out, const richtext::RichDocument& doc, double zoom, double dpi) {
     out.clear();
     out.setUndoRedoEnabled(false);
+    out.setProperty(kLeadProperty, 0);
     QTextCursor cursor(&out);
     QTextList* list = nullptr;
     int listNumbering = 0;
     bool blockStarts = true;  // the next paragraph begins a block of its own
+    // The cursor stands in an empty block that the next paragraph takes (the document's first, or the one
+    // after a table, whose end-of-table character is the row's end mark).
     bool first = true;
     int objects = 0;
-    for (const richtext::Paragraph& p : doc.paragraphs) {
+    const auto runs = [&](const richtext::Paragraph& p, QTextCursor& at) {
+        for (const richtext::Run& r : p.runs) {
+            const QTextCharFormat cf = CharFormatOf(doc, r.format, zoom);
+            if (r.IsObject()) {
+                const QString name = QStringLiteral("objekt%1").arg(objects++);
+                const QImage image = ObjectImage(r.group, zoom, dpi);
+                out.addResource(QTextDocument::ImageResource, QUrl(name), image);
+                QTextImageFormat f;
+                f.merge(cf);
+                f.setName(name);
+                f.setWidth(image.width());
+                f.setHeight(image.height());
+                at.insertImage(f);
+            } else {
+                at.insertText(RunText(r.text, IsSymbolFont(doc, r.format.font)), cf);
+            }
+        }
+    };
+    const std::vector<richtext::Paragraph>& ps = doc.paragraphs;
+    for (std::size_t i = 0; i < ps.size();) {
+        // Rows of one definition after one another are one table, each cell as wide as its column, its
+        // text broken onto further lines within it. The table's first character stands for the end mark
+        // of the paragraph before it, the start of each further cell for the end mark before that cell
+        // (a cell's, or a row's at a row's first cell), the table's end for its last row's end mark; the
+        // end of a row's last cell is a character of no width. Where another table follows at once, its
+        // first character is the last row's end mark, and this table's end its last cell's.
+        QList<qreal> edges;
+        if (blockStarts) {
+            std::vector<std::pair<std::size_t, std::size_t>> rows;
+            for (std::size_t at = i;;) {
+                QList<qreal> e;
+                const std::optional<std::size_t> next = RowAt(doc, at, zoom, dpi, e);
+                if (!next || (!rows.empty() && e != edges)) break;
+                edges = e;
+                rows.emplace_back(at, *next);
+                at = *next;
+            }
+            if (!rows.empty()) {
+                QList<qreal> e;
+                // A table right after this one begins with a character of its own (the last row's end mark).
+                const bool tableFollows = RowAt(doc, rows.back().second, zoom, dpi, e).has_value();
+                if (i == 0) out.setProperty(kLeadProperty, 1);
+                const std::string& definition = ps[i].rowDefinition;
+                QTextTableFormat tf;
+                tf.setBorder(1);
+                tf.setBorderStyle(QTextFrameFormat::BorderStyle_Dotted);
+                tf.setBorderBrush(QColor(170, 170, 170));
+                tf.setBorderCollapse(true);
+                tf.setCellSpacing(0);
+                tf.setMargin(0);
+                tf.setCellPadding(
+                    std::max(1.0, TwipsToPixels(RowValue(definition, "trgaph", 28), dpi) * zoom));
+                tf.setLeftMargin(std::max(0.0, TwipsToPixels(RowValue(definition, "trleft", 0), dpi) * zoom));
+                tf.setAlignment(Qt::AlignLeft);
+                QList<QTextLength> widths;
+                qreal left = 0.0;
+                for (const qreal x : edges) {
+                    widths.push_back(QTextLength(QTextLength::FixedLength, x - left));
+                    left = x;
+                }
+                tf.setColumnWidthConstraints(widths);
+                QTextTable* table =
+                    cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(edges.size()), tf);
+                for (std::size_t r = 0; r < rows.size(); ++r) {
+                    std::size_t p = rows[r].first;
+                    for (int c = 0; c < edges.size(); ++c) {
+                        QTextCursor cell = table->cellAt(static_cast<int>(r), c).firstCursorPosition();
+                        cell.setBlockFormat(BlockFormatOf(ps[p].format, zoom, dpi));
+                        cell.setBlockCharFormat(CharFormatOf(doc, ps[p].endFormat, zoom));
+                        for (;; ++p) {
+                            runs(ps[p], cell);
+                            if (ps[p].end == richtext::ParaEnd::Cell) break;
+                            cell.insertBlock(BlockFormatOf(ps[p + 1].format, zoom, dpi),
+                                             CharFormatOf(doc, ps[p + 1].endFormat, zoom));
+                        }
+                        const bool last = c + 1 == edges.size();
+                        if (last && (r + 1 < rows.size() || !tableFollows))
+                            cell.insertText(QString(QChar(kLastCellEnd)),
+                                            CharFormatOf(doc, ps[p].endFormat, zoom));
+                        ++p;
+                    }
+                }
+                cursor = table->lastCursorPosition();
+                cursor.movePosition(QTextCursor::NextCharacter);
+                i = rows.back().second;
+                list = nullptr;
+                first = true;
+                blockStarts = true;
+                continue;
+            }
+        }
+        const richtext::Paragraph& p = ps[i];
         if (blockStarts) {
             QTextBlockFormat bf = BlockFormatOf(p.format, zoom, dpi);
             if (const QList<qreal> zellen = CellEdges(p.rowDefinition, zoom, dpi); !zellen.isEmpty()) {
@@ -241,25 +403,11 @@ void FillTextDocument(QTextDocument& out, const richtext::RichDocument& doc, dou
                 listNumbering = p.format.numbering;
             }
         }
-        for (const richtext::Run& r : p.runs) {
-            const QTextCharFormat cf = CharFormatOf(doc, r.format, zoom);
-            if (r.IsObject()) {
-                const QString name = QStringLiteral("objekt%1").arg(objects++);
-                const QImage image = ObjectImage(r.group, zoom, dpi);
-                out.addResource(QTextDocument::ImageResource, QUrl(name), image);
-                QTextImageFormat f;
-                f.merge(cf);
-                f.setName(name);
-                f.setWidth(image.width());
-                f.setHeight(image.height());
-                cursor.insertImage(f);
-            } else {
-                cursor.insertText(RunText(r.text, IsSymbolFont(doc, r.format.font)), cf);
-            }
-        }
+        runs(p, cursor);
         // A cell's end is a tab in its row's line; any other end mark ends the block.
         blockStarts = p.end != richtext::ParaEnd::Cell && p.end != richtext::ParaEnd::NestCell;
         if (!blockStarts) cursor.insertText(QStringLiteral("\t"), CharFormatOf(doc, p.endFormat, zoom));
+        ++i;
     }
 }
 

@@ -117,9 +117,10 @@ void RichTextEdit::SyncFrom(ui::Window& window) {
     }
     long anchor = 0, caret = 0;
     if (s.selection) s.selection(window, anchor, caret);
-    const long last = std::max(0, document()->characterCount() - 1);
-    anchor = std::clamp(anchor, 0L, last);
-    caret = std::clamp(caret, 0L, last);
+    const long lead = LeadingPositions(*document());
+    const long last = std::max(lead, static_cast<long>(document()->characterCount()) - 1);
+    anchor = std::clamp(anchor + lead, lead, last);
+    caret = std::clamp(caret + lead, lead, last);
     QTextCursor c = textCursor();
     if (c.anchor() != anchor || c.position() != caret) {
         c.setPosition(static_cast<int>(anchor));
@@ -132,11 +133,21 @@ void RichTextEdit::SyncFrom(ui::Window& window) {
 void RichTextEdit::SelectionMoved() {
     const HostServices::RichEditing& s = mirror_.Services().richEdit;
     if (!s.select || !s.selection || !ui::IsWindow(window_)) return;
-    const QTextCursor c = textCursor();
+    QTextCursor c = textCursor();
     long anchor = 0, caret = 0;
     s.selection(*window_, anchor, caret);
-    if (anchor == c.anchor() && caret == c.position()) return;
-    const long a = c.anchor(), p = c.position();
+    const long lead = LeadingPositions(*document());
+    if (anchor + lead == c.anchor() && caret + lead == c.position()) return;
+    // A caret put behind the end of a table row's last cell would stand at the row's end mark, no place to
+    // type: it goes back to the cell's end (a click right of a row's last text means the cell). Moving
+    // right from there, it goes on past the row's mark into the next row or behind the table.
+    if (const int at = c.position();
+        !c.hasSelection() && at > 0 && IsLastCellEnd(document()->characterAt(at - 1))) {
+        c.setPosition(caret + lead == at - 1 ? at + 1 : at - 1);
+        setTextCursor(c);
+        return;
+    }
+    const long a = std::max(0L, c.anchor() - lead), p = std::max(0L, c.position() - lead);
     mirror_.Input(window_, [&s, a, p](ui::Window& x) { s.select(x, a, p); });
 }
 

@@ -1,15 +1,19 @@
 #include "platform/ui_qt/screen_map.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QWidget>
@@ -19,6 +23,7 @@
 #include <sstream>
 
 #include "platform/ui_qt/graph_widget.h"
+#include "platform/ui_qt/rich_text_document.h"
 #include "platform/ui_qt/tab_rows.h"
 #include "platform/vistra/scene2d.h"
 
@@ -121,6 +126,39 @@ void Zellen(std::ostream& out, const std::string& titel, const QTableWidget& t) 
         }
 }
 
+// The cells of the tables in a rich text as far as they are shown, each where its text stands (rows
+// counted over all tables of the text, from 0).
+void TextZellen(std::ostream& out, const std::string& titel, const QTextEdit& t) {
+    const QRect sicht = t.viewport()->rect();
+    const QPoint versatz(-t.horizontalScrollBar()->value(), -t.verticalScrollBar()->value());
+    QAbstractTextDocumentLayout* layout = t.document()->documentLayout();
+    int zeilen = 0;
+    for (QTextFrame* rahmen : t.document()->rootFrame()->childFrames()) {
+        const auto* tabelle = qobject_cast<QTextTable*>(rahmen);
+        if (tabelle == nullptr) continue;
+        for (int r = 0; r < tabelle->rows(); ++r)
+            for (int c = 0; c < tabelle->columns(); ++c) {
+                const QTextTableCell zelle = tabelle->cellAt(r, c);
+                QRectF feld;
+                QString text;
+                for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
+                    const QTextBlock b = it.currentBlock();
+                    if (!b.isValid()) continue;
+                    feld = feld.united(layout->blockBoundingRect(b));
+                    text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + b.text();
+                }
+                text.removeIf(IsLastCellEnd);
+                const QRect r0 = feld.toAlignedRect().translated(versatz).intersected(sicht);
+                if (r0.isEmpty()) continue;
+                const QPoint p = t.viewport()->mapToGlobal(r0.topLeft());
+                out << "textzelle\t" << titel << '\t' << Name(t) << '\t' << p.x() << '\t' << p.y() << '\t'
+                    << r0.width() << '\t' << r0.height() << '\t' << zeilen + r << ',' << c << '\t'
+                    << Einzeilig(text) << '\n';
+            }
+        zeilen += tabelle->rows();
+    }
+}
+
 // A text the window shows (a label, a message, a read-only page), on one line; a long one (a document
 // in an editor) only as far as a test reads a message.
 void Text(std::ostream& out, const std::string& titel, const QWidget& w, const QString& text) {
@@ -167,6 +205,7 @@ void Fenster(std::ostream& out, QWidget& fenster) {
             out << '\t' << Tinte(bild) << '\n';
         } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
             Text(out, titel, *t, t->toPlainText());
+            TextZellen(out, titel, *t);
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             Text(out, titel, *p, p->toPlainText());
         } else if (auto* tabelle = qobject_cast<QTableWidget*>(w)) {

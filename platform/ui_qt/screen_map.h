@@ -20,6 +20,9 @@
 //                                                 not shown)
 //   zelle    TITLE  NAME  x y w h  ROW,COL TEXT   a cell of a visible table as far as it is shown (row and
 //                                                 column of the table from 0, its header rows counted)
+//   textzelle TITLE NAME  x y w h  ROW,COL TEXT   a cell of a table in a visible rich text as far as it is
+//                                                 shown, where its text stands (rows counted over the
+//                                                 text's tables, from 0)
 //   text     TITLE  NAME  x y w h  TEXT           a visible label or text field of several lines with its
 //                                                 text (a message box's text among them), and the status
 //                                                 line of a 2D graph

@@ -10,11 +10,15 @@
 # and a click on it frees it; "Ersetzen" with "Alle ersetzen" replaces every "a" without a message.
 # PART "neurechnen": F5 writes a result longer than the one typed; what is typed next follows the result
 # instead of landing inside it.
-# PART "formeln": the formula overview marks "a" for export with its description and unit; the saved
+# PART "formeln": the formula overview marks "a" for export (a click into the cell beside its box) with its
+# description and unit; the saved
 # value is the variable's own (2.5), not its result rounded as the line prints it ("= 2").
 # PART "datenbank": Alt+M inside a formula line: concrete C25/30 of EC2, the value columns seen without
-# scrolling sideways, fck and Ecm ticked, OK: the table starts on a line of its own (the formula line keeps
-# its result), and a formula over fck calculates; then profile HEA 100 with h (a value in mm, one decimal).
+# scrolling sideways, fck and Ecm ticked by a click into their cells, epsilon_c2 by Space, OK: the table
+# starts on a line of its own (the formula line keeps its result), and a formula over fck calculates; then
+# profile HEA 100 with h (a value in mm, one decimal). On screen the long name of epsilon_c2 breaks within
+# its column, the row's cells stand in the columns of the others, and what is typed after a click in a
+# column lands in that cell.
 set -euo pipefail
 kelf=$1
 ordner=$2
@@ -149,8 +153,8 @@ fi
 
 # A cell of the formula overview or the database import by its row and column.
 zelle() { warte "^zelle	$1	[^	]*(	[^	]*){4}	$2	" 3; }
-# A click on the box of a check-box cell (drawn at the cell's left).
-haken_zelle() { klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 10, $5 + $7 / 2 }' <<<"$(zelle "$1" "$2")"); }
+# A click into a check-box cell beside its box (drawn at the cell's left): the whole cell is the target.
+haken_zelle() { klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + $6 - 6, $5 + $7 / 2 }' <<<"$(zelle "$1" "$2")"); }
 
 if [[ $teil == formeln ]]; then
   tippe_formeln "a = 2.5 [m] = 0" "b = a*2 [m] = 0"
@@ -203,6 +207,9 @@ if [[ $teil == datenbank ]]; then
   z=$(zelle "Datenbank Import" "7,2") && [[ $(cut -f9 <<<"$z") == Ecm ]] || falsch "Zeile 7 ist nicht Ecm: $z"
   haken_zelle "Datenbank Import" "1,0"
   haken_zelle "Datenbank Import" "7,0"
+  # Space on the focused cell ticks too: four rows down, epsilon_c2 of the longest name.
+  xdotool key Down Down Down Down space
+  sleep 0.3
   bild 02-angehakt
   knopf_text "Datenbank Import" OK
   sleep 0.5
@@ -222,6 +229,40 @@ if [[ $teil == datenbank ]]; then
   xdotool key F5
   sleep 1
   bild 04-eingefuegt
+  # The table on screen: a name longer than its 8 cm column (4535 twips) breaks onto a further line in it,
+  # and the row's other cells stay in their columns, those of the short name's row.
+  zellen=$(grep -E "^textzelle	$haupt	" "$karte" || true)
+  zeile_mit() { awk -F'\t' -v v="$1" '{ split($8, rc, ","); if (rc[2] == 1 && $9 == v) { print rc[1]; exit } }' <<<"$zellen"; }
+  feld() { awk -F'\t' -v rc="$1,$2" '$8 == rc { print $4, $5, $6, $7; exit }' <<<"$zellen"; }
+  lang=$(zeile_mit epsilon_c2)
+  kurz=$(zeile_mit fck)
+  if [[ -z $lang || -z $kurz ]]; then
+    falsch "die eingefügte Tabelle zeigt ihre Zellen nicht in Spalten (keine Zeilen epsilon_c2 und fck): $zellen"
+  else
+    for spalte in 0 1 2 3 4; do
+      read -r xl _ wl _ <<<"$(feld "$lang" $spalte)"
+      read -r xk _ wk _ <<<"$(feld "$kurz" $spalte)"
+      [[ -n $xl && $xl == "$xk" && $wl == "$wk" ]] ||
+        falsch "Spalte $spalte steht in der Zeile von epsilon_c2 nicht wie in der von fck: x $xl/$xk, Breite $wl/$wk"
+    done
+    read -r x0 y0 w0 h0 <<<"$(feld "$lang" 0)"
+    read -r _ _ w1 _ <<<"$(feld "$lang" 1)"
+    read -r _ _ _ hk <<<"$(feld "$kurz" 0)"
+    # 4535 : 1701 twips = 2.67, the cells' inner margins aside.
+    awk -v a="$w0" -v b="$w1" 'BEGIN { exit !(b > 0 && a / b > 2.4 && a / b < 3.0) }' ||
+      falsch "die Spalten des Namens und der Variablen stehen nicht 4535 : 1701 (Breiten $w0 und $w1)"
+    ((h0 >= 2 * hk - 4)) || falsch "der lange Name steht nicht auf zwei Zeilen in seiner Spalte (Höhe $h0, eine Zeile $hk)"
+    # A click in the variable's column right of its text lands behind the variable; one right of the unit
+    # behind the unit.
+    read -r x1 y1 w1 h1 <<<"$(feld "$lang" 1)"
+    klicke $((x1 + w1 - 4)) $((y1 + h1 / 2))
+    xdotool type Q
+    read -r x4 y4 w4 h4 <<<"$(feld "$lang" 4)"
+    klicke $((x4 + w4 - 2)) $((y4 + h4 / 2))
+    xdotool type W
+    sleep 0.3
+    bild 05-getippt
+  fi
   beende_mit_ok
   text=$(absaetze)
   melde "gespeichert:"$'\n'"$text"
@@ -229,6 +270,8 @@ if [[ $teil == datenbank ]]; then
   grep -q "^Beton - Normalbeton - EC2|" <<<"$text" || falsch "die Tabelle beginnt nicht auf einer eigenen Zeile"
   grep -q "^charakteristische Zylinderdruckfestigkeit|fck|=|25|\[N/mm²\]|" <<<"$text" ||
     falsch "die Zeile fck = 25 [N/mm²] fehlt"
+  grep -q "^Dehnung bei Erreichen der Festigkeit (Parabel-Rechteck)|epsilon_c2Q|=|-2|\[‰\]W|" <<<"$text" ||
+    falsch "die Zeile epsilon_c2 (mit der Leertaste angehakt) fehlt, oder Q und W stehen nicht hinter Variable und Einheit"
   grep -q "^Elastizitätsmodul (Sekantenmodul)|Ecm|=|31000|\[N/mm²\]|" <<<"$text" ||
     falsch "die Zeile Ecm = 31000 [N/mm²] fehlt"
   # EC2 C25/30: fck = 25 N/mm² (EN 1992-1-1, Table 3.1), so 2 fck = 50.

@@ -19,8 +19,11 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -525,23 +528,82 @@ TEST_F(RechendokumentAmBildschirm, AnEmptyTableShowsItsGrid) {
     tabelle->click();
     screen_->SyncAll();
     QApplication::processEvents();
-    QList<qreal> kanten;
-    QTextBlock zeile;
-    for (QTextBlock b = text->document()->begin(); b.isValid() && kanten.isEmpty(); b = b.next())
-        if (const QVariant v = b.blockFormat().property(ui_qt::kRichTextRowCells); v.isValid()) {
-            kanten = v.value<QList<qreal>>();
-            zeile = b;
-        }
-    ASSERT_GE(kanten.size(), 2) << "no table row shown";
+    QTextTable* gezeigt = nullptr;
+    for (QTextFrame* f : text->document()->rootFrame()->childFrames())
+        if ((gezeigt = qobject_cast<QTextTable*>(f)) != nullptr) break;
+    ASSERT_NE(gezeigt, nullptr) << "no table shown";
+    ASSERT_GE(gezeigt->columns(), 2);
+    // Between the first cell's text area and the second's lies the line at the first cell's edge.
+    QAbstractTextDocumentLayout* layout = text->document()->documentLayout();
+    const QRectF links = layout->blockBoundingRect(gezeigt->cellAt(0, 0).firstCursorPosition().block());
+    const QRectF rechts = layout->blockBoundingRect(gezeigt->cellAt(0, 1).firstCursorPosition().block());
+    ASSERT_GT(rechts.left(), links.right()) << "the second cell does not stand right of the first";
     const QImage bild = text->viewport()->grab().toImage();
-    const QRectF rahmen = text->document()->documentLayout()->blockBoundingRect(zeile);
-    const int x =
-        static_cast<int>(zeile.layout()->position().x() + zeile.blockFormat().leftMargin() + kanten[0]);
     int dunkel = 0;
-    for (int y = static_cast<int>(rahmen.top()) + 1; y < static_cast<int>(rahmen.bottom()) - 1; ++y)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (qGray(bild.pixel(x + dx, y)) < 220) ++dunkel;
-    EXPECT_GT(dunkel, 0) << "no line at the first cell's edge x=" << x;
+    for (int y = static_cast<int>(links.top()) + 1; y < static_cast<int>(links.bottom()) - 1; ++y)
+        for (int x = static_cast<int>(links.right()); x <= static_cast<int>(rechts.left()); ++x)
+            if (qGray(bild.pixel(x, y)) < 220) ++dunkel;
+    EXPECT_GT(dunkel, 0) << "no line at the first cell's edge between x=" << links.right() << " and "
+                         << rechts.left();
+}
+
+// The text on screen has a character at each of the model's positions, so that a click or a cursor key
+// puts the model's caret where the screen shows it: in front of and after tables, in cells of one and of
+// two paragraphs, where two tables of different columns meet and where the text begins with a table. A
+// row's cells stand in its columns however long a cell's text.
+TEST(RechendokumentTabelle, ScreenPositionsAreTheModels) {
+    qttest::App();
+    const std::string zeile = "\\trowd\\trgaph28\\cellx4535\\cellx6236\\cellx6633\\pard\\intbl ";
+    const std::string andere = "\\trowd\\trgaph28\\cellx2000\\cellx4000\\pard\\intbl ";
+    const std::string lang = "Dehnung bei Erreichen der Festigkeit (Parabel-Rechteck) und noch weiter";
+    const std::string kopf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+    const std::vector<std::string> faelle = {
+        kopf + "vor\\par " + zeile + lang + "\\cell eps\\cell =\\cell\\row " + zeile +
+            "a\\par b\\cell fck\\cell\\cell\\row " + andere + "x\\cell y\\cell\\row nach\\par}",
+        kopf + zeile + "erste\\cell c\\cell d\\cell\\row Text\\par}",
+    };
+    for (const std::string& rtf : faelle) {
+        SCOPED_TRACE(rtf);
+        richtext::RichDocument modell;
+        ASSERT_TRUE(richtext::ReadRtf(rtf, modell).ok);
+        QTextDocument schirm;
+        ui_qt::FillTextDocument(schirm, modell, 1.0, 96.0);
+        const int vorn = ui_qt::LeadingPositions(schirm);
+        const std::string klar = modell.PlainText();
+        ASSERT_EQ(schirm.characterCount(), static_cast<int>(klar.size()) + vorn);
+        for (std::size_t i = 0; i < klar.size(); ++i) {
+            const QChar q = schirm.characterAt(static_cast<int>(i) + vorn);
+            if (klar[i] == '\r' || klar[i] == '\a')
+                EXPECT_FALSE(q.isLetterOrNumber())
+                    << "at " << i << ": an end mark shows as '" << q.toLatin1() << "'";
+            else
+                EXPECT_EQ(q, QChar(static_cast<char16_t>(static_cast<unsigned char>(klar[i])))) << "at " << i;
+        }
+    }
+    // The long name breaks within its column; the cells beside it keep their columns.
+    richtext::RichDocument modell;
+    ASSERT_TRUE(richtext::ReadRtf(faelle[0], modell).ok);
+    QTextDocument schirm;
+    ui_qt::FillTextDocument(schirm, modell, 1.0, 96.0);
+    schirm.setTextWidth(800);
+    QTextTable* tabelle = nullptr;
+    for (QTextFrame* f : schirm.rootFrame()->childFrames())
+        if ((tabelle = qobject_cast<QTextTable*>(f)) != nullptr) break;
+    ASSERT_NE(tabelle, nullptr);
+    ASSERT_EQ(tabelle->rows(), 2);
+    QAbstractTextDocumentLayout* layout = schirm.documentLayout();
+    const auto feld = [&](int r, int c) {
+        return layout->blockBoundingRect(tabelle->cellAt(r, c).firstCursorPosition().block());
+    };
+    // 4535 twips at 96 dpi: 302 px, less the cell's inner margins.
+    EXPECT_NEAR(feld(0, 0).width(), 4535 / 1440.0 * 96.0, 12.0);
+    EXPECT_GE(feld(0, 0).height(), 1.8 * feld(0, 1).height()) << "the long name is not on two lines";
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(feld(0, c).left(), feld(1, c).left(), 0.5) << "column " << c;
+        if (c > 0) {
+            EXPECT_GE(feld(0, c).left(), feld(0, c - 1).right()) << "column " << c;
+        }
+    }
 }
 
 }  // namespace
