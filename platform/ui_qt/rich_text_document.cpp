@@ -334,12 +334,13 @@ void FillTextDocument(QTextDocument& out, const richtext::RichDocument& doc, dou
                 tf.setMargin(0);
                 tf.setCellPadding(
                     std::max(1.0, TwipsToPixels(RowValue(definition, "trgaph", 28), dpi) * zoom));
-                tf.setLeftMargin(std::max(0.0, TwipsToPixels(RowValue(definition, "trleft", 0), dpi) * zoom));
+                // The cells' edges count from the text's margin, as the row's own left edge does.
+                qreal left = std::max(0.0, TwipsToPixels(RowValue(definition, "trleft", 0), dpi) * zoom);
+                tf.setLeftMargin(left);
                 tf.setAlignment(Qt::AlignLeft);
                 QList<QTextLength> widths;
-                qreal left = 0.0;
                 for (const qreal x : edges) {
-                    widths.push_back(QTextLength(QTextLength::FixedLength, x - left));
+                    widths.push_back(QTextLength(QTextLength::FixedLength, std::max<qreal>(1.0, x - left)));
                     left = x;
                 }
                 tf.setColumnWidthConstraints(widths);
