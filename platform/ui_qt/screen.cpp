@@ -161,6 +161,15 @@ private:
     bool follow_ = false;
 };
 
+// `p` moved as little as needed for a window of `size` there to lie on `screen` (the top left corner
+// when it is larger; unchanged for an unknown screen).
+QPoint AufSchirm(QPoint p, QSize size, const QRect& screen) {
+    if (screen.isEmpty()) return p;
+    return QPoint(
+        std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())),
+        std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+}
+
 // The visible modeless dialogs owned within the window tree below `w`.
 void ModelessBelow(ui::Window& w, std::vector<ui::Dialog*>& found) {
     for (ui::Window* c : w.Children()) {
@@ -385,6 +394,11 @@ void Screen::SyncModeless() {
             const ui::Rect at = d->GetWindowRect();
             QPoint p(mirror.Scale().ScreenX(at.left), mirror.Scale().ScreenY(at.top));
             const QRect screen = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
+            // Where a default place is moved to lie on the screen; an owner larger than its screen (a
+            // virtual screen smaller than the window) lends the window its own room.
+            const QRect raum = screen.isEmpty()
+                                   ? screen
+                                   : screen.united(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()));
             const QWidget* drawing = DrawingOf(*d);
             const QRect kept(p, r.size());
             const bool fits = !(at.left == 0 && at.top == 0) && screen.contains(kept) &&
@@ -405,10 +419,18 @@ void Screen::SyncModeless() {
                         const QRect flaeche = plan != nullptr ? plan->DrawingArea() : graph->rect();
                         const int unten =
                             std::min(flaeche.bottom() + 1, graph->height() - StatusLineHeight(*graph)) - 4;
-                        const QPoint rechts = graph->mapToGlobal(
-                            QPoint(flaeche.right() + 1 - r.width() - 8, unten - r.height()));
+                        // (a window wider than the drawing, at a large font, kept on the screen)
+                        const QPoint rechts =
+                            AufSchirm(graph->mapToGlobal(
+                                          QPoint(flaeche.right() + 1 - r.width() - 8, unten - r.height())),
+                                      r.size(), raum);
                         const QPoint links =
-                            graph->mapToGlobal(QPoint(flaeche.left() + 8, unten - r.height()));
+                            AufSchirm(graph->mapToGlobal(QPoint(flaeche.left() + 8, unten - r.height())),
+                                      r.size(), raum);
+                        // Where both cover something too (a window wider than the drawing), the drawing's
+                        // lower left corner: it then reaches a little over the dialog's right edge rather
+                        // than over a chapter's lower row.
+                        p = links;
                         for (const QPoint q : {links, rechts})
                             if (!CoversControls(*owner, *graph, QRect(q, r.size()))) {
                                 p = q;
@@ -416,6 +438,7 @@ void Screen::SyncModeless() {
                             }
                     }
                 }
+                p = AufSchirm(p, r.size(), raum);
             }
             window->move(p);
         }

@@ -3,14 +3,18 @@
 # worked on `kelf edit` with the X server's own mouse (xdotool on Xvfb, 1280 × 800): the point tool
 # clicked on a new position, the window "Koordinateneingabe" looked for in the map.
 #
-#   bildschirm_koordinatenfenster.sh KELF FOLDER
+#   bildschirm_koordinatenfenster.sh KELF FOLDER [frei|-]
 #
-# A kept place that lies off the screen (from a larger one), reaches past its edge, covers the system
-# chapter's lower controls, the OK and Cancel row or the drawing's status line is not taken: the window
-# stands where it stands without a kept place. A place on the drawing that hides none of these is taken.
+# The place without a kept one lies on the screen and hides neither the chapter's lower row nor OK and
+# Cancel (also at a desktop's larger font, KELF_SCREEN_FONT=11, where the window is wider than the
+# drawing). A kept place that lies off the screen (from a larger one), reaches past its edge, covers the
+# system chapter's lower controls, the OK and Cancel row or the drawing's status line is not taken: the
+# window stands where it stands without a kept place. With "frei" (the default) a place on the drawing
+# that hides none of these is taken (at the larger font no such place is left).
 set -euo pipefail
 kelf=$1
 ordner=$2
+frei=${3:-frei}
 if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
   rm -rf "$ordner"
   mkdir -p "$ordner"
@@ -47,8 +51,18 @@ XML
 
 fenster_bei - - || exit 1
 standard=$lage
+# Whether the rectangle "x y w h" is the default place (its size rounded from the dialog's units may differ
+# by a pixel, and so may a place that keeps it on the screen).
+am_standardplatz() {
+  local x y w h
+  read -r x y w h <<<"$1"
+  ((x >= sx - 1 && x <= sx + 1 && y >= sy - 1 && y <= sy + 1 && w >= sw - 1 && w <= sw + 1 && h >= sh - 1 &&
+    h <= sh + 1))
+}
 melde "ohne gespeicherten Platz: $standard"
 read -r sx sy sw sh <<<"$standard"
+((sx >= 0 && sy >= 0 && sx + sw <= 1280 && sy + sh <= 800)) ||
+  falsch "die Koordinateneingabe ragt ohne gespeicherten Platz über den Bildschirm hinaus"
 # The default place itself hides nothing of the window (the lower row of the chapter, OK and Cancel).
 for ding in "Erste Schritte.pdf öffnen" "DWG/DFX Import" OK Abbrechen; do
   zeile=$(grep -m1 -E "^knopf	kelf – [^	]*	[^	]*(	[^	]*){4}	1	[01]	$ding$" "$ordner/karte-ohne-ohne.txt") ||
@@ -64,7 +78,7 @@ while read -r x y warum <&3; do
   [[ -z $x ]] && continue
   fenster_bei "$x" "$y" || continue
   melde "gespeichert $x $y ($warum): $lage"
-  [[ $lage == "$standard" ]] || falsch "der gespeicherte Platz $x $y ($warum) wurde genommen: $lage statt $standard"
+  am_standardplatz "$lage" || falsch "der gespeicherte Platz $x $y ($warum) wurde genommen: $lage statt $standard"
 done 3<<'FAELLE'
 1500 900 außerhalb des Bildschirms
 1100 700 über den Rand hinaus
@@ -73,10 +87,11 @@ done 3<<'FAELLE'
 790 560 über der Statuszeile der Zeichnung
 FAELLE
 
+[[ $frei == frei ]] || exit $fehler
 # A place on the drawing that hides nothing is kept (in screen pixels up to a quarter further out).
 fenster_bei 790 140 || exit 1
 melde "gespeichert 790 140 (frei): $lage"
 read -r x y w h <<<"$lage"
-((x >= 790 && x <= 990 && y >= 140 && y <= 175 && w == sw && h >= sh - 1 && h <= sh + 1)) ||
+((x >= 790 && x <= 990 && y >= 140 && y <= 175 && w >= sw - 1 && w <= sw + 1 && h >= sh - 1 && h <= sh + 1)) ||
   falsch "der freie Platz 790 140 wurde nicht genommen: $lage"
 exit $fehler
