@@ -1,11 +1,14 @@
 // Supports in 3D: a support symbol per point spelling its three conditions,
 // a wedge under each supported line, labels below the slab. Symbol size s =
-// 0.05 × the diagonal of the points' box (m).
+// 0.05 × the diagonal of the points' box (m). A line support is named as in the
+// plan: once per run of its lines (lager_namen.h), its other wedges unnamed.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "graphics/beschriftung.h"
+#include "graphics/lager_namen.h"
 #include "graphics/system3d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
@@ -34,6 +37,7 @@ void DrawAuflager3D(const CKelfData& m, CVistra3D& g) {
     for (const CKelfAuflager& a : m.Auflager) {
         const std::string text = AuflagerText(d.TypSchriftAuflager, a);
         const bool punkt = a.AuflagerTyp == CKelfAuflager::kPunktlager;
+        std::set<int> benannt = punkt ? std::set<int>{} : BenannteLagerLinien(m, a);
         // A wedge under the line, from its tip on the slab plane to 0.5 s below it, registered
         // once per support.
         std::int32_t keil = 0;
@@ -72,7 +76,8 @@ void DrawAuflager3D(const CKelfData& m, CVistra3D& g) {
                 const std::array<float, 3> p1{x1, y1, 0.0f}, p2{x2, y2, 0.0f};
                 g.DrawLoft(p1, p2, keil, keil, 0.0f);
             }
-            if (d.SchriftAuflager3d != 0) {
+            // Erased once named: a line listed twice is named once.
+            if (d.SchriftAuflager3d != 0 && benannt.erase(nr) > 0) {
                 g.SetColorAndFont(d.ColorSchriftAuflager, false, "Arial", 0, h);
                 const std::array<float, 3> mitte{(x1 + x2) / 2, (y1 + y2) / 2, 0.5f * s};
                 g.DrawText(mitte, text);

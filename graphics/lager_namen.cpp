@@ -95,8 +95,11 @@ std::set<int> BenannteLagerLinien(const CKelfData& model, const CKelfAuflager& l
 }
 
 std::string LagerNamenHinweis(const CKelfData& model) {
-    const CKelfDarstellung& d = model.Darstellung;
-    if (d.SymbolAuflager == 0 || d.SchriftAuflager == 0) return {};
+    return LagerNamenHinweis(model, model.Darstellung.SchriftAuflager != 0);
+}
+
+std::string LagerNamenHinweis(const CKelfData& model, bool beschriftet) {
+    if (model.Darstellung.SymbolAuflager == 0 || !beschriftet) return {};
     for (const CKelfAuflager& s : model.Auflager)
         if (Linienlager(s) && BenannteLagerLinien(model, s).size() < Linien(model, s).size())
             return Tx("Lagerband ohne Namen: Lager des anschließenden Bandes");

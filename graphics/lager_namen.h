@@ -25,5 +25,8 @@ std::set<int> BenannteLagerLinien(const CKelfData& model, const CKelfAuflager& l
 
 // The note of a plan in which some support band carries no name, else empty.
 std::string LagerNamenHinweis(const CKelfData& model);
+// The same for a picture whose support labels are on or off by `beschriftet` (the 3D views have their
+// own switch).
+std::string LagerNamenHinweis(const CKelfData& model, bool beschriftet);
 
 }  // namespace kelf::grafik

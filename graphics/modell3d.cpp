@@ -10,6 +10,7 @@
 #include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis3d.h"
 #include "graphics/farbskala.h"
+#include "graphics/lager_namen.h"
 #include "graphics/ohne_text3d.h"
 #include "graphics/schnitt_diagramm.h"
 #include "graphics/system3d.h"
@@ -21,6 +22,9 @@
 namespace kelf::grafik {
 
 namespace {
+
+// Title lines: 1 the picture's, 2 the result's, this one the note on the support names.
+constexpr int kHinweisZeile = 3;
 
 float F(double v) {
     return static_cast<float>(v);
@@ -59,6 +63,10 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
         legende->Clear();
         legende->Refresh();
     }
+    // How an unnamed support wedge reads, under the titles, while the support names are shown; the
+    // structure under a result carries no names, so no note.
+    g.SetTitle(kHinweisZeile,
+               bericht.ergebnis || d.SchriftAuflager3d == 0 ? std::string{} : LagerNamenHinweis(m, true));
     if (bericht.ergebnis) {
         if (s.SchnittlinieAnsicht < 1) {
             const Ergebnis3DBericht r = DrawErgebnis3D(m, e, g);
