@@ -42,8 +42,9 @@ GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
     hover_.setSingleShot(true);
     hover_.setInterval(kHoverMs);
     QObject::connect(&hover_, &QTimer::timeout, this, [this] {
-        // Hidden (work runs beside the screen, or the page went): nothing to read out.
-        if (!isVisible()) return;
+        // Hidden (work runs beside the screen, or the page went): nothing to read out. Nor in 3D: the
+        // plan's value at the pixel would be read out over the 3D view, at another place of the slab.
+        if (!isVisible() || Scene3D() != nullptr) return;
         const auto [x, y] = ToDrawing(hoverAt_);
         Gesture([x, y](vistra::Scene2D& s) { s.UserHover(x, y); });
         if (vistra::Scene2D* s = Scene(); s != nullptr && s->ToolTipsEnabled() && !s->ToolTipText().empty())
@@ -347,7 +348,9 @@ void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void GraphWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) Gesture([](vistra::Scene2D& s) { s.UserDoubleClick(); });
+    // The 3D view only turns: a double click there would edit what the plan has selected.
+    if (e->button() == Qt::LeftButton && Scene3D() == nullptr)
+        Gesture([](vistra::Scene2D& s) { s.UserDoubleClick(); });
 }
 
 void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {

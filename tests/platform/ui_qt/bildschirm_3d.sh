@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The preview's 3D page worked with the X server's own mouse (xdotool on Xvfb, 1280 × 800) on the
+# calculated two-field example: the 3D view only turns and zooms. The mouse resting over it reads out no
+# value (the plan's value at that pixel belongs to another place of the slab than the 3D view shows
+# there), and a double click on it opens nothing (the plan's selected plate kept its parameters shut).
+# The plan beside it still reads out its values under the resting mouse.
+#
+#   bildschirm_3d.sh KELF FOLDER POSITION
+set -euo pipefail
+kelf=$1
+ordner=$2
+vorlage=$3
+if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
+  rm -rf "$ordner"
+  mkdir -p "$ordner"
+  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+export KELF_CONFIG_HOME="$ordner/konfig"
+source "$(dirname "$0")/maus_werkzeug.sh"
+cp "$vorlage" "$ordner/position.qxx"
+
+# The tool tip the resting mouse shows at each of nine points over the preview's graph (x y w h), one a
+# line, empty where it shows none.
+tipps() {
+  local fx fy
+  for fy in 0.35 0.5 0.65; do
+    for fx in 0.3 0.5 0.7; do
+      xdotool mousemove "$(awk -v x="$1" -v w="$3" -v f="$fx" 'BEGIN { printf "%d", x + f * w }')" \
+        "$(awk -v y="$2" -v h="$4" -v f="$fy" 'BEGIN { printf "%d", y + f * h }')"
+      sleep 0.2
+      xdotool mousemove_relative 2 2
+      sleep 1.3
+      grep -m1 -P "^tipp\t" "$karte" | cut -f2 || echo
+    done
+  done
+}
+
+starte "$ordner/position.qxx"
+
+# A plate selected on the plan (off its middle, where its load's arrow is picked), then a double click on
+# the 3D view.
+reiter "$haupt" System
+read -r gx gy gw gh < <(grafik | awk -F'\t' '{ print $4, $5, $6, $7 }')
+klicke_bild 1.2 3.8
+sleep 0.5
+reiter "$haupt" "3D - Ansicht"
+xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2))
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+if warte "^fenster	Plattenparameter[^	]*	" 3 >/dev/null; then
+  bild doppelklick-3d
+  falsch "ein Doppelklick auf die 3D-Ansicht öffnete die Plattenparameter der im Plan gewählten Platte"
+  knopf "Plattenparameter[^	]*" ctl2
+fi
+# On the plan the same double click opens them.
+reiter "$haupt" "2D - Ansicht"
+xdotool mousemove $(pixel 1.2 3.8)
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+if warte "^fenster	Plattenparameter[^	]*	" 5 >/dev/null; then
+  knopf "Plattenparameter[^	]*" ctl2
+  sleep 0.5
+else
+  falsch "ein Doppelklick auf die Platte im Plan öffnete ihre Parameter nicht"
+fi
+
+# The results: the deflection of load case 1 in plan and in 3D.
+reiter "$haupt" Ergebnisse
+quittiere_meldungen 2
+warte "^text	$haupt	ctl0	([^	]*	){4}Max= " 90 >/dev/null || falsch "die Ergebnisse zeigen keine Extremwerte"
+reiter "$haupt" "3D - Ansicht"
+sleep 0.5
+bild ergebnis-3d
+werte=$(tipps "$gx" "$gy" "$gw" "$gh" | grep -v '^$' || true)
+[[ -z $werte ]] || falsch "die Maus über der 3D-Ansicht zeigt Werte des Plans: $(tr '\n' ' ' <<<"$werte")"
+reiter "$haupt" "2D - Ansicht"
+sleep 0.5
+werte=$(tipps "$gx" "$gy" "$gw" "$gh" | grep -c '^v=' || true)
+melde "Werte im Plan unter der Maus: $werte von 9"
+((werte > 0)) || falsch "der Plan zeigt unter der ruhenden Maus keinen Wert"
+bild ergebnis-2d
+knopf_text "$haupt" Abbrechen
+quittiere_meldungen 2
+exit $fehler
