@@ -614,4 +614,24 @@ TEST_F(Vorschau, TheCrowdedPlanNamesTheWallsOnce) {
     for (const double m : mitten) EXPECT_TRUE(m > g->PixelOf(0, 0).x() && m < g->PixelOf(10, 0).x()) << m;
 }
 
+// The same slab on the preview's 3D page, its tab clicked: the walls' support named once there too, with
+// the plan's note on how its unnamed bands read among the page's titles.
+TEST_F(Vorschau, TheThreeDPageNamesTheWallsOnce) {
+    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder.qxx", pos);
+    Oeffne(pos);
+    Reiter(kTabBelastung);
+    ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(vorschau_->Tabs()), 1));
+    screen_->SyncAll();
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g->Scene3D(), nullptr);
+    std::size_t rb = 0;
+    for (const vistra::Label3D& l : g->Scene3D()->Shown().labels) rb += l.text == "RB1";
+    EXPECT_EQ(rb, 1u);
+    bool hinweis = false;
+    for (const auto& [zeile, text] : g->Scene3D()->Titles())
+        hinweis = hinweis || text == "Lagerband ohne Namen: Lager des anschließenden Bandes";
+    EXPECT_TRUE(hinweis);
+}
+
 }  // namespace
