@@ -455,12 +455,39 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
     return a;
 }
 
+// The projection and the layout of a picture. The layout keeps every label in the window by shrinking
+// the drawing, which undid every zoom into a labelled scene on screen (the system with its names, the
+// support diagrams with their values): the wheel seemed dead. On screen (a scene that does not fill its
+// frame) a zoom beyond 1 therefore magnifies the picture as laid out at zoom 1, about the middle of the
+// area below the titles, and what leaves the window is cut, as under a magnifier.
+struct Anlage {
+    Projection proj;
+    Anordnung a;
+};
+
+Anlage LegeAn(const Scene3D& scene, double width, double height, double fontScale) {
+    const Camera& c = scene.CurrentCamera();
+    if (scene.FillsFrame() || !(c.zoom > 1.0)) {
+        const Projection proj = ProjectionFor(scene, width, height, fontScale);
+        return {proj, OrdneAn(scene, proj, width, height, fontScale)};
+    }
+    Camera eins = c;
+    eins.zoom = 1.0;
+    eins.panX = eins.panY = 0.0;
+    const Projection proj(eins, BoundsOf(scene.Shown()), width, height);
+    Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
+    const double mx = 0.5 * width, my = a.titleBottom + 0.5 * (height - a.titleBottom);
+    a.shiftX = mx + c.zoom * (a.shiftX - mx) + c.panX * width;
+    a.shiftY = my + c.zoom * (a.shiftY - my) + c.panY * height;
+    a.fit *= c.zoom;
+    return {proj, std::move(a)};
+}
+
 }  // namespace
 
 std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, double height,
                                           double fontScale) {
-    const Projection proj = ProjectionFor(scene, width, height, fontScale);
-    const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
+    const auto [proj, a] = LegeAn(scene, width, height, fontScale);
     std::vector<PlacedLabel3D> out;
     for (std::size_t i = 0; i < a.boxen.size(); ++i) {
         const Box& b = a.boxen[i];
@@ -472,8 +499,7 @@ std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, do
 }
 
 std::vector<LabelLeader> LabelLeaders3D(const Scene3D& scene, double width, double height, double fontScale) {
-    const Projection proj = ProjectionFor(scene, width, height, fontScale);
-    const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
+    const auto [proj, a] = LegeAn(scene, width, height, fontScale);
     std::vector<LabelLeader> out = a.leaders;
     for (LabelLeader& l : out)
         for (Pt* p : {&l.from, &l.to}) *p = {a.shiftX + a.fit * p->x, a.shiftY + a.fit * p->y};
@@ -481,8 +507,7 @@ std::vector<LabelLeader> LabelLeaders3D(const Scene3D& scene, double width, doub
 }
 
 Box DrawnBox3D(const Scene3D& scene, double width, double height, double fontScale) {
-    const Projection proj = ProjectionFor(scene, width, height, fontScale);
-    const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
+    const auto [proj, a] = LegeAn(scene, width, height, fontScale);
     const Box b = DrawingBox(scene.Shown(), proj);
     if (b.Empty()) return b;
     return {a.shiftX + a.fit * b.xmin, a.shiftY + a.fit * b.ymin, a.shiftX + a.fit * b.xmax,
@@ -498,8 +523,7 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     cairo_fill(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
-    const Projection proj = ProjectionFor(scene, width, height, fontScale);
-    const Anordnung anordnung = OrdneAn(scene, proj, width, height, fontScale);
+    const auto [proj, anordnung] = LegeAn(scene, width, height, fontScale);
     const double pixelsPerUnit = anordnung.pixelsPerUnit;
     // Light from over the viewer's left shoulder.
     const V3 light = Normalised(proj.Forward() * -1.0 + proj.Up() * 0.5 - proj.Right() * 0.3);

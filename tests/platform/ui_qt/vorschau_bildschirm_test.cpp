@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -32,6 +33,7 @@
 #include "model/kelf_objekt_id.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/vistra/label_layout.h"
+#include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
 #include "punching/purn_daten.h"
@@ -632,6 +634,39 @@ TEST_F(Vorschau, TheThreeDPageNamesTheWallsOnce) {
     for (const auto& [zeile, text] : g->Scene3D()->Titles())
         hinweis = hinweis || text == "Lagerband ohne Namen: Lager des anschließenden Bandes";
     EXPECT_TRUE(hinweis);
+}
+
+// The wheel over the 3D page of that slab, whose names fill the page: three steps in magnify the drawing
+// by 1.15³, three steps out give it back.
+TEST_F(Vorschau, TheWheelZoomsTheLabelledThreeDPage) {
+    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder.qxx", pos);
+    Oeffne(pos);
+    Reiter(kTabSystem);
+    ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(vorschau_->Tabs()), 1));
+    screen_->SyncAll();
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g->Scene3D(), nullptr);
+    const QRect a = g->DrawingArea();
+    const auto breite = [&] {
+        const vistra::Box b = vistra::DrawnBox3D(*g->Scene3D(), a.width(), a.height(), 1.0);
+        return b.xmax - b.xmin;
+    };
+    const auto rad = [&](int schritte) {
+        for (int i = 0; i < std::abs(schritte); ++i) {
+            const QPointF mitte = a.center();
+            QWheelEvent e(mitte, g->mapToGlobal(mitte), {}, {0, schritte > 0 ? 120 : -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(g, &e);
+        }
+        QApplication::processEvents();
+    };
+    const double vorher = breite();
+    ASSERT_GT(vorher, 0.0);
+    rad(3);
+    EXPECT_NEAR(breite(), vorher * std::pow(1.15, 3), 2.0) << "the wheel did not zoom the 3D view";
+    rad(-3);
+    EXPECT_NEAR(breite(), vorher, 2.0);
 }
 
 }  // namespace

@@ -324,3 +324,53 @@ TEST_F(Graph3D, NoLineRunsThroughALabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slab 10 × 6 m whose corners carry names as long as the picture is wide: at zoom 1 they fill the
+// window. On screen the user's zoom magnifies that picture about its middle (names leave the window, as
+// under a magnifier); a picture for print still keeps every name inside.
+TEST_F(Graph3D, TheUserZoomMagnifiesALabelledViewOnScreen) {
+    const auto zeichne = [](Scene3D& s) {
+        s.SetClientArea(0, 0, 400, 300);
+        const float platte[15] = {0, 0, 0, 10, 0, 0, 10, 6, 0, 0, 6, 0, 0, 0, 0};
+        s.DrawPolyline(platte);
+        s.SetColorAndFont(0, false, "Arial", 12, 0.0f);
+        for (int i = 0; i < 4; ++i) {
+            const float ecke[3] = {platte[3 * i], platte[3 * i + 1], 0.0f};
+            s.DrawLabel(ecke, "Auflagerreaktion Azr=12.50 [kN/m]", true);
+        }
+        s.CommitFrame();
+    };
+    const auto breite = [](const Scene3D& s) {
+        const vistra::Box b = vistra::DrawnBox3D(s, s.ClientWidth(), s.ClientHeight(), 1.0);
+        return b.xmax - b.xmin;
+    };
+    for (const bool druck : {false, true}) {
+        Scene3D s;
+        s.SetFillsFrame(druck);
+        zeichne(s);
+        const double eins = breite(s);
+        ASSERT_GT(eins, 0.0);
+        Camera c = s.CurrentCamera();
+        c.zoom = 2.0;
+        s.SetCamera(c);
+        if (druck) {
+            EXPECT_NEAR(breite(s), eins, 1.0) << "a picture for print keeps its names inside";
+            continue;
+        }
+        EXPECT_NEAR(breite(s), 2.0 * eins, 1.0) << "the zoom did not magnify the view";
+        // About the middle: the slab's middle stays where it was.
+        const vistra::Box b = vistra::DrawnBox3D(s, 400, 300, 1.0);
+        c.zoom = 1.0;
+        s.SetCamera(c);
+        const vistra::Box a = vistra::DrawnBox3D(s, 400, 300, 1.0);
+        EXPECT_NEAR(0.5 * (b.xmin + b.xmax), 0.5 * (a.xmin + a.xmax), 1.0);
+        // Zoomed out, the names fit as they did.
+        c.zoom = 0.5;
+        s.SetCamera(c);
+        EXPECT_LE(breite(s), eins + 1.0);
+    }
+}
+
+}  // namespace
