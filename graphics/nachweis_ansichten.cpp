@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "graphics/ansicht2d.h"
@@ -111,6 +112,23 @@ std::string SchlankheitsText(int typ, double li, double dickeCm) {
     return kopf + (r >= grenze ? ">" : "<") + "150.0/li=" + Z2(grenze);
 }
 
+const CKelfRegion* VerformungsPlatte(const CKelfData& m, const CKelfVerformung& v) {
+    if (const CKelfRegion* r = v.Platte.Get()) return r;
+    const CKelfRegion* r = m.GetRegion(v.Nummer);
+    return r != nullptr && !r->IstLoch() ? r : nullptr;
+}
+
+std::string VerformungsBeschriftung(const CKelfData& m, const CKelfVerformung& v) {
+    // In lines, so that it stands inside a field of a few metres in a picture's large print: the
+    // slenderness, the ratio with its limit, the verdict. Broken after the "=" each line reads on.
+    std::string text = nachweise::PruefeSchlankheit(m, v).text;
+    if (const std::size_t i = text.find(" nicht erfüllt"); i != std::string::npos) text[i] = '\n';
+    constexpr std::string_view kKopf = "li/d=";
+    if (const std::size_t i = text.find('=', kKopf.size()); text.starts_with(kKopf) && i != std::string::npos)
+        text = text.substr(0, i + 1) + '\n' + text.substr(i + 1);
+    return text;
+}
+
 void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFaktor) {
     const CKelfDarstellung& d = m.Darstellung;
     for (const bool loch : {false, true}) {
@@ -128,11 +146,19 @@ void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFakt
     // The verdicts are what the view is for: never left out of a crowded plan.
     g.KeepTexts(true);
     for (const CKelfVerformung& v : m.Verformungen) {
-        const CKelfRegion* platte = v.Platte.Get();
+        const CKelfRegion* platte = VerformungsPlatte(m, v);
         if (platte == nullptr || !(v.li > 0.1) || !(v.dicke > 0.0)) continue;
+        // Each verdict on its own plate's area, clear of its lines and openings: beside the next field's
+        // or across the edge it would be read as that field's or as no plate's.
+        std::vector<double> xs, ys;
+        std::vector<int> groessen;
+        for (const std::vector<EbenenPunkt>& kontur : RegionBereich(m, *platte)) {
+            for (const EbenenPunkt& p : kontur) xs.push_back(p.x), ys.push_back(p.y);
+            groessen.push_back(static_cast<int>(kontur.size()));
+        }
         const EbenenPunkt f = RegionInnenpunkt(m, *platte);
         // The limit and verdict of the design code, as the report prints them.
-        g.DrawText(f.x, f.y, 0, groesse, nachweise::PruefeSchlankheit(m, v).text);
+        g.DrawAreaText(f.x, f.y, xs, ys, groessen, groesse, VerformungsBeschriftung(m, v));
     }
     g.KeepTexts(false);
 }

@@ -18,6 +18,8 @@
 
 class CKelfData;
 class CVistra2D;
+struct CKelfRegion;
+struct CKelfVerformung;
 
 namespace kelf::grafik {
 
@@ -53,8 +55,18 @@ int DrawNulllinien(CVistra2D& graph, std::span<const double> dreiecke);
 // other Typ (limit 150/li); li in m, the thickness in cm.
 std::string SchlankheitsText(int typ, double li, double dickeCm);
 
-// The plates and the slenderness text of every record with li above 0.1 m at its plate's centre: the
-// limit and verdict of the design code (graphics/schlankheit.h), as the report prints them.
+// The plate a deflection-check record belongs to: its reference, or for a record read back from a
+// position (which stores the plate's number only) the plate of its number; none for a hole or a number
+// that names no region.
+const CKelfRegion* VerformungsPlatte(const CKelfData& model, const CKelfVerformung& v);
+
+// The label of a record in the deflection view: the slenderness text of the design code
+// (graphics/schlankheit.h) in lines: "li/d=5.00/0.16=" over "31.25<35", a failed one with a third line
+// "nicht erfüllt".
+std::string VerformungsBeschriftung(const CKelfData& model, const CKelfVerformung& v);
+
+// The plates and the label of every record with li above 0.1 m, each kept on its own plate's area
+// (its outline less its openings), clear of the drawn lines and of the other labels where there is room.
 void DrawVerformungsAnsicht(CVistra2D& graph, const CKelfData& model, double schriftFaktor);
 
 }  // namespace kelf::grafik
