@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "graphics/ansicht2d.h"
@@ -21,6 +23,52 @@ namespace {
 
 std::string Z2(double v) {
     return vistra::FormatNumber("%.2lf", v);
+}
+
+// The stretch of the area along a line through `innen` (horizontal, or vertical with `senkrecht`) that
+// holds it: its two ends, or none where the contours do not enclose the point on both sides.
+std::optional<std::pair<double, double>> Strecke(const std::vector<std::vector<EbenenPunkt>>& bereich,
+                                                 EbenenPunkt innen, bool senkrecht) {
+    const auto u = [senkrecht](EbenenPunkt p) { return senkrecht ? p.y : p.x; };  // along the line
+    const auto v = [senkrecht](EbenenPunkt p) { return senkrecht ? p.x : p.y; };  // across it
+    bool l = false, r = false;
+    double links = u(innen), rechts = u(innen);
+    for (const std::vector<EbenenPunkt>& kontur : bereich)
+        for (std::size_t i = 0, j = kontur.size() - 1; i < kontur.size(); j = i++) {
+            const EbenenPunkt p = kontur[j], q = kontur[i];
+            if ((v(p) > v(innen)) == (v(q) > v(innen))) continue;
+            const double s = u(p) + (v(innen) - v(p)) / (v(q) - v(p)) * (u(q) - u(p));
+            if (s <= u(innen) && (!l || s > links)) links = s, l = true;
+            if (s >= u(innen) && (!r || s < rechts)) rechts = s, r = true;
+        }
+    if (!l || !r || !std::isfinite(links) || !std::isfinite(rechts)) return std::nullopt;
+    return std::pair{links, rechts};
+}
+
+// Whether the point lies on the area (inside an odd number of its contours).
+bool AufBereich(const std::vector<std::vector<EbenenPunkt>>& bereich, EbenenPunkt p) {
+    bool innen = false;
+    for (const std::vector<EbenenPunkt>& kontur : bereich)
+        for (std::size_t i = 0, j = kontur.size() - 1; i < kontur.size(); j = i++) {
+            const EbenenPunkt a = kontur[j], b = kontur[i];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+                innen = !innen;
+        }
+    return innen;
+}
+
+// Where a verdict's text starts (its lower left corner): near the left end of the plate's area across its
+// inner point, and near the lower end of the area through it, so that the text runs up and to the right
+// over the area (above an opening under the inner point, not across it). The picture's window is fitted
+// to every text where it starts: one started in the middle of a field reaches over the next field or past
+// the slab's edge, and the window, fitted to it, shrinks the slab until no field holds it.
+EbenenPunkt VerdiktAnfang(const std::vector<std::vector<EbenenPunkt>>& bereich, EbenenPunkt innen) {
+    const auto quer = Strecke(bereich, innen, false);
+    const auto hoch = Strecke(bereich, innen, true);
+    if (!quer || !hoch) return innen;
+    const EbenenPunkt anfang{quer->first + 0.04 * (quer->second - quer->first),
+                             hoch->first + 0.05 * (hoch->second - hoch->first)};
+    return AufBereich(bereich, anfang) ? anfang : innen;
 }
 
 }  // namespace
@@ -119,14 +167,15 @@ const CKelfRegion* VerformungsPlatte(const CKelfData& m, const CKelfVerformung& 
 }
 
 std::string VerformungsBeschriftung(const CKelfData& m, const CKelfVerformung& v) {
-    // In lines, so that it stands inside a field of a few metres in a picture's large print: the
-    // slenderness, the ratio with its limit, the verdict. Broken after the "=" each line reads on.
+    // In lines, so that it stands inside a field of a few metres on a small plan in a large font: li over
+    // d, the ratio with its limit, the verdict. Broken before the ratio's "=", the second line reads on
+    // from the first.
     std::string text = nachweise::PruefeSchlankheit(m, v).text;
     if (const std::size_t i = text.find(" nicht erfüllt"); i != std::string::npos) text[i] = '\n';
     constexpr std::string_view kKopf = "li/d=";
-    if (const std::size_t i = text.find('=', kKopf.size()); text.starts_with(kKopf) && i != std::string::npos)
-        text = text.substr(0, i + 1) + '\n' + text.substr(i + 1);
-    return text;
+    const std::size_t i = text.find('=', kKopf.size());
+    if (!text.starts_with(kKopf) || i == std::string::npos) return text;
+    return text.substr(0, i) + '\n' + text.substr(i);
 }
 
 void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFaktor) {
@@ -150,13 +199,14 @@ void DrawVerformungsAnsicht(CVistra2D& g, const CKelfData& m, double schriftFakt
         if (platte == nullptr || !(v.li > 0.1) || !(v.dicke > 0.0)) continue;
         // Each verdict on its own plate's area, clear of its lines and openings: beside the next field's
         // or across the edge it would be read as that field's or as no plate's.
+        const std::vector<std::vector<EbenenPunkt>> bereich = RegionBereich(m, *platte);
         std::vector<double> xs, ys;
         std::vector<int> groessen;
-        for (const std::vector<EbenenPunkt>& kontur : RegionBereich(m, *platte)) {
+        for (const std::vector<EbenenPunkt>& kontur : bereich) {
             for (const EbenenPunkt& p : kontur) xs.push_back(p.x), ys.push_back(p.y);
             groessen.push_back(static_cast<int>(kontur.size()));
         }
-        const EbenenPunkt f = RegionInnenpunkt(m, *platte);
+        const EbenenPunkt f = VerdiktAnfang(bereich, RegionInnenpunkt(m, *platte));
         // The limit and verdict of the design code, as the report prints them.
         g.DrawAreaText(f.x, f.y, xs, ys, groessen, groesse, VerformungsBeschriftung(m, v));
     }

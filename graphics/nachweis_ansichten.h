@@ -61,7 +61,7 @@ std::string SchlankheitsText(int typ, double li, double dickeCm);
 const CKelfRegion* VerformungsPlatte(const CKelfData& model, const CKelfVerformung& v);
 
 // The label of a record in the deflection view: the slenderness text of the design code
-// (graphics/schlankheit.h) in lines: "li/d=5.00/0.16=" over "31.25<35", a failed one with a third line
+// (graphics/schlankheit.h) in lines: "li/d=5.00/0.16" over "=31.25<35", a failed one with a third line
 // "nicht erfüllt".
 std::string VerformungsBeschriftung(const CKelfData& model, const CKelfVerformung& v);
 

@@ -54,32 +54,34 @@ void DefineNachweiseTemplate() {
     const unsigned baum = T | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT;
     // Narrow enough to stand beside the preview at a large desktop font. The areas' grid spans the group
     // above the load case tree: its insertion point, dimensions and marks need their columns side by side.
-    // The tree shows its combinations whole ("LK [10],Ed,rare"): cut after their number they read alike.
+    // The tree shows its combinations whole ("LK [10],Ed,frequ") beside its branch lines and its scroll bar
+    // at a desktop's large font: cut after their number they read alike. The crack-width controls beside
+    // it take the room the group has on its right.
     ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Nachweise", {580, 520});
     t.controls = {
         {ControlKind::Button, 0, "Verlegebereiche für Rissachweise", {10, 5, 575, 260}, V | ui::BS_GROUPBOX},
         {ControlKind::Custom, IDC_NW_GRID, "", {20, 20, 570, 120}, T},
-        {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 126, 155, 252}, baum},
+        {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 126, 245, 252}, baum},
         {ControlKind::Button,
          IDC_NW_WK1,
          "wk=0.2mm",
-         {160, 130, 240, 146},
+         {250, 130, 330, 146},
          T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_WK2, "wk=0.3mm", {245, 130, 325, 146}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_WK3, "wk=0.4mm", {330, 130, 410, 146}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_RISS, "Rissnachweis führen", {160, 154, 320, 178}, T | ui::WS_GROUP},
+        {ControlKind::Button, IDC_NW_WK2, "wk=0.3mm", {335, 130, 415, 146}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_WK3, "wk=0.4mm", {420, 130, 500, 146}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_RISS, "Rissnachweis führen", {250, 154, 410, 178}, T | ui::WS_GROUP},
         {ControlKind::Button,
          IDC_NW_LAGE_UNTEN,
          "für as unten",
-         {330, 154, 410, 170},
+         {250, 184, 330, 200},
          ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_NW_LAGE_OBEN, "für as oben", {330, 170, 410, 186}, ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_LAGE_OBEN, "für as oben", {335, 184, 415, 200}, ui::BS_AUTORADIOBUTTON},
         {ControlKind::Button,
          IDC_NW_LAGE_SCHUB,
          "für as Schub",
-         {415, 154, 500, 170},
+         {420, 184, 505, 200},
          ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Static, IDC_NW_RISS_STAND, "", {415, 172, 570, 188}, V},
+        {ControlKind::Static, IDC_NW_RISS_STAND, "", {415, 158, 570, 174}, V},
         {ControlKind::Button, 0, "Verformungsnachweis", {10, 265, 285, 410}, V | ui::BS_GROUPBOX},
         {ControlKind::Button,
          IDC_NW_AKTIV,

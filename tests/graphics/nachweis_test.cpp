@@ -202,7 +202,8 @@ TEST(NachweisAnsichten, SlendernessTexts) {
     std::vector<std::string> texte;
     for (const auto& o : g.Objects())
         if (o.kind == vistra::ObjectKind::Text) texte.push_back(o.text.text);
-    EXPECT_EQ(texte, std::vector<std::string>{"li/d=5.00/0.16=31.25<35"});
+    // On the plate in two lines: li over d, then the ratio with its limit.
+    EXPECT_EQ(texte, std::vector<std::string>{"li/d=5.00/0.16\n=31.25<35"});
 }
 
 TEST(NachweisAnsichten, LayingAreaViewClassifiesBySign) {

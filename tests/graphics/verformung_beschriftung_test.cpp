@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 fs::path Quelle() {
     const char* src = std::getenv("KELF_SOURCE_DIR");
-    return fs::path(src != nullptr ? src : ".") / "tests" / "graphics" / "data" / "zwei_felder_verformung.qxx";
+    return fs::path(src != nullptr ? src : ".") / "tests" / "graphics" / "data" /
+           "zwei_felder_verformung.qxx";
 }
 
 fs::path Bin() {
@@ -45,8 +46,8 @@ protected:
         const kelftest::KelfLauf calc = kelftest::KelfCalc(Bin(), pos_, ordner_);
         ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
         // Both steps of the deflection check, as the engineer runs them; exit 5: a check not fulfilled.
-        const int rc = kelftest::KelfInput(Bin(), pos_, "tab 7\npress 14211\npress 14207\npress 14208\nok\n",
-                                           ordner_);
+        const int rc =
+            kelftest::KelfInput(Bin(), pos_, "tab 7\npress 14211\npress 14207\npress 14208\nok\n", ordner_);
         ASSERT_TRUE(rc == 0 || rc == 5) << rc << " " << kelftest::Bytes(ordner_ / "input.txt");
     }
     void TearDown() override { fs::remove_all(ordner_); }
@@ -96,9 +97,12 @@ TEST_F(VerformungBeschriftung, EachVerdictStandsInsideItsOwnFieldOffTheLines) {
             if (text.rfind("li/d=", 0) != 0) continue;
             vistra::Box px;
             for (const vistra::Pt p : t.corners) px.Add(p);
-            // "li/d=<li>/<d>=" over "<li/d><limit>": the field whose record gave the li.
+            // "li/d=<li>/<d>" over "=<li/d><limit>": the field whose record gave the li.
+            std::string zeile = text;
+            std::erase(zeile, '\n');
             double li = 0.0, d = 0.0, r = 0.0, grenze = 0.0;
-            ASSERT_EQ(std::sscanf(text.c_str(), "li/d=%lf/%lf=%lf%*c%lf", &li, &d, &r, &grenze), 4) << text;
+            ASSERT_EQ(std::sscanf(zeile.c_str(), "li/d=%lf/%lf=%lf%*c%lf", &li, &d, &r, &grenze), 4) << text;
+            EXPECT_NEAR(r, li / d, 0.005 / d) << text;  // li printed to 0.01 m
             EXPECT_NEAR(d, 0.17, 1e-9) << text;
             EXPECT_EQ(grenze, 35.0) << text;
             const Feld* feld = nullptr;
@@ -106,10 +110,12 @@ TEST_F(VerformungBeschriftung, EachVerdictStandsInsideItsOwnFieldOffTheLines) {
                 for (const Feld& f : kFelder)
                     if (f.platte == v.Nummer && std::abs(v.li - li) < 0.005) feld = &f;
             ASSERT_NE(feld, nullptr) << text;
-            const vistra::Pt a = layout.view.ToPixel({feld->x0, kY1}), b = layout.view.ToPixel({feld->x1, kY0});
+            const vistra::Pt a = layout.view.ToPixel({feld->x0, kY1}),
+                             b = layout.view.ToPixel({feld->x1, kY0});
             EXPECT_TRUE(px.xmin > a.x && px.xmax < b.x && px.ymin > a.y && px.ymax < b.y)
                 << breite << ": \"" << text << "\" at x " << px.xmin << ".." << px.xmax << " y " << px.ymin
-                << ".." << px.ymax << " outside plate " << feld->platte << " (x " << a.x << ".." << b.x << ")";
+                << ".." << px.ymax << " outside plate " << feld->platte << " (x " << a.x << ".." << b.x
+                << ")";
             for (const auto& s : striche)
                 EXPECT_FALSE(vistra::SegmentCrossesBox(s[0], s[1], px))
                     << breite << ": \"" << text << "\" crosses a line";
@@ -134,7 +140,7 @@ TEST_F(VerformungBeschriftung, KelfDrawPrintsTheStoredVerdicts) {
     ASSERT_EQ(std::system(("pdftotext -raw '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
     const std::string text = kelftest::Bytes(txt);
     // 5.98 / 0.17 = 35.16 > 35 in the field with the opening; 4.01 / 0.17 = 23.59 < 35 beside it.
-    for (const char* teil : {"li/d=5.98/0.17=", "35.16>35", "nicht erfüllt", "li/d=4.01/0.17=", "23.59<35"})
+    for (const char* teil : {"li/d=5.98/0.17", "=35.16>35", "nicht erfüllt", "li/d=4.01/0.17", "=23.59<35"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << " missing in:\n" << text;
 }
 

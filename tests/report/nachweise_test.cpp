@@ -464,7 +464,9 @@ TEST_F(Spannweiten, ScreenAndReportGiveOneLimitAndVerdict) {
         std::string text;
         for (const auto& o : g.Objects())
             if (o.kind == vistra::ObjectKind::Text) text = o.text.text;
-        // "li/d=4.00/0.16=25.00<51.78" against "25.00 < 51.78": the same numbers and sign.
+        // "li/d=4.00/0.16=25.00<51.78" (on the plan in lines) against "25.00 < 51.78": the same numbers
+        // and sign.
+        std::erase(text, '\n');
         std::string ohneLeer = *ergebnis;
         std::erase(ohneLeer, ' ');
         EXPECT_TRUE(text.ends_with("=" + ohneLeer) ||

@@ -569,9 +569,12 @@ TEST_F(Vorschau, TheDeflectionVerdictShowsOnThePlan) {
     for (const auto& l : g->PaintedLabels())
         if (l.text.find("li/d=") != std::string::npos) urteile.push_back(l.text);
     ASSERT_EQ(urteile.size(), 1u) << "verdicts shown: " << urteile.size() << " " << Meldungen();
-    // "li/d=<li>/<d>=<ratio>><limit> nicht erfüllt": the ratio is li over d = h − c = 0.22 − 0.035 m.
+    // "li/d=<li>/<d>=<ratio>><limit> nicht erfüllt" (on the plan in lines): the ratio is li over
+    // d = h − c = 0.22 − 0.035 m.
+    std::string urteil = urteile[0];
+    std::erase(urteil, '\n');
     double li = 0.0, d = 0.0, verhaeltnis = 0.0, grenze = 0.0;
-    ASSERT_EQ(std::sscanf(urteile[0].c_str(), "li/d=%lf/%lf=%lf>%lf", &li, &d, &verhaeltnis, &grenze), 4)
+    ASSERT_EQ(std::sscanf(urteil.c_str(), "li/d=%lf/%lf=%lf>%lf", &li, &d, &verhaeltnis, &grenze), 4)
         << urteile[0];
     EXPECT_NEAR(verhaeltnis, li / 0.185, 0.05) << urteile[0];
     EXPECT_GT(verhaeltnis, grenze);
