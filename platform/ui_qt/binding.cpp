@@ -44,6 +44,7 @@
 #include "platform/ui_qt/owner_draw.h"
 #include "platform/ui_qt/rich_text_edit.h"
 #include "platform/ui_qt/rtf_view.h"
+#include "platform/ui_qt/rule_lines.h"
 #include "platform/ui_qt/tab_rows.h"
 #include "platform/ui_qt/tab_stops.h"
 #include "platform/ui_qt/tool_row.h"
@@ -269,8 +270,8 @@ private:
 
 class MultiLineEditBinding : public Binding {
 public:
-    MultiLineEditBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QPlainTextEdit(parent)) {
-        auto* e = static_cast<QPlainTextEdit*>(widget.data());
+    MultiLineEditBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new RuledTextEdit(parent)) {
+        auto* e = static_cast<RuledTextEdit*>(widget.data());
         ui::Window* win = &w;
         QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, win, &m] {
             const std::string t = e->toPlainText().toStdString();
@@ -278,14 +279,16 @@ public:
         });
     }
     void Sync(ui::Window& w) override {
-        auto* e = static_cast<QPlainTextEdit*>(widget.data());
-        if (e->toPlainText().toStdString() != w.GetWindowText()) e->setPlainText(Q(w.GetWindowText()));
-        e->setReadOnly(As<ui::Edit>(w).IsReadOnly());
+        auto* e = static_cast<RuledTextEdit*>(widget.data());
+        const bool nurLesen = As<ui::Edit>(w).IsReadOnly();
+        e->setReadOnly(nurLesen);
+        // A read-only text's line of dashes under its heading is a rule as wide as the field, in any font.
+        e->SetSourceText(Q(w.GetWindowText()), nurLesen);
         // The texts of such fields are small tables ("mxx\t= 1.23\t[kNm/m]"): tab stops at their columns, so
         // that a row stands on one line of a narrow field (Qt's every 80 pixels push its unit onto a line of
         // its own).
         QTextOption option = e->document()->defaultTextOption();
-        const QList<qreal> stopps = TableTabStops(e->toPlainText(), e->fontMetrics());
+        const QList<qreal> stopps = TableTabStops(e->SourceText(), e->fontMetrics());
         const qreal weiter = 8.0 * e->fontMetrics().averageCharWidth();
         if (option.tabArray() != stopps || option.tabStopDistance() != weiter) {
             option.setTabArray(stopps);
