@@ -113,15 +113,15 @@ Modell2DBericht DrawModell2D(const CKelfData& m, const Ansicht2D& a, const Model
             // points at every drawing, never taken from an earlier mesh.
             const SchnittVerlauf proben =
                 BerechneSchnittVerlauf(m, s.ergebnis, *linie).value_or(SchnittVerlauf{});
-            const SchnittBericht d = DrawSchnittlinienDiagramm(m, s.ergebnis, *linie, proben, g);
+            const SchnittBericht d =
+                DrawSchnittlinienDiagramm(m, s.ergebnis, *linie, proben, g, a.SchriftFaktor);
             bericht.text = d.text;
             bericht.gezeichnet = d.gezeichnet;
-            // The preview's legend spans the range the colour field of the same kind and case shows.
-            if (m.Darstellung.DrawTyp == 0 && k.legende != nullptr && IstFeldArt(s.ergebnis.ErgebnisTyp) &&
-                !PruefeAnsicht(m, s.ergebnis)) {
-                const std::vector<double> werte = Knotenwerte(m, s.ergebnis, s.ergebnis.ErgebnisTyp);
-                const Wertebereich b = Farbbereich(m, s.ergebnis, werte);
-                DrawVorschauLegende2D(k.legende, m, s.ergebnis.ErgebnisTyp, b.vMax, b.vMin);
+            // The diagram draws no colour field: the bands and values of the field's legend beside it
+            // would be read as its scale (its values stand at its extremes).
+            if (k.legende != nullptr) {
+                k.legende->Clear();
+                k.legende->Refresh();
             }
             g.Refresh();
             break;

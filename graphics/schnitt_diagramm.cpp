@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/diagrams/zero_crossings.h"
+#include "graphics/ansicht2d.h"
 #include "graphics/beschriftung.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/gemittelte_reaktion.h"
@@ -23,16 +24,29 @@ namespace kelf::grafik {
 
 namespace {
 
-constexpr std::int32_t kFarbePositiv = CKelfDarstellung::RGB(64, 64, 192);
-constexpr std::int32_t kFarbeNegativ = CKelfDarstellung::RGB(192, 64, 64);
+// The areas between the curve and the axis: light enough that the curve and the labels read over them.
+constexpr std::int32_t kFarbePositiv = CKelfDarstellung::RGB(181, 218, 255);
+constexpr std::int32_t kFarbeNegativ = CKelfDarstellung::RGB(255, 90, 90);
+constexpr std::int32_t kGefuellt = 0;  // SetPen's fill mode of a filled figure
+constexpr std::int32_t kLinie = 3;     // and of a line
 
 using Kreuzung = kelf::SchnittKreuzung;
 
 // The title's text height at most this share of the line's length, its widest line at most this share.
 constexpr double kTitelHoehe = 0.05;
 constexpr double kTitelBreite = 0.95;
-constexpr double kZeilenAbstand = 2.0;  // base to base, in text heights: room for a text drawn larger
-constexpr double kMessHoehe = 100.0;    // pixels: the size a line is measured at
+constexpr double kZeilenAbstand = 2.0;        // base to base, in text heights: room for a text drawn larger
+constexpr double kMessHoehe = 100.0;          // pixels: the size a line is measured at
+constexpr double kZeilenAbstandKlein = 1.25;  // base to base, in heights of the picture's smallest text
+constexpr double kLabelRaum = 1.5;            // the largest sample's label and its gap, in its heights
+
+// The height of a text of `punkte` points in drawing units at the graph's present scale (its width as
+// the graph measures it, times the text's height to width).
+double TextHoeheImBild(CVistra2D& g, int punkte, const std::string& text) {
+    const vistra::TextSize t = vistra::MeasureText(text, kMessHoehe);
+    const double breite = g.GetTextWidth(punkte, text);
+    return t.width > 0.0 && std::isfinite(breite) && breite > 0.0 ? breite * t.height / t.width : 0.0;
+}
 
 // The title's lines: the case and the quantity, then "Start[…]" and "Ende[…]" each on a line of its own.
 std::vector<std::string> TitelZeilen(const std::string& titel) {
@@ -319,7 +333,8 @@ std::string SchnittLabelText(int art, int typ, double wert, int nk, int lk, bool
 }
 
 SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsicht& a,
-                                         const CKelfSchnittlinie& l, const SchnittVerlauf& v, CVistra2D& g) {
+                                         const CKelfSchnittlinie& l, const SchnittVerlauf& v, CVistra2D& g,
+                                         double schriftFaktor) {
     SchnittBericht b;
     if (const auto warum = PruefeAnsicht(m, a)) {
         b.text = *warum;
@@ -343,30 +358,47 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     diagramm::InsertZeroCrossings(xs, vs, 0.0);
     const double R = s->wertSkala;
     const double h = 0.03 * std::max(s->laenge, 1e-3);
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    // One filled area per run of segments of one sign: areas drawn segment by segment leave a light
+    // seam at every sample, read as a mark of the diagram.
+    const auto vorzeichen = [&](std::size_t i) {
         const double mitte = vs[i] + vs[i + 1];
-        if (mitte == 0.0) continue;
-        g.SetPen(mitte > 0 ? kFarbePositiv : kFarbeNegativ, 0, 1, false);
-        const std::array<double, 4> px = {xs[i], xs[i + 1], xs[i + 1], xs[i]};
-        const std::array<double, 4> py = {0.0, 0.0, vs[i + 1] * R, vs[i] * R};
-        g.DrawPolygon(px, py);
+        return mitte > 0.0 ? 1 : mitte < 0.0 ? -1 : 0;
+    };
+    for (std::size_t i = 0; i + 1 < xs.size();) {
+        const int art = vorzeichen(i);
+        std::size_t j = i + 1;
+        while (j + 1 < xs.size() && vorzeichen(j) == art) ++j;
+        if (art != 0) {
+            std::vector<double> px{xs[i]}, py{0.0};
+            for (std::size_t k = i; k <= j; ++k) px.push_back(xs[k]), py.push_back(vs[k] * R);
+            px.push_back(xs[j]);
+            py.push_back(0.0);
+            g.SetPen(art > 0 ? kFarbePositiv : kFarbeNegativ, 0, kGefuellt, false);
+            g.DrawPolygon(px, py);
+        }
+        i = j;
     }
-    g.SetPen(0, 0, 0, false);
+    g.SetPen(0, 0, kLinie, false);
     std::vector<double> ys(vs.size());
     for (std::size_t i = 0; i < vs.size(); ++i) ys[i] = vs[i] * R;
     if (xs.size() > 1) g.DrawPolyline(xs, ys);
     g.DrawLine(0.0, 0.0, s->laenge, 0.0);
-    // Value labels at the largest and the smallest sample.
+    // Value labels at the largest and the smallest sample. Sized in points and kept: the picture puts
+    // each beside its sample where neither the curve nor the axis runs through it, whatever the zoom;
+    // a label at a fixed offset in drawing units lay on the curve where it falls or rises steeply, and
+    // "0.00" at an end on the axis.
+    const int groesse = Schriftgroesse(m.Darstellung.SchriftGroesseErgebnis, schriftFaktor);
+    g.KeepTexts(true);
     const auto beschrifte = [&](double wert) {
         for (std::size_t i = 0; i < n; ++i)
             if (v.Ergebnisdaten[i] == wert) {
-                g.DrawScaledText(v.Laengendaten[i], wert * R + (wert >= 0 ? 0.2 * h : -1.2 * h), 0.0, h,
-                                 Zahl(wert, m.Nachkommastellen));
+                g.DrawText(v.Laengendaten[i], wert * R, 0.0, groesse, Zahl(wert, m.Nachkommastellen));
                 return;
             }
     };
     beschrifte(s->max);
     if (s->min != s->max) beschrifte(s->min);
+    g.KeepTexts(false);
     // The title over the diagram, on lines of their own (case and quantity, start, end) and no wider than
     // the diagram: as one line it is wider than the line is long, and a window fitted to the diagram cuts
     // it (on screen under the legend beside it).
@@ -375,9 +407,14 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     for (const std::string& z : zeilen)
         em = std::max(em, vistra::MeasureText(z, kMessHoehe).width / kMessHoehe);
     const double hTitel = em > 0.0 ? std::min(kTitelHoehe * s->laenge, kTitelBreite * s->laenge / em) : h;
-    // Above the value label of the largest sample (0.2 h over it, h high), with a line's room between.
-    double yTitel = std::max(0.0, s->max * R) + 1.2 * h + kZeilenAbstand * hTitel;
-    for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z, yTitel += kZeilenAbstand * hTitel)
+    // Above the curve's highest point, with room between for the label of the largest sample as the
+    // picture draws it (its point size at the picture's scale), and the lines no closer than the
+    // picture's smallest text needs (a screen draws no text below its dialogs' font).
+    const double labelHoehe = std::max(h, TextHoeheImBild(g, groesse, Zahl(s->max, m.Nachkommastellen)));
+    const double schritt =
+        std::max(kZeilenAbstand * hTitel, kZeilenAbstandKlein * TextHoeheImBild(g, 1, zeilen[0]));
+    double yTitel = std::max(0.0, s->max * R) + kLabelRaum * labelHoehe + schritt;
+    for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z, yTitel += schritt)
         g.DrawScaledText(0.0, yTitel, 0.0, hTitel, *z);
     g.SetStatusText(" ", 9, 15);
     g.Refresh();

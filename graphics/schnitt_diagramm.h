@@ -106,10 +106,16 @@ struct SchnittBericht {
     int proben = 0;
 };
 
-// The 2D diagram of the line's samples `verlauf` into a graph the caller cleared and set up.
+// The 2D diagram of the line's samples `verlauf` into a graph the caller cleared and set up: the areas
+// between the curve and the axis filled (light blue above, light red below), the curve, the axis, the
+// title over the diagram and a label at the largest and at the smallest sample. The labels are sized in
+// points (SchriftGroesseErgebnis / schriftFaktor, as the field's labels) and drawn as texts the picture
+// must keep: it places each beside its sample where no line of the drawing runs through it and no other
+// text covers it, and fits them into its window. The diagram shows no colour field: it has no colour
+// legend.
 SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& model, const ErgebnisAnsicht& ansicht,
                                          const CKelfSchnittlinie& linie, const SchnittVerlauf& verlauf,
-                                         CVistra2D& graph);
+                                         CVistra2D& graph, double schriftFaktor = 1.0);
 
 // The 3D band with its labels; ergebnisSkala = drawing m per value unit (deflection: per m).
 SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& model, const ErgebnisAnsicht& ansicht,

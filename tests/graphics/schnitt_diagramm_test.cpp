@@ -196,7 +196,8 @@ TEST_F(Platte, DiagramsIn2DAnd3D) {
         return std::count_if(log.begin(), log.end(),
                              [&](const std::string& z) { return z.rfind(was, 0) == 0; });
     };
-    EXPECT_EQ(anzahl(log2, "DrawPolygon"), 4);  // one filled piece per segment, none of zero height
+    EXPECT_EQ(anzahl(log2, "DrawPolygon"),
+              2);  // one filled area per sign (2 … 0, 0 … −6), none of zero height
 
     m.Darstellung.SchriftErgebnis = m.Darstellung.SchriftErgebnis3d = 1;
     m.Darstellung.TypSchriftErgebnis = 3;
