@@ -149,6 +149,7 @@ TEST_P(SchnittAmBildschirm, TheSectionDiagramShowsNoFieldLegendAndItsLabelsClear
     ui_qt::GraphWidget* g = Grafik();
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(g->grab().save(QString::fromStdString(Bildname("schnitt")), "PNG"));
+    ASSERT_TRUE(frame_->grab().save(QString::fromStdString(Bildname("fenster")), "PNG"));
 
     EXPECT_TRUE(legende.Objects().empty())
         << "the diagram keeps the colour field's legend (" << legende.Objects().size() << " objects)";
