@@ -254,7 +254,10 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
                 return kFehler;
             }
             graph.SetPictureTitle({grafik::BildTitel(model, ergebnis) + " Schnitt " + schnitt, r.text});
-            return Speichere(graph, bild, err);
+            const int rc = Speichere(graph, bild, err);
+            // The diagram has no colour field, so no legend file is written: said, not left to be missed.
+            if (rc == 0 && !legende.empty()) err << "kelf draw: dieses Bild hat keine Legende\n";
+            return rc;
         }
         grafik::ErgebnisBildAuftrag auftrag;
         auftrag.ansicht = ergebnis;

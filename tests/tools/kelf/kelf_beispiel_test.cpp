@@ -148,6 +148,23 @@ TEST_F(Deckenplatte, ADrawnDimensionChainPrintsTheDistancesItMeasures) {
     EXPECT_EQ(zahlen, (std::vector<std::string>{"1.00", "4.00", "1.00"}));
 }
 
+// A section line typed into the results chapter's grid, drawn as its diagram: the picture is written, and
+// a legend asked for with it is not (the diagram has no colour field), which the user is told.
+TEST_F(Deckenplatte, ASectionDiagramAskedWithALegendSaysItHasNone) {
+    const fs::path pos = Beispiel("deckenplatte.qxx");
+    const kelftest::Lauf l = Skript(pos,
+                                    "tab 6\ncell 14196 1 2 0\ncell 14196 1 3 1\ncell 14196 1 4 6\n"
+                                    "cell 14196 1 5 1\ncell 14196 1 6 1\nok\n");
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const fs::path bild = Pfad("schnitt.png"), legende = Pfad("legende.png");
+    const kelftest::Lauf d = Kelf({"draw", pos.string(), "--view", "result", "--component", "mxx",
+                                   "--section", "1", "--legend", legende.string(), "--out", bild.string()});
+    ASSERT_EQ(d.rc, 0) << d.err;
+    EXPECT_TRUE(fs::exists(bild));
+    EXPECT_FALSE(fs::exists(legende));
+    EXPECT_NE(d.err.find("dieses Bild hat keine Legende"), std::string::npos) << d.err;
+}
+
 // The expected combinations of EN 1990 (6.10), (6.14b), (6.15b), (6.16b) for one permanent action
 // and one imposed load of category A (psi1 = 0.5, psi2 = 0.3): gamma_G 1.35 or 1.00, gamma_Q 1.50.
 const std::vector<std::pair<std::string, int>> kKombinationen = {
