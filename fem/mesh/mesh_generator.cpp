@@ -498,12 +498,11 @@ MeshStatus GenerateMesh(const CKelfEingabe& model, CKelfNetz& netz, int& knotenA
     }
     // A support or a load without a node would carry nothing: the slab would be designed without it.
     if (!bericht.Leer()) {
+        // A point on a line between its end points is a node of the line (the mesher splits it there):
+        // what is left lies beside the plates or in an opening.
         melde(bericht.Meldung() + Tr("Ein Punktlager oder eine Punktlast ohne FE-Knoten trüge nichts; die "
-                                     "Berechnung wird nicht "
-                                     "durchgeführt. Ein solcher Punkt liegt auf einem Plattenrand zwischen "
-                                     "zwei Eckpunkten oder "
-                                     "außerhalb der Platten: bitte die Randlinie an dem Punkt teilen oder "
-                                     "den Punkt verschieben."),
+                                     "Berechnung wird nicht durchgeführt. Ein solcher Punkt liegt außerhalb "
+                                     "der Platten oder in einer Öffnung: bitte den Punkt verschieben."),
               Schwere::Fehler);
         knotenAnzahl = elementAnzahl = 0;
         return MeshStatus::NetzFehler;

@@ -77,6 +77,35 @@ double pointLineDistance(const GeoPoint& p, const GeoPoint& a, const GeoPoint& b
     return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
+// Whether the point is one of those that split the line.
+bool liesOn(const SlabGeometry& g, int point, int line) {
+    const auto it = g.pointsOnLines.find(line);
+    return it != g.pointsOnLines.end() &&
+           std::find(it->second.begin(), it->second.end(), point) != it->second.end();
+}
+
+// Parameter of a point along a line, 0 at its start, 1 at its end.
+double parameterOn(const SlabGeometry& g, int point, const GeoLine& l) {
+    const GeoPoint& a = g.points.at(l.startPoint);
+    const GeoPoint& b = g.points.at(l.endPoint);
+    const GeoPoint& p = g.points.at(point);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+}
+
+// The line's start point, the points on it in their order along it, its end point.
+std::vector<int> pointChain(const SlabGeometry& g, int line) {
+    const GeoLine& l = g.lines.at(line);
+    std::vector<int> inner;
+    if (const auto it = g.pointsOnLines.find(line); it != g.pointsOnLines.end()) inner = it->second;
+    std::sort(inner.begin(), inner.end(),
+              [&](int p, int q) { return parameterOn(g, p, l) < parameterOn(g, q, l); });
+    std::vector<int> chain{l.startPoint};
+    chain.insert(chain.end(), inner.begin(), inner.end());
+    chain.push_back(l.endPoint);
+    return chain;
+}
+
 // Mesh size at a point: the element size, or the local feature size when that
 // is smaller (the shortest line at the point, the distance to the nearest line
 // not at the point), so that the mesh follows short lines and narrow gaps;
@@ -84,17 +113,21 @@ double pointLineDistance(const GeoPoint& p, const GeoPoint& a, const GeoPoint& b
 std::map<int, double> pointSizes(const SlabGeometry& g, double size) {
     std::map<int, double> sizes;
     for (const auto& [n, p] : g.points) sizes[n] = size;
+    // A line split by points on it counts as its parts.
     for (const auto& [n, l] : g.lines) {
-        const GeoPoint& a = g.points.at(l.startPoint);
-        const GeoPoint& b = g.points.at(l.endPoint);
-        const double len = std::hypot(b.x - a.x, b.y - a.y);
-        sizes[l.startPoint] = std::min(sizes[l.startPoint], len);
-        sizes[l.endPoint] = std::min(sizes[l.endPoint], len);
+        const std::vector<int> chain = pointChain(g, n);
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            const GeoPoint& a = g.points.at(chain[i - 1]);
+            const GeoPoint& b = g.points.at(chain[i]);
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            sizes[chain[i - 1]] = std::min(sizes[chain[i - 1]], len);
+            sizes[chain[i]] = std::min(sizes[chain[i]], len);
+        }
     }
     for (auto& [n, s] : sizes) {
         const GeoPoint& p = g.points.at(n);
         for (const auto& [ln, l] : g.lines) {
-            if (l.startPoint == n || l.endPoint == n) continue;
+            if (l.startPoint == n || l.endPoint == n || liesOn(g, n, ln)) continue;
             const double d = pointLineDistance(p, g.points.at(l.startPoint), g.points.at(l.endPoint));
             s = std::min(s, d);
         }
@@ -139,7 +172,7 @@ std::map<int, std::vector<std::pair<double, double>>> gapSplits(const SlabGeomet
         const double len = std::hypot(dx, dy);
         std::vector<std::pair<double, double>> found;
         for (const auto& [n, p] : g.points) {
-            if (n == l.startPoint || n == l.endPoint) continue;
+            if (n == l.startPoint || n == l.endPoint || liesOn(g, n, ln)) continue;
             const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (len * len);
             if (t <= 0.0 || t >= 1.0) continue;
             const double d = std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
@@ -177,15 +210,29 @@ Model buildModel(const SlabGeometry& g, const ControlInput& control, double size
     const auto splits = gapSplits(g, sizes, control.maxSize);
     int curveTag = 0;
     for (const auto& [n, l] : g.lines) {
-        std::vector<int> points{m.pointTag.at(l.startPoint)};
+        // Along the line: the points on it (their own tags) and the gap splits (new points), each
+        // gap split only clear of the points on the line.
+        const GeoPoint& a = g.points.at(l.startPoint);
+        const GeoPoint& b = g.points.at(l.endPoint);
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const std::vector<int> chain = pointChain(g, n);
+        std::vector<std::pair<double, int>> inner;  // (parameter, tag)
+        for (std::size_t i = 1; i + 1 < chain.size(); ++i)
+            inner.push_back({parameterOn(g, chain[i], l), m.pointTag.at(chain[i])});
+        const std::size_t own = inner.size();
         if (auto it = splits.find(n); it != splits.end()) {
-            const GeoPoint& a = g.points.at(l.startPoint);
-            const GeoPoint& b = g.points.at(l.endPoint);
             for (const auto& [t, d] : it->second) {
-                points.push_back(
-                    geo::addPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0, sizeFactor * d, ++tag));
+                const bool frei =
+                    std::none_of(inner.begin(), inner.begin() + static_cast<std::ptrdiff_t>(own),
+                                 [&](const auto& q) { return std::abs(q.first - t) * len < d; });
+                if (frei)
+                    inner.push_back({t, geo::addPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0,
+                                                      sizeFactor * d, ++tag)});
             }
         }
+        std::sort(inner.begin(), inner.end());
+        std::vector<int> points{m.pointTag.at(l.startPoint)};
+        for (const auto& stelle : inner) points.push_back(stelle.second);
         points.push_back(m.pointTag.at(l.endPoint));
         auto& curves = m.lineCurves[n];
         for (std::size_t i = 1; i < points.size(); ++i)

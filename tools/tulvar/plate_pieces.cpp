@@ -331,6 +331,9 @@ int platePieceCount(double estimatedNodes, double threshold) {
 }
 
 PlatePieces cutPlate(const SlabGeometry& geometry, double elementSize, int pieceCount) {
+    // The strips take whole outline lines and their end points; a line split by a point on it is
+    // meshed with the plate whole.
+    if (!geometry.pointsOnLines.empty()) return {};
     return Cutter(geometry, elementSize).run(pieceCount);
 }
 

@@ -253,6 +253,43 @@ MeshError Validator::run() {
         out_.points[ip.point] = *pt->second;
     }
 
+    // Points on a line between its end points: a column or a load on the line between two fields or
+    // on an edge. The calculation lists such a point as an interior point where the line lies inside
+    // a plate, and gives it only as a node where the line is a boundary (it is on no plate's
+    // interior there); either way the point splits the line and becomes a node of it, so that what
+    // stands on it finds its node. A point given only as a node that lies on a line's end point, or
+    // on a point taken already, stays unused as before.
+    std::set<int> onLines;
+    {
+        std::set<int> ends, listed;
+        for (const auto& [n, l] : out_.lines) {
+            ends.insert(l.startPoint);
+            ends.insert(l.endPoint);
+        }
+        for (const GeoInteriorPoint& ip : in_.interiorPoints) listed.insert(ip.point);
+        const auto near = [](Vec a, Vec b) {
+            return std::abs(a.x - b.x) < kSamePointTolerance && std::abs(a.y - b.y) < kSamePointTolerance;
+        };
+        for (const GeoPoint& p : in_.points) {
+            if (ends.count(p.number) || onLines.count(p.number)) continue;
+            const Vec q{p.x, p.y};
+            const bool frei = !listed.count(p.number);
+            if (frei && std::any_of(out_.points.begin(), out_.points.end(), [&](const auto& u) {
+                    return near(q, {u.second.x, u.second.y});
+                }))
+                continue;
+            for (const auto& [n, l] : out_.lines) {
+                const Vec a = pos(l.startPoint), b = pos(l.endPoint);
+                if (pointSegmentDistance(q, a, b) >= kSamePointTolerance) continue;
+                if (near(q, a) || near(q, b)) break;  // one place with a used point: not a split
+                out_.pointsOnLines[n].push_back(p.number);
+                out_.points[p.number] = p;
+                onLines.insert(p.number);
+                break;
+            }
+        }
+    }
+
     // Distinct positions of the used points.
     {
         std::vector<const GeoPoint*> sorted;
@@ -314,6 +351,7 @@ MeshError Validator::run() {
             }
         }
         for (const GeoInteriorPoint& ip : in_.interiorPoints) {
+            if (onLines.count(ip.point)) continue;  // a node of its line
             const Vec p = pos(ip.point);
             for (const Seg& s : segs) {
                 if (ip.point == s.line->startPoint || ip.point == s.line->endPoint) continue;
@@ -458,6 +496,7 @@ MeshError Validator::run() {
         linePoints.insert(l.startPoint);
         linePoints.insert(l.endPoint);
     }
+    linePoints.insert(onLines.begin(), onLines.end());
     for (const GeoInteriorPoint& ip : in_.interiorPoints) {
         if (linePoints.count(ip.point)) continue;  // already a node of the mesh
         const int plate = plateHolding(pos(ip.point));

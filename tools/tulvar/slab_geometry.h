@@ -6,7 +6,9 @@
 // positions; used lines do not cross or touch except at shared end points;
 // plates do not overlap; every hole lies inside its plate; every interior line
 // and point lies strictly inside the material of its plate (not in a hole, not
-// on a boundary); every line number fits an edge code (below 1024).
+// on a boundary); every line number fits an edge code (below 1024). A point
+// that lies on a line between its end points splits the line there and is a
+// node of it (of both plates for a line between two).
 #pragma once
 
 #include <map>
@@ -41,10 +43,12 @@ struct SlabPlate {
 struct SlabGeometry {
     std::map<int, GeoPoint> points;  // used points by number
     std::map<int, GeoLine> lines;    // used lines by number
-    std::vector<SlabPlate> plates;   // in file order
-    int highestPointNumber = 0;      // over every "c" line, used or not
-    double shortestLine = 0.0;       // m
-    double area = 0.0;               // m², plates less holes
+    // Per used line, the used points that lie on it between its end points (in no order).
+    std::map<int, std::vector<int>> pointsOnLines;
+    std::vector<SlabPlate> plates;  // in file order
+    int highestPointNumber = 0;     // over every "c" line, used or not
+    double shortestLine = 0.0;      // m
+    double area = 0.0;              // m², plates less holes
 };
 
 MeshError validateGeometry(const GeoInput& input, SlabGeometry& out);

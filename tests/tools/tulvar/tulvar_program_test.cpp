@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -224,6 +226,35 @@ TEST_F(TulvarProgram, TwoPlatesSharingALine) {
     // Every edge of line 2 is listed by one element on each side.
     EXPECT_GT(onShared, 0);
     EXPECT_EQ(onShared % 2, 0);
+}
+
+TEST_F(TulvarProgram, PointsOnLinesAreNodesOfTheirLines) {
+    // Plates 1 (0..3) and 2 (3..5) share line 2. Point 7 on line 2 comes as a node only (the
+    // calculation gives no interior point on a boundary), point 8 on the outline line 1 as an interior
+    // point of plate 1, point 9 on the interior line 8 likewise: each is a node with its number, split
+    // into its line, point 7 a corner of both plates' elements.
+    const std::string geo =
+        "c 1 0 0 0.00\nc 2 3 0 0.00\nc 3 3 2 0.00\nc 4 0 2 0.00\nc 5 5 0 0.00\nc 6 5 2 0.00\n"
+        "c 7 3 1.1 0.00\nc 8 1.5 0 0.00\nc 9 1.5 1.5 0.00\nc 10 0.5 1.5 0.00\nc 11 2.5 1.5 0.00\n"
+        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 1 4 0 0\n"
+        "e 5 2 5 5 0 0\ne 6 5 6 6 0 0\ne 7 6 3 7 0 0\ne 8 10 11 8 0 0\n"
+        "r 1 1\nb 1\nb 2\nb 3\nb 4\n"
+        "r 2 2\nb 5\nb 6\nb 7\nb 2\n"
+        "l 1 1\nb 8\np 8 1\np 9 1\n";
+    const QuaFile mesh = meshAndCheck(geo, 0.5);
+    const std::map<int, std::array<double, 2>> soll = {{7, {3.0, 1.1}}, {8, {1.5, 0.0}}, {9, {1.5, 1.5}}};
+    for (const auto& [nummer, xy] : soll) {
+        const auto knoten = std::find_if(mesh.nodes.begin(), mesh.nodes.end(),
+                                         [&](const QuaNode& n) { return n.number == nummer; });
+        ASSERT_NE(knoten, mesh.nodes.end()) << "Punkt " << nummer << " ist kein Knoten";
+        EXPECT_NEAR(knoten->x, xy[0], 1e-9);
+        EXPECT_NEAR(knoten->y, xy[1], 1e-9);
+    }
+    std::set<int> regionenAn7;
+    for (const auto& e : mesh.elements)
+        for (int i = 0; i < 4; ++i)
+            if (e.corner(i) == 7) regionenAn7.insert(e.region());
+    EXPECT_EQ(regionenAn7, (std::set<int>{1, 2}));
 }
 
 TEST_F(TulvarProgram, InteriorLineAndPointAreMeshedIn) {
@@ -502,8 +533,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 8 7 0 0\ne 8 8 5 8 0 0\n"
                       "r 1 1\nb 1\nb 2\nb 3\nb 4\nh 2 1\nb 8\nb 7\nb 6\nb 5\np 9 1\n",
                   39},
-        ErrorCase{"InteriorPointOnOutline",
-                  kSquarePoints + "c 5 1 0 0\n" + kSquareLines + "r 1 1\nb 1\nb 2\nb 3\nb 4\np 5 1\n", 1},
         ErrorCase{"PointsOnTopOfEachOther",
                   kSquarePoints + "c 5 1 1 0\nc 6 1.00001 1 0\n" + kSquareLines +
                       "r 1 1\nb 1\nb 2\nb 3\nb 4\np 5 1\np 6 1\n",
