@@ -77,4 +77,29 @@ inline void ZeigeDiagnosen(const fem::Diagnosen& diagnosen) {
         ui::MessageService::instance().show(d.text, "", ui::MsgButtons::Ok, SymbolDerSchwere(d.schwere));
 }
 
+// All of them in one box, in order, marked by the most severe; nothing when there are none.
+inline void ZeigeDiagnosenInEinemFenster(const fem::Diagnosen& diagnosen) {
+    if (diagnosen.empty()) return;
+    const auto rang = [](fem::Schwere s) {
+        switch (s) {
+            case fem::Schwere::Fehler:
+                return 3;
+            case fem::Schwere::Warnung:
+                return 2;
+            case fem::Schwere::Hinweis:
+                return 1;
+            case fem::Schwere::Meldung:
+                break;
+        }
+        return 0;
+    };
+    std::string text;
+    fem::Schwere schwerste = diagnosen.front().schwere;
+    for (const fem::Diagnose& d : diagnosen) {
+        text += (text.empty() ? "" : "\n\n") + d.text;
+        if (rang(d.schwere) > rang(schwerste)) schwerste = d.schwere;
+    }
+    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, SymbolDerSchwere(schwerste));
+}
+
 }  // namespace kelf

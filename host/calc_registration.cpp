@@ -12,14 +12,20 @@ namespace {
 
 // The driver reads a run's outcome from the document: a "result" element
 // whose "abbruch" is non-zero means aborted; no "result" means failed. The old
-// results are still there when the run fails early, so such a run is marked.
+// results are still there when the run fails early, so such a run is marked;
+// a run that showed why it failed is marked so, and the driver adds nothing
+// (the driver puts the document's results back as they were before the run).
 int KelfCalcForDriver(QXDOM_HANDLE doc, int /*flag: the slab writes its report apart*/) {
-    const fem::KelfCalcStatus status = kelf::BerechneUndZeige(doc);
+    fem::KelfCalcZusammenfassung z;
+    const fem::KelfCalcStatus status = kelf::BerechneUndZeige(doc, &z);
     const bool calculated =
         status == fem::KelfCalcStatus::Fertig || status == fem::KelfCalcStatus::UngueltigeFaelle;
     if (!calculated) {
-        const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result");
-        if (result != 0) QXDOM_SetInt(result, "abbruch", 1);
+        const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+        QXDOM_HANDLE result = QXDOM_FindFirstChild(root, "result");
+        const bool gemeldet = !z.meldungen.empty();
+        if (result == 0 && gemeldet) result = QXDOM_AddChildElement(root, "result");
+        if (result != 0) QXDOM_SetInt(result, "abbruch", gemeldet ? kAbbruchGemeldet : 1);
     }
     return static_cast<int>(status);
 }

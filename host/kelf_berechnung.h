@@ -2,7 +2,7 @@
 // The calculation as the module runs it (for the position driver and the command-line host):
 // after the solution the punching points take their loads again from the new results, before the
 // position is stored, and a point the check cannot take as stored is named. The host shows what the
-// run returned, in the order it arose.
+// run returned, in the order it arose (a run that did not calculate: all of it in one box).
 
 #include <cstdint>
 #include <cstdio>
@@ -65,7 +65,12 @@ inline fem::KelfCalcStatus BerechneUndZeige(QXDOM_HANDLE doc,
     fem::KelfCalcZusammenfassung& z = zusammenfassung != nullptr ? *zusammenfassung : eigene;
     const fem::KelfCalcStatus status =
         fem::KelfCalc(doc, ModulBerechnung(QXDOM_GetCompleteFileName(doc)), &z);
-    ZeigeDiagnosen(z.meldungen);
+    // A run that did not calculate tells why in one box: the reason and its consequence belong
+    // together, and a row of boxes reads as several faults.
+    if (status == fem::KelfCalcStatus::Fertig || status == fem::KelfCalcStatus::UngueltigeFaelle)
+        ZeigeDiagnosen(z.meldungen);
+    else
+        ZeigeDiagnosenInEinemFenster(z.meldungen);
     return status;
 }
 

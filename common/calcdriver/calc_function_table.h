@@ -13,8 +13,9 @@
 // Contract of a function: f(position document, flag) with flag 1 when the
 // function shall also write the position's output file. The module reports
 // through the document: a "result" (or "results") element, whose int attribute
-// "abbruch" is non-zero when the calculation was aborted. The returned int is
-// not used by the driver.
+// "abbruch" is non-zero when the calculation was aborted: 1, or
+// kAbbruchGemeldet when the function has told the user why itself, so that the
+// driver adds no box of its own. The returned int is not used by the driver.
 //
 // Before the call the driver deletes the position's old results, unless the
 // function is registered as one that replaces them itself: a module that keeps
@@ -31,6 +32,9 @@
 #include "platform/qxdom/qxdom.h"
 
 using CalcFunction = std::function<int(QXDOM_HANDLE doc, int flag)>;
+
+// "abbruch" of a run that did not calculate and whose function showed the reason.
+inline constexpr int kAbbruchGemeldet = 2;
 
 // What the driver does with the old "result" before it calls the function.
 enum class OldResults { Deleted, ReplacedByFunction };

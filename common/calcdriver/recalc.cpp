@@ -190,7 +190,8 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
 
     QXDOM_HANDLE result = QXDOM_FindFirstChild(root, "result");
     if (result == 0) result = QXDOM_FindFirstChild(root, "results");
-    const bool aborted = result != 0 && QXDOM_GetIntWithDefault(result, "abbruch", 0, 1) != 0;
+    const int abbruch = result != 0 ? QXDOM_GetIntWithDefault(result, "abbruch", 0, 1) : 0;
+    const bool aborted = abbruch != 0;
     r.noResult = result == 0 ? 1 : 0;
 
     if (status == CalcDLL::CallStatus::Done && result != 0 && !aborted) {
@@ -198,7 +199,9 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
         data.StoreInputFingerprint();
         return CalcOutcome::Succeeded;
     }
-    if (status == CalcDLL::CallStatus::Done) {
+    // A function that told the user why it did not calculate has said enough: a second box would
+    // only repeat it, and could not tell whether there were results before.
+    if (status == CalcDLL::CallStatus::Done && abbruch != kAbbruchGemeldet) {
         ShowError(
             data,
             Translate(aborted
