@@ -49,14 +49,17 @@ void DefiniereVorlage() {
          {15, 200, 130, 216},
          V | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Static, P::IDC_ABSTAND_TEXT, "Abstand: ", {140, 160, 210, 176}, V},
-        {ControlKind::Edit, P::IDC_ABSTAND, "", {215, 160, 300, 178}, T | ui::WS_GROUP},
+        {ControlKind::Edit, P::IDC_ABSTAND, "", {215, 160, 275, 178}, T | ui::WS_GROUP},
+        {ControlKind::Static, P::IDC_ABSTAND_EINHEIT, "m", {279, 160, 300, 176}, V},
         {ControlKind::Static, P::IDC_VERHAELTNIS_TEXT, "Verhältnis: ", {140, 180, 210, 196}, V},
         {ControlKind::Edit, P::IDC_VERHAELTNIS, "", {215, 180, 260, 198}, T},
         {ControlKind::Static, P::IDC_VERHAELTNIS_EINS, "/ 1", {265, 180, 300, 196}, V},
         {ControlKind::Static, P::IDC_X_TEXT, "X-Koord.=", {140, 200, 210, 216}, V},
-        {ControlKind::Edit, P::IDC_X, "", {215, 200, 300, 218}, T},
+        {ControlKind::Edit, P::IDC_X, "", {215, 200, 275, 218}, T},
+        {ControlKind::Static, P::IDC_X_EINHEIT, "m", {279, 200, 300, 216}, V},
         {ControlKind::Static, P::IDC_Y_TEXT, "Y-Koord.=", {140, 222, 210, 238}, V},
-        {ControlKind::Edit, P::IDC_Y, "", {215, 222, 300, 240}, T},
+        {ControlKind::Edit, P::IDC_Y, "", {215, 222, 275, 240}, T},
+        {ControlKind::Static, P::IDC_Y_EINHEIT, "m", {279, 222, 300, 238}, V},
         {ControlKind::Picture, 0, "2057", {305, 155, 410, 245}, V},
         {ControlKind::Button, ui::IDOK, "OK", {230, 265, 315, 289}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {325, 265, 410, 289}, T},
@@ -93,7 +96,9 @@ bool CKelfLinieTeilen::OnInitDialog() {
         {IDC_ENDE_X, {"Endpunkt X-Koord. = ", m_endeX}},
         {IDC_ENDE_Y, {"Endpunkt Y-Koord. = ", m_endeY}},
         {IDC_LAENGE, {"Linienlänge = ", m_laenge}}};
-    for (const auto& [id, text] : texte) SetDlgItemText(id, T(text.first) + ZweiStellen(text.second));
+    // Coordinates and length in the slab's unit, as the points grid shows them.
+    for (const auto& [id, text] : texte)
+        SetDlgItemText(id, T(text.first) + ZweiStellen(text.second) + " " + T("m"));
     for (const int art : {0, 1, 2})
         On(IDC_ABSTAND_ART + art, ui::EventType::Click, [this, art](ui::Event&) { OnArt(art); });
     m_art = 0;
@@ -103,10 +108,12 @@ bool CKelfLinieTeilen::OnInitDialog() {
 }
 
 void CKelfLinieTeilen::Zeige(int art) {
-    for (const int id : {IDC_ABSTAND_TEXT, IDC_ABSTAND}) GetDlgItem(id)->ShowWindow(art == 0);
+    for (const int id : {IDC_ABSTAND_TEXT, IDC_ABSTAND, IDC_ABSTAND_EINHEIT})
+        GetDlgItem(id)->ShowWindow(art == 0);
     for (const int id : {IDC_VERHAELTNIS_TEXT, IDC_VERHAELTNIS, IDC_VERHAELTNIS_EINS})
         GetDlgItem(id)->ShowWindow(art == 1);
-    for (const int id : {IDC_X_TEXT, IDC_X, IDC_Y_TEXT, IDC_Y}) GetDlgItem(id)->ShowWindow(art == 2);
+    for (const int id : {IDC_X_TEXT, IDC_X, IDC_X_EINHEIT, IDC_Y_TEXT, IDC_Y, IDC_Y_EINHEIT})
+        GetDlgItem(id)->ShowWindow(art == 2);
 }
 
 void CKelfLinieTeilen::OnArt(int art) {

@@ -34,6 +34,10 @@ public:
         IDC_X = 14229,
         IDC_Y_TEXT = 14230,
         IDC_Y = 14231,
+        // The unit beside each length field.
+        IDC_ABSTAND_EINHEIT = 14232,
+        IDC_X_EINHEIT = 14233,
+        IDC_Y_EINHEIT = 14234,
     };
 
     explicit CKelfLinieTeilen(ui::Window* parent = nullptr);
