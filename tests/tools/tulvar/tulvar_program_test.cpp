@@ -241,7 +241,14 @@ TEST_F(TulvarProgram, PointsOnLinesAreNodesOfTheirLines) {
         "r 1 1\nb 1\nb 2\nb 3\nb 4\n"
         "r 2 2\nb 5\nb 6\nb 7\nb 2\n"
         "l 1 1\nb 8\np 8 1\np 9 1\n";
-    const QuaFile mesh = meshAndCheck(geo, 0.5);
+    writeText(dir_ / "Mesh.geo", geo);
+    writeText(dir_ / "tulvar.in", control(0.5));
+    ASSERT_EQ(run(), 0) << readText(dir_ / "mesh.err");
+    const QuaFile mesh = readQua(readText(dir_ / "Mesh.qua"));
+    // Point 7 is a used input point of the mesh although no region lists it.
+    Slab slab = slabFromGeo(geo, 0.5);
+    slab.points[7] = {3.0, 1.1};
+    for (const auto& p : checkMesh(mesh, slab)) ADD_FAILURE() << p;
     const std::map<int, std::array<double, 2>> soll = {{7, {3.0, 1.1}}, {8, {1.5, 0.0}}, {9, {1.5, 1.5}}};
     for (const auto& [nummer, xy] : soll) {
         const auto knoten = std::find_if(mesh.nodes.begin(), mesh.nodes.end(),
