@@ -53,6 +53,9 @@ sammle_meldungen() {
   : >"$boxen"
   while zeile=$(warte "^text	[^	]*	qt_msgbox_label	" "${1:-3}"); do
     titel=$(cut -f2 <<<"$zeile")
+    # The box's buttons reach the map a moment after its text.
+    warte "^knopf	$titel	" 3 >/dev/null || true
+    sleep 0.3
     bild "meldung-$(date +%s%N)"
     if grep -q -P "^knopf\t\Q$titel\E\t[^\t]*(\t[^\t]*){4}\t1\t[01]\t&?Nein$" "$karte"; then
       melde "Frage: $(cut -f8 <<<"$zeile") -> Nein"

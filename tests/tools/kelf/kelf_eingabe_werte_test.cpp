@@ -270,9 +270,9 @@ TEST_F(EingabeWerte, EineAbgelehnteBereichszeileWirdImSkriptGemeldet) {
 }
 
 // The example without the wall on line 1, its column point moved onto that free edge at (3, 0): the point is
-// no corner of the plate and the mesh has no node there. The calculation refuses it, naming the support and
-// the point, and leaves the file as it was; 0.3 m inside the plate the column is calculated.
-TEST_F(EingabeWerte, EinPunktlagerOhneKnotenWirdNichtStillBerechnet) {
+// no corner of the plate, and the mesher splits the edge there, so the column stands on a node and is
+// calculated, as 0.3 m inside the plate.
+TEST_F(EingabeWerte, EinPunktlagerAufDemRandWirdAufSeinemKnotenBerechnet) {
     std::string text = kelftest::LiesText(quelle_ / "examples" / "deckenplatte.qxx");
     const auto ersetze = [&text](const std::string& alt, const std::string& neu) {
         const std::size_t stelle = text.find(alt);
@@ -290,17 +290,9 @@ TEST_F(EingabeWerte, EinPunktlagerOhneKnotenWirdNichtStillBerechnet) {
         const fs::path pos = Pfad("rand.qxx");
         std::ofstream(pos, std::ios::binary) << fall;
         const kelftest::Lauf l = Kelf({"calc", pos.string()});
-        if (y == "0") {
-            EXPECT_EQ(l.rc, 1) << l.aus << l.err;
-            EXPECT_NE((l.aus + l.err).find("Punktlager 2: Punkt 7 liegt auf keinem FE-Knoten"),
-                      std::string::npos)
-                << l.aus << l.err;
-            EXPECT_EQ(l.aus.find("berechnet (0)"), std::string::npos) << l.aus;
-            EXPECT_TRUE(kelftest::LiesText(pos) == fall) << "die Position wurde geändert";
-        } else {
-            EXPECT_EQ(l.rc, 0) << l.aus << l.err;
-            EXPECT_NE(l.aus.find("berechnet (0)"), std::string::npos) << l.aus;
-        }
+        EXPECT_EQ(l.rc, 0) << l.aus << l.err;
+        EXPECT_NE(l.aus.find("berechnet (0)"), std::string::npos) << l.aus;
+        EXPECT_EQ((l.aus + l.err).find("liegt auf keinem FE-Knoten"), std::string::npos) << l.aus << l.err;
     }
 }
 
