@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,11 +36,13 @@
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/item_fit.h"
 #include "platform/ui_qt/label_check.h"
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/rtf_view.h"
 #include "platform/ui_qt/screen.h"
+#include "platform/ui_qt/text_fit.h"
 
 namespace {
 
@@ -147,6 +150,41 @@ void PruefeBreite(const QWidget* dialog, const QString& name, std::vector<QStrin
             seite->isVisible() && sicht != nullptr && seite->width() > sicht->width())
             befunde.push_back(name +
                               QStringLiteral(": die Seite ist breiter als ihr Platz (seitlich zu schieben)"));
+}
+
+// A chapter page taller than the room the dialog gives it: its lower controls (the punching chapter's
+// button that checks the points) lie below the fold, reached only by scrolling down.
+void PruefeHoehe(const QWidget* dialog, const QString& name, std::vector<QString>& befunde) {
+    if (dialog == nullptr) return;
+    for (const QWidget* seite : dialog->findChildren<QWidget*>(QStringLiteral("seite")))
+        if (const QWidget* sicht = seite->parentWidget();
+            seite->isVisible() && sicht != nullptr && seite->height() > sicht->height())
+            befunde.push_back(name + QStringLiteral(": die Seite ist %1 px hoch, ihr Platz %2 (nach unten zu "
+                                                    "schieben)")
+                                         .arg(seite->height())
+                                         .arg(sicht->height()));
+}
+
+// The punching chapter's combinations each whole in their list, on as many lines as they take: one cut at
+// the list's edge ("Lastkollektiv LK [13],Ed,frequ") reads like its neighbour, and scrolling sideways to
+// it hides the entries' numbers.
+void PruefeKollektivListe(const QWidget* dialog, const QString& name, std::vector<QString>& befunde) {
+    if (dialog == nullptr) return;
+    const QString id = QStringLiteral("ctl%1").arg(kelf::durchstanz::CKelfDlgPurn::IDC_KOLLEKTIVE);
+    for (const QListWidget* liste : dialog->findChildren<QListWidget*>(id)) {
+        if (!liste->isVisible()) continue;
+        const QFontMetrics fm = liste->fontMetrics();
+        const int raum = ui_qt::ListTextRoom(*liste);
+        for (int i = 0; i < liste->count(); ++i)
+            for (const QString& zeile : liste->item(i)->text().split(u'\n')) {
+                const int breite = fm.horizontalAdvance(zeile);
+                if (breite + ui_qt::TextReserve(fm, breite) > raum)
+                    befunde.push_back(name + QStringLiteral(": Liste %1: \"%2\" braucht %3 px, hat %4")
+                                                 .arg(id, zeile)
+                                                 .arg(breite + ui_qt::TextReserve(fm, breite))
+                                                 .arg(raum));
+            }
+    }
 }
 
 // The preview beside the chapter takes at least a third of the window's width: a slab drawn in a
@@ -442,7 +480,17 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                 if (i == kTabSteuerwerte)
                     PruefeSteuerwerte(frame.View().WidgetOf(dlg.Seite(kTabSteuerwerte)), dlg.Model(), name,
                                       befunde);
-                if (i == kTabDurchstanzen) PruefeBewehrungsarten(frame, dlg, name, zustand);
+                if (i == kTabDurchstanzen) {
+                    const auto pruefeSeite = [&](const QString& zustandName) {
+                        PruefeHoehe(frame.View().WidgetOf(&dlg), zustandName, befunde);
+                        PruefeKollektivListe(frame.View().WidgetOf(&dlg), zustandName, befunde);
+                    };
+                    pruefeSeite(name);
+                    PruefeBewehrungsarten(frame, dlg, name, [&](const QString& art) {
+                        zustand(art);
+                        pruefeSeite(art);
+                    });
+                }
                 if (i == kTabErgebnisse) PruefeErgebnisse(frame, dlg, name, zustand);
                 if (i == kTabAusgabe) {
                     PruefeAusgabeVorschau(dlg.Model(), name, befunde);

@@ -16,6 +16,7 @@
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/list_box_style.h"
 #include "platform/ui/message_service.h"
 #include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/durchstanz_uebernahme.h"
@@ -49,6 +50,9 @@ int WirksamerTyp(const CPurnDaten& f) {
 std::string Zahl2(double v) {
     return FormatText("%.2lf", {v});
 }
+
+// The page's height as laid out (layer pixels): a taller page gives the points grid the rest.
+constexpr int kSeitenHoehe = 430;
 
 }  // namespace
 
@@ -93,58 +97,62 @@ void DefinePurnTemplate() {
     t.child = true;
     t.hasCaption = false;
     t.visible = false;
-    t.clientSize = {820, 520};
+    t.clientSize = {820, kSeitenHoehe};
+    // The points above; below them the current point's geometry, its column head with the stud rails or
+    // the bend-up angle in one place (a point takes one or the other, never both), and the combinations
+    // with the check's button and the spans: short enough that the button stays in sight on a laptop's
+    // screen in a desktop's larger font.
     t.controls = {
-        {ControlKind::Custom, CKelfDlgPurn::IDC_PUNKTE, "", {10, 10, 810, 200}, G},
-        {ControlKind::Custom, CKelfDlgPurn::IDC_GEOMETRIE, "", {10, 230, 330, 510}, G},
-        {ControlKind::Custom, CKelfDlgPurn::IDC_KOPF, "", {340, 230, 560, 370}, G},
-        {ControlKind::Static, 0, "Mehrfachauswahl durch Mausklick (max =20)", {570, 203, 810, 235}, V},
+        {ControlKind::Custom, CKelfDlgPurn::IDC_PUNKTE, "", {10, 8, 810, 144}, G},
+        {ControlKind::Custom, CKelfDlgPurn::IDC_GEOMETRIE, "", {10, 172, 330, 424}, G},
+        {ControlKind::Custom, CKelfDlgPurn::IDC_KOPF, "", {340, 172, 560, 290}, G},
+        {ControlKind::Static, 0, "Mehrfachauswahl durch Mausklick (max =20)", {570, 150, 810, 182}, V},
         {ControlKind::ListBox,
          CKelfDlgPurn::IDC_KOLLEKTIVE,
          "",
-         {570, 237, 810, 420},
-         T | ui::WS_BORDER | ui::LBS_MULTIPLESEL},
+         {570, 184, 810, 330},
+         T | ui::WS_BORDER | ui::LBS_MULTIPLESEL | ui::LBS_WRAPENTRIES},
         {ControlKind::Button,
          CKelfDlgPurn::IDC_ALLE_BERECHNEN,
          "Durchstanznachweis für alle Punkte führen",
-         {570, 428, 810, 462},
+         {570, 336, 810, 368},
          T},
         {ControlKind::Button,
          CKelfDlgPurn::IDC_DUEBEL_GRUPPE,
          "Dübelauswahl und Anordnung",
-         {340, 380, 560, 460},
+         {340, 296, 560, 376},
          V | ui::BS_GROUPBOX},
-        {ControlKind::Static, CKelfDlgPurn::IDC_DUEBEL_DM_TEXT, "Durchmesser:", {350, 398, 440, 414}, V},
+        {ControlKind::Static, CKelfDlgPurn::IDC_DUEBEL_DM_TEXT, "Durchmesser:", {350, 316, 440, 332}, V},
         {ControlKind::ComboBox,
          CKelfDlgPurn::IDC_DUEBEL_DM,
          "",
-         {450, 396, 550, 500},
+         {450, 314, 550, 420},
          T | ui::CBS_DROPDOWNLIST},
-        {ControlKind::Static, CKelfDlgPurn::IDC_DUEBEL_BILD_TEXT, "Anordnung:", {350, 426, 440, 442}, V},
+        {ControlKind::Static, CKelfDlgPurn::IDC_DUEBEL_BILD_TEXT, "Anordnung:", {350, 344, 440, 360}, V},
         {ControlKind::ComboBox,
          CKelfDlgPurn::IDC_DUEBEL_BILD,
          "",
-         {450, 424, 550, 520},
+         {450, 342, 550, 424},
          T | ui::CBS_DROPDOWNLIST},
         {ControlKind::Static,
          CKelfDlgPurn::IDC_AUFBIEGUNG_TEXT,
          "Schubaufbiegung unter:",
-         {340, 470, 460, 486},
+         {340, 298, 560, 314},
          V},
         {ControlKind::ComboBox,
          CKelfDlgPurn::IDC_AUFBIEGUNG,
          "",
-         {470, 468, 560, 540},
+         {340, 316, 450, 380},
          T | ui::CBS_DROPDOWNLIST},
         {ControlKind::Button,
          CKelfDlgPurn::IDC_SPANN_GRUPPE,
          "Stützweiten",
-         {570, 466, 810, 516},
+         {570, 374, 810, 424},
          V | ui::BS_GROUPBOX},
-        {ControlKind::Static, CKelfDlgPurn::IDC_LX_TEXT, "lx [m]:", {580, 480, 620, 496}, V},
-        {ControlKind::Edit, CKelfDlgPurn::IDC_LX, "", {625, 478, 690, 496}, T | ui::WS_BORDER},
-        {ControlKind::Static, CKelfDlgPurn::IDC_LY_TEXT, "ly [m]:", {695, 480, 735, 496}, V},
-        {ControlKind::Edit, CKelfDlgPurn::IDC_LY, "", {740, 478, 805, 496}, T | ui::WS_BORDER},
+        {ControlKind::Static, CKelfDlgPurn::IDC_LX_TEXT, "lx [m]:", {580, 394, 620, 410}, V},
+        {ControlKind::Edit, CKelfDlgPurn::IDC_LX, "", {625, 392, 690, 410}, T | ui::WS_BORDER},
+        {ControlKind::Static, CKelfDlgPurn::IDC_LY_TEXT, "ly [m]:", {695, 394, 735, 410}, V},
+        {ControlKind::Edit, CKelfDlgPurn::IDC_LY, "", {740, 392, 805, 410}, T | ui::WS_BORDER},
     };
     ui::DialogTemplates::instance().Define(CKelfDlgPurn::IDD, std::move(t));
 }
@@ -213,19 +221,19 @@ void CKelfDlgPurn::OnSize(int cx, int cy) {
             // combinations), so that a page narrower than the template keeps every control in sight.
             {IDC_PUNKTE, 0, 100, 10, -10},
             {IDC_GEOMETRIE, 0, 38, 10, 2},
-            {IDC_KOPF, 39, 68, 4, 3},
-            {IDC_DUEBEL_GRUPPE, 39, 68, 4, 3},
+            {IDC_KOPF, 39, 69, 4, 3},
+            {IDC_DUEBEL_GRUPPE, 39, 69, 4, 3},
             {IDC_DUEBEL_DM_TEXT, 39, 54, 14, -6},
-            {IDC_DUEBEL_DM, 54, 68, 0, -7},
+            {IDC_DUEBEL_DM, 54, 69, 0, -7},
             {IDC_DUEBEL_BILD_TEXT, 39, 54, 14, -6},
-            {IDC_DUEBEL_BILD, 54, 68, 0, -7},
-            {IDC_AUFBIEGUNG_TEXT, 39, 55, 4, -4},
-            {IDC_AUFBIEGUNG, 55, 68, 4, 3},
-            {0, 69, 100, 5, -10},  // the combinations' heading
-            {IDC_KOLLEKTIVE, 69, 100, 5, -10},
-            {IDC_ALLE_BERECHNEN, 69, 100, 5, -10},
-            {IDC_SPANN_GRUPPE, 69, 100, 5, -10},
-            {IDC_LX_TEXT, 69, 76, 15, -3},
+            {IDC_DUEBEL_BILD, 54, 69, 0, -7},
+            {IDC_AUFBIEGUNG_TEXT, 39, 69, 4, 3},
+            {IDC_AUFBIEGUNG, 39, 54, 4, -6},
+            {0, 70, 100, 5, -10},  // the combinations' heading
+            {IDC_KOLLEKTIVE, 70, 100, 5, -10},
+            {IDC_ALLE_BERECHNEN, 70, 100, 5, -10},
+            {IDC_SPANN_GRUPPE, 70, 100, 5, -10},
+            {IDC_LX_TEXT, 70, 76, 15, -3},
             {IDC_LX, 76, 84, 4, 0},
             {IDC_LY_TEXT, 84, 90, 6, 0},
             {IDC_LY, 90, 100, 2, -15},
@@ -237,11 +245,18 @@ void CKelfDlgPurn::OnSize(int cx, int cy) {
                 for (ui::Window* c : Children())
                     if (dynamic_cast<ui::Static*>(c) != nullptr && c->GetDlgCtrlID() == 0) w = c;
             if (w == nullptr) continue;
+            // The points grid takes what a taller page has beyond the template; the rest keeps its place
+            // above the page's bottom.
             const ui::Rect r = w->GetRect();
-            Anchors().Add(w, a.l, 0, a.r, 0, a.ol, r.top, a.or_, r.bottom);
+            if (a.id == IDC_PUNKTE)
+                Anchors().Add(w, a.l, 0, a.r, 100, a.ol, r.top, a.or_, r.bottom - kSeitenHoehe);
+            else
+                Anchors().Add(w, a.l, 100, a.r, 100, a.ol, r.top - kSeitenHoehe, a.or_,
+                              r.bottom - kSeitenHoehe);
         }
     }
-    Anchors().Reposition(ui::Rect{0, 0, cx, cy});
+    // A page lower than the template scrolls rather than squeeze the points grid away.
+    Anchors().Reposition(ui::Rect{0, 0, cx, std::max(cy, kSeitenHoehe)});
     punkte_.FitColumns();
     geometrie_.FitColumns();
     kopf_.FitColumns();
