@@ -62,6 +62,18 @@ std::vector<std::string> CKelfDlgPurnGrid::Massnahmen() const {
     return liste;
 }
 
+void CKelfDlgPurnGrid::SetzeSpaltenMuster() {
+    // Coordinates of a slab up to two digits before the point.
+    constexpr double kWeitesteKoordinate = -99.99;
+    std::vector<std::string> arten;
+    for (const char* a : kStuetzenarten) arten.push_back(Tr(a));
+    SetColumnSamples(kSpaltePunkt, PunktListe());
+    for (const int c : {kSpalteX, kSpalteY})
+        SetColumnSamples(c, {FormatText("%.2lf [m]", {kWeitesteKoordinate})});
+    SetColumnSamples(kSpalteFall, std::move(arten), true);
+    SetColumnSamples(kSpalteTyp, Massnahmen(), true);
+}
+
 void CKelfDlgPurnGrid::InitGrid() {
     m_bHighlightRow = 1;
     Init(2, 8, 1, 0);
@@ -114,6 +126,7 @@ void CKelfDlgPurnGrid::ExchangeModel(int flag) {
     const int anzahl = AnzahlPurnFaelle(*model_);
     if (anzahl == 0) hoechsteNr_ = 0;
     const CCellID fokus = GetFocusCell();
+    SetzeSpaltenMuster();
     ChangeRowCount(1);
     ChangeRowCount(2);
     if (anzahl > 0 && kapitel_.AktuellerFall() != nullptr) {

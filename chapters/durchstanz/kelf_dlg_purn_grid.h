@@ -66,6 +66,9 @@ public:
 
 private:
     std::vector<std::string> PunktListe() const;
+    // The widest entry each column may show, so that a point added or changed leaves the grid's columns,
+    // and the chapter beside the plan, as wide as they were.
+    void SetzeSpaltenMuster();
     void SetzeEingabezeile(int row);
     // Steps of a point entered in `row`: keep the state of the record being
     // left, find or add the record, take the point over, refresh. `gewaehlt`:

@@ -160,6 +160,19 @@ int CKelfDlgPurnSysGrid::Zeile(Feld feld) const {
 
 void CKelfDlgPurnSysGrid::InitGrid() {
     InitZweiSpalten(Tr("Geometriedefinition"), 70, 30);
+    // Every column type's labels and values, so that the grid is as wide for one type as for another and
+    // does not widen the chapter when a point appears or changes its type. Values as a slab has them,
+    // lengths and reinforcement up to two digits before the point.
+    constexpr double kLaengsteLaenge = 99.99, kMeisteBewehrung = 99.99, kHoechsterFaktor = 9.99;
+    std::vector<std::string> beschriftungen, werte = {FormatText(Anzeige(Feld::D), {kLaengsteLaenge}),
+                                                      FormatText(Anzeige(Feld::Asx), {kMeisteBewehrung}),
+                                                      FormatText(Anzeige(Feld::Faktor), {kHoechsterFaktor})};
+    for (int fall = 0; fall <= 8; ++fall) {
+        for (const Feld feld : Zeilen(fall)) beschriftungen.push_back(Tr(Beschriftung(feld, fall)));
+        for (const std::string& l : Lagen(fall)) werte.push_back(Tr(l));
+    }
+    SetColumnSamples(0, std::move(beschriftungen), true);
+    SetColumnSamples(1, std::move(werte));
 }
 
 void CKelfDlgPurnSysGrid::InitRow(int row) {

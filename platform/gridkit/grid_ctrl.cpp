@@ -79,6 +79,7 @@ bool CGridCtrl::SetColumnCount(int cols) {
     int old = cols_;
     cols_ = cols;
     colWidths_.resize(static_cast<std::size_t>(cols), kDefaultColumnWidth);
+    colSamples_.resize(static_cast<std::size_t>(cols));
     for (int r = 0; r < GetRowCount(); ++r) {
         auto& row = cells_[static_cast<std::size_t>(r)];
         row.resize(static_cast<std::size_t>(std::min(old, cols)));
@@ -135,6 +136,16 @@ bool CGridCtrl::SetColumnWidth(int col, int width) {
     if (col < 0 || col >= cols_ || width < 0) return false;
     colWidths_[static_cast<std::size_t>(col)] = width;
     return true;
+}
+
+void CGridCtrl::SetColumnSamples(int col, std::vector<std::string> texts, bool twoLines) {
+    if (col < 0 || col >= cols_) return;
+    colSamples_[static_cast<std::size_t>(col)] = {std::move(texts), twoLines};
+}
+
+const CGridCtrl::ColumnSamples& CGridCtrl::GetColumnSamples(int col) const {
+    static const ColumnSamples kKeine;
+    return col >= 0 && col < cols_ ? colSamples_[static_cast<std::size_t>(col)] : kKeine;
 }
 
 int CGridCtrl::GetFixedRowHeight() const {

@@ -85,6 +85,17 @@ public:
     bool SetRowHeight(int row, int height);
     int GetColumnWidth(int col) const;
     bool SetColumnWidth(int col, int width);
+    // The widest texts a column may show (the entries of its lists, its longest number). A screen sizes
+    // the column from them, not from what its cells show now, so that the grid keeps its width while
+    // records come and go; with `twoLines` the texts are words that break onto a second line where the
+    // column is narrower than one line, as its cells then do.
+    struct ColumnSamples {
+        std::vector<std::string> texts;
+        bool twoLines = false;
+    };
+    void SetColumnSamples(int col, std::vector<std::string> texts, bool twoLines = false);
+    // The column's samples; none for a column that sizes from its cells.
+    const ColumnSamples& GetColumnSamples(int col) const;
     int GetFixedRowHeight() const;
     int GetFixedColumnWidth() const;
     int GetVirtualWidth() const;
@@ -253,6 +264,7 @@ private:
     int fixedCols_ = 0;
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
+    std::vector<ColumnSamples> colSamples_;
     std::unique_ptr<CGridCellBase> defaults_[4];
     bool editable_ = true;
     bool selectable_ = true;

@@ -238,6 +238,49 @@ int CellNeedOnTwoLines(const QTableWidget& table, int row, int col) {
     return need - fm.horizontalAdvance(item->text()) + wider;
 }
 
+namespace {
+
+// The width a cell of plain text asks of its column, as the item delegate measures such a cell (its
+// margins included), in the table's font and in its italic (the entry row's).
+int TextCellNeed(const QTableWidget& table, const QString& text) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(&table);
+    opt.widget = &table;
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = text;
+    opt.showDecorationSelected = true;
+    int need = 0;
+    for (const bool italic : {false, true}) {
+        QFont font = table.font();
+        font.setItalic(italic);
+        opt.font = font;
+        opt.fontMetrics = QFontMetrics(font);
+        need = std::max(
+            need, table.style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), &table).width());
+    }
+    return need;
+}
+
+// What the widest of a column's samples needs (on two lines where they may break), without the reserve.
+int SamplesNeed(const QTableWidget& table, const CGridCtrl::ColumnSamples& samples) {
+    const QFontMetrics& fm = table.fontMetrics();
+    int need = 0;
+    for (const std::string& sample : samples.texts) {
+        const QString text = QString::fromStdString(sample);
+        int one = TextCellNeed(table, text);
+        if (samples.twoLines && !text.isEmpty() && text[0].isLetter()) {
+            int wider = 0;
+            for (const QString& line : TwoLines(fm, text, !text.contains(u' ')).split(u'\n'))
+                wider = std::max(wider, fm.horizontalAdvance(line));
+            one = one - fm.horizontalAdvance(text) + wider;
+        }
+        need = std::max(need, one);
+    }
+    return need;
+}
+
+}  // namespace
+
 bool HoldsTwoLines(const QTableWidget& table, int row) {
     return table.rowHeight(row) >= 2 * table.fontMetrics().lineSpacing() + 4;
 }
@@ -478,6 +521,18 @@ void GridTable::SizeColumns(ui::Window& w) {
                 extra += std::max(0, need + headReserve - spans[g]);
         return extra;
     };
+    // A column with samples is as wide as its widest sample needs, whatever its cells show now; one whose
+    // samples may break takes them on two lines (its cells break then too) and never widens the dialog
+    // to keep them on one. Where the samples together are wider than the grid, they are the widths the
+    // columns start from and give up down to what their cells need, as the layer's widths are.
+    std::vector<int> sampled(columns, 0);
+    std::vector<bool> sampleLines(columns, false);
+    for (int c = 0; c < grid.GetColumnCount(); ++c)
+        if (const CGridCtrl::ColumnSamples& samples = grid.GetColumnSamples(c); !samples.texts.empty()) {
+            sampled[static_cast<std::size_t>(c)] = SamplesNeed(*this, samples) + reserve;
+            sampleLines[static_cast<std::size_t>(c)] = samples.twoLines;
+        }
+    bool samplesNeeded = true;
     const auto size = [&] {
         std::fill(widths.begin(), widths.end(), 0);
         std::fill(needs.begin(), needs.end(), 0);
@@ -489,12 +544,13 @@ void GridTable::SizeColumns(ui::Window& w) {
             const auto i = static_cast<std::size_t>(c);
             for (int r = 0; r < grid.GetRowCount(); ++r)
                 if (grid.GetRowHeight(r) > 0)
-                    if (const int need = wrapValues && r >= grid.GetFixedRowCount()
+                    if (const int need = (wrapValues || sampleLines[i]) && r >= grid.GetFixedRowCount()
                                              ? CellNeedOnTwoLines(*this, r, c)
                                              : CellNeed(*this, r, c);
                         need > 0)
                         needs[i] = std::max(needs[i], need + reserve);
-            widths[i] = std::max(mirror_.Scale().ScreenX(grid.GetColumnWidth(c)), needs[i]);
+            if (samplesNeeded) needs[i] = std::max(needs[i], sampled[i]);
+            widths[i] = std::max({mirror_.Scale().ScreenX(grid.GetColumnWidth(c)), needs[i], sampled[i]});
             sum += widths[i];
             slack += widths[i] - needs[i];
             last = c;
@@ -521,6 +577,10 @@ void GridTable::SizeColumns(ui::Window& w) {
         }
     };
     size();
+    if (sum > Room(sum) && std::any_of(sampled.begin(), sampled.end(), [](int n) { return n > 0; })) {
+        samplesNeeded = false;
+        size();
+    }
     // Still too wide: the heads take two lines ("Lastweiter-" over "leitung"), so that their columns need
     // only as much as their values; else the head row keeps one line.
     bool twoLines = false;
@@ -578,6 +638,15 @@ void GridTable::SizeColumns(ui::Window& w) {
                 }
         }
     }
+    // A cell of a column sized from samples on two lines that is wider than one line of it takes two.
+    const int lines = 2 * fontMetrics().lineSpacing() + 4;
+    for (int r = grid.GetFixedRowCount(); r < grid.GetRowCount() && r < rowCount(); ++r)
+        for (std::size_t i = 0; i < columns && !isRowHidden(r); ++i)
+            if (sampleLines[i] && widths[i] > 0 &&
+                CellNeed(*this, r, static_cast<int>(i)) + reserve > widths[i]) {
+                setRowHeight(r, std::max(rowHeight(r), lines));
+                break;
+            }
     // The last column takes what the others leave, as in the layer.
     if (const int rest = Room(sum) - sum; last >= 0 && rest > 0)
         widths[static_cast<std::size_t>(last)] += rest;

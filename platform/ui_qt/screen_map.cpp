@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -108,6 +109,21 @@ void Eintraege(std::ostream& out, const std::string& titel, const QListWidget& l
         const QPoint p = l.viewport()->mapToGlobal(r.topLeft());
         out << "eintrag\t" << titel << '\t' << Name(l) << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
             << '\t' << r.height() << '\t' << Einzeilig(item->text()) << '\n';
+    }
+}
+
+// The entries of another list view (the list a drop list opens) as far as they are shown.
+void Eintraege(std::ostream& out, const std::string& titel, const QListView& l) {
+    const QAbstractItemModel* model = l.model();
+    if (model == nullptr) return;
+    const QRect sicht = l.viewport()->rect();
+    for (int i = 0; i < model->rowCount(l.rootIndex()); ++i) {
+        const QModelIndex index = model->index(i, l.modelColumn(), l.rootIndex());
+        const QRect r = l.visualRect(index).intersected(sicht);
+        if (r.isEmpty() || l.isRowHidden(i)) continue;
+        const QPoint p = l.viewport()->mapToGlobal(r.topLeft());
+        out << "eintrag\t" << titel << '\t' << Name(l) << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
+            << '\t' << r.height() << '\t' << Einzeilig(index.data().toString()) << '\n';
     }
 }
 
@@ -216,6 +232,8 @@ void Fenster(std::ostream& out, QWidget& fenster) {
             Grafik(out, titel, *g);
         } else if (auto* baum = qobject_cast<QTreeWidget*>(w)) {
             Eintraege(out, titel, *baum);
+        } else if (auto* ansicht = qobject_cast<QListView*>(w)) {
+            Eintraege(out, titel, *ansicht);
         }
     }
 }

@@ -17,7 +17,7 @@
 //                                                 xmin,ymin,xmax,ymax in drawing units
 //   eintrag  TITLE  NAME  x y w h  TEXT           an entry of a visible list or tree as far as it is shown
 //                                                 (its first column; the entries of a closed folder are
-//                                                 not shown)
+//                                                 not shown), the open list of a drop list among them
 //   zelle    TITLE  NAME  x y w h  ROW,COL TEXT   a cell of a visible table as far as it is shown (row and
 //                                                 column of the table from 0, its header rows counted)
 //   textzelle TITLE NAME  x y w h  ROW,COL TEXT   a cell of a table in a visible rich text as far as it is
