@@ -10,6 +10,7 @@
 #include "common/position/positions_meldung.h"
 #include "foundation/util/process_util.h"
 #include "model/results/fem_diagnose.h"
+#include "platform/ui/front_end.h"
 #include "platform/ui/message_service.h"
 
 namespace kelf {
@@ -77,9 +78,14 @@ inline void ZeigeDiagnosen(const fem::Diagnosen& diagnosen) {
         ui::MessageService::instance().show(d.text, "", ui::MsgButtons::Ok, SymbolDerSchwere(d.schwere));
 }
 
-// All of them in one box, in order, marked by the most severe; nothing when there are none.
+// All of them in one box, in order, marked by the most severe; nothing when there are none. Without a
+// screen (the command line) each stays a line of its own, as the line tells the program's name.
 inline void ZeigeDiagnosenInEinemFenster(const fem::Diagnosen& diagnosen) {
     if (diagnosen.empty()) return;
+    if (ui::GetFrontEnd() == nullptr) {
+        ZeigeDiagnosen(diagnosen);
+        return;
+    }
     const auto rang = [](fem::Schwere s) {
         switch (s) {
             case fem::Schwere::Fehler:

@@ -62,7 +62,7 @@ TEST_F(SystemDialoge, SplitLineTakesTheDialogsPointAndCancelChangesNothing) {
     });
     Geste(ObjektId(1, kelf::kObjektLinie), 3);
     EXPECT_EQ(nummer, "Liniennummer = 1");
-    EXPECT_EQ(laenge, "Linienlänge = 4.00");
+    EXPECT_EQ(laenge, "Linienlänge = 4.00 m");
     ASSERT_EQ(d_.Linien.GetCount(), 5u);
     EXPECT_DOUBLE_EQ(d_.GetLinie(1)->Laenge, 3.0);
     EXPECT_EQ(d_.FindPunkt(3.0, 0.0), 5);

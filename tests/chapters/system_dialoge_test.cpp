@@ -265,7 +265,7 @@ TEST_F(Dialoge, SplitPointLiesStrictlyBetweenTheEnds) {
             d.ClickOK();
         });
         const int rc = dlg.DoModal();
-        EXPECT_EQ(laenge, "Linienlänge = 5.00");
+        EXPECT_EQ(laenge, "Linienlänge = 5.00 m");
         EXPECT_EQ(art, 0);  // every dialog opens in the distance mode
         EXPECT_EQ(rc == ui::IDOK, f.ok) << f.art << " " << f.a;
         if (f.ok) {
