@@ -32,46 +32,19 @@ std::string Utf8ToCp1252(const std::string& utf8) {
     return out;
 }
 
-namespace {
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-}  // namespace
-
 std::string SymbolToUtf8(unsigned char byte) {
     std::string out;
-    AppendUtf8(out, rtfx::SymbolToUnicode(byte));
+    rtfx::AppendUtf8(out, rtfx::SymbolToUnicode(byte));
     return out;
 }
 
 std::string Cp1252ToUtf8(const std::string& bytes) {
-    // 0x80 to 0x9F; 0 where the code page leaves the byte undefined.
-    static const char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     std::string out;
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
-        char32_t cp = c;
-        if (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] != 0) cp = kHigh[c - 0x80];
-        AppendUtf8(out, cp);
+        // A byte the code page leaves undefined keeps its own value.
+        const char32_t cp = rtfx::FromCp1252(c);
+        rtfx::AppendUtf8(out, cp == U'\uFFFD' ? char32_t{c} : cp);
     }
     return out;
 }

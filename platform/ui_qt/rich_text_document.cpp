@@ -24,15 +24,10 @@ namespace ui_qt {
 
 namespace {
 
-// Code page 1252 at 0x80 to 0x9F; the five bytes it leaves undefined stay the C1 controls of that value.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
+// Code page 1252; the five bytes it leaves undefined stay the C1 controls of that value.
 QChar Cp1252Char(unsigned char b) {
-    return b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(static_cast<char16_t>(b));
+    const char32_t cp = rtfx::FromCp1252(b);
+    return QChar(static_cast<char16_t>(cp == U'\uFFFD' ? char32_t{b} : cp));
 }
 
 // One character per byte of the run, so that the positions stay the model's.
