@@ -525,7 +525,9 @@ std::string OleRichEditCtrl::BuildTableRtf(int rows, int columns, const std::vec
         }
         out += "\\row";
     }
-    return out + "\\par}";
+    // A cell's paragraph format (a value cell's right alignment) would otherwise carry over to the line
+    // after the table: the engineer's next line would stand at the right margin.
+    return out + "\\pard\\par}";
 }
 
 void OleRichEditCtrl::InsertTable(int rows, int columns, const std::vector<int>& widths,

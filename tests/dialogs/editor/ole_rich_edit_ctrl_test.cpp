@@ -134,7 +134,7 @@ TEST_F(Editor, TableTextAndInsertion) {
               "\\fswiss\\fprq2\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}{\\*\\generator "
               "Msftedit "
               "5.41.15.1503;}\\viewkind4\\uc1\\f1\\fs20" +
-                  row + " a\\cell b\\cell c\\cell\\row" + row + " d\\cell\\cell\\cell\\row\\par}");
+                  row + " a\\cell b\\cell c\\cell\\row" + row + " d\\cell\\cell\\cell\\row\\pard\\par}");
 
     Load("vor\\par nach\\par");
     ctrl.SetSelection(4, 4);
@@ -143,6 +143,31 @@ TEST_F(Editor, TableTextAndInsertion) {
     CRtfData out;
     ctrl.StreamOut(out, false);
     EXPECT_NE(RtfBlockText(out).find("\\cellx1000\\cellx2000"), std::string::npos);
+}
+
+// A database table's value cells stand right; the line after the table, at the end of the document as
+// before other text, is the engineer's own and starts at the left margin again.
+TEST_F(Editor, TheLineAfterATableOfRightAlignedCellsStandsLeft) {
+    for (const long caret : {4L, 9L}) {  // after "vor", at the document's end
+        Load("vor\\par nach\\par");
+        ctrl.SetSelection(caret, caret);
+        ctrl.InsertTable(1, 2, {1000, 1000}, {"\\qr 12.50", "\\qr [kN]"});
+        const auto& p = ctrl.Document().paragraphs;
+        ASSERT_GE(p.size(), 3u) << "caret " << caret;
+        bool sawRight = false;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (p[i].format.alignment == richtext::Alignment::Right) {
+                sawRight = true;
+                continue;
+            }
+            if (sawRight) {
+                EXPECT_EQ(p[i].format.alignment, richtext::Alignment::Left)
+                    << "caret " << caret << ", line " << i;
+            }
+        }
+        EXPECT_TRUE(sawRight) << "caret " << caret;
+        EXPECT_EQ(p.back().format.alignment, richtext::Alignment::Left) << "caret " << caret;
+    }
 }
 
 // A table row is a paragraph of its own: put inside a line it never runs into the line's text.
