@@ -59,11 +59,13 @@ bool CPurnPunktGrid::TransferPunkt(bool save) {
         return true;
     }
     ShowWindow(true);
-    Kopfzeile(*f);
     if (save)
         Save(*f);
     else
         Fill(*f);
+    // After the rows: the first rows of an empty grid lay out its heading afresh, with the group's
+    // title alone, and the point's name would be gone until the next refresh.
+    Kopfzeile(*f);
     Redraw();
     return true;
 }

@@ -3,8 +3,9 @@
 # 1280 × 800), as a person enters it, on the bundled example without its punching point: one click on the
 # input row's point cell opens the list of the slab's points and a click on "Punkt 7" takes it; one click
 # on the new row's column type opens that list and a click takes "Kreis-Innenstütze". The plan beside the
-# chapter stays where it was and as wide (the chapter keeps its width), and the chapter's check button
-# stays on the screen. Run in Qt's font, and with KELF_SCREEN_FONT=11 in a desktop's 11 pt.
+# chapter stays where it was and as wide (the chapter keeps its width), the geometry grid's heading names
+# the new point at once ("Geometriedefinition Punkt 7", not the bare group title), and the chapter's check
+# button stays on the screen. Run in Qt's font, and with KELF_SCREEN_FONT=11 in a desktop's 11 pt.
 #
 #   bildschirm_durchstanzpunkt.sh KELF POSITION FOLDER
 set -euo pipefail
@@ -62,6 +63,10 @@ waehle 1 "Punkt 7" Punkt
 [[ $(zelltext "$haupt" ctl14308 1,1) == "Punkt 7" ]] ||
   falsch "der Punkt wurde nicht übernommen: \"$(zelltext "$haupt" ctl14308 1,1)\""
 bild 02-punkt-7
+# The heading over the point's geometry: the first row of the chapter's tables whose text begins so.
+kopf() { grep -m1 -P "^zelle\t$haupt\t[^\t]*(\t[^\t]*){4}\t0,0\tGeometriedefinition" "$karte" | cut -f9 || true; }
+warte "^zelle	$haupt	[^	]*	([^	]*	){4}0,0	Geometriedefinition Punkt 7$" 3 >/dev/null ||
+  falsch "die Geometrie des neuen Punktes steht unter \"$(kopf)\", nicht unter \"Geometriedefinition Punkt 7\""
 nachher=$(plan)
 melde "Plan mit Punkt 7: $nachher"
 [[ $nachher == "$vorher" ]] || falsch "der Plan rückte mit dem Punkt von ($vorher) nach ($nachher)"
@@ -70,6 +75,7 @@ waehle 5 "Kreis-Innenstütze" Lagerung
 [[ $(zelltext "$haupt" ctl14308 1,5) == "Kreis-Innenstütze" ]] ||
   falsch "die Lagerung wurde nicht übernommen: \"$(zelltext "$haupt" ctl14308 1,5)\""
 bild 03-kreisstuetze
+[[ $(kopf) == "Geometriedefinition Punkt 7" ]] || falsch "mit der Lagerung steht über der Geometrie \"$(kopf)\""
 nachher=$(plan)
 melde "Plan mit Kreis-Innenstütze: $nachher"
 [[ $nachher == "$vorher" ]] || falsch "der Plan rückte mit der Lagerung von ($vorher) nach ($nachher)"
