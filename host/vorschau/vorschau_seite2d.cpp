@@ -161,14 +161,16 @@ void CKelfPreviewDlg2D::LayoutControls(bool mitLegende) {
     if (!IsWindow() || grafik == nullptr || legende == nullptr) return;
     CLayoutAnchors& a = Anchors();
     if (a.GetCount() == 0) {
+        m_mitLegende = mitLegende;
+        m_legendenSpalte = mitLegende && m_anbindung.Letzte().sicht != grafik::Sicht2D::Schnitt;
         // The 22 pixels at the top keep the tool bar free.
-        if (mitLegende) {
+        if (m_legendenSpalte) {
             a.Add(grafik, 0, 0, 100, 99, 2, 22, -kLegendenBreite - 2, -2);
             a.Add(legende, 100, 0, 100, 99, -kLegendenBreite, 22, -2, -2);
         } else {
             a.Add(grafik, 0, 0, 100, 99, 2, 22, -2, -2);
         }
-        legende->ShowWindow(mitLegende);
+        legende->ShowWindow(m_legendenSpalte);
     }
     a.Reposition(GetClientRect());
     const ui::Rect g = grafik->GetRect(), l = legende->GetRect();
@@ -349,6 +351,11 @@ void CKelfPreviewDlg2D::HaltePlan() {
 }
 
 void CKelfPreviewDlg2D::NachZeichnen() {
+    // The view drawn decides the legend's column: an empty one beside a section diagram only narrows it.
+    if (m_mitLegende && (m_anbindung.Letzte().sicht != grafik::Sicht2D::Schnitt) != m_legendenSpalte) {
+        Anchors().RemoveAll();
+        LayoutControls(m_mitLegende);
+    }
     HaltePlan();
     if (m_eingabe == nullptr || !m_eingabe->Laeuft()) return;
     m_eingabe->ZeichneEingabeNeu();

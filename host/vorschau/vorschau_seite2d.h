@@ -84,8 +84,11 @@ public:
     bool Create(ui::Window* parent);
     bool OnInitDialog() override;
     bool DestroyWindow() override;
-    // Graph and legend on the page, with the legend beside the graph or hidden.
+    // Graph and legend on the page, with the legend beside the graph or hidden. A section line's
+    // diagram has no colour field: while it is drawn the graph takes the legend's column too.
     void LayoutControls(bool mitLegende);
+    // Whether the legend's column stands beside the graph now.
+    bool LegendenSpalte() const { return m_legendenSpalte; }
 
     // ---- tool bar ----
     // Carries out a command of the tool bar; false for an unknown or disabled one.
@@ -175,7 +178,9 @@ private:
     std::unique_ptr<kelf::system::CKelfDlgCoord> m_coord;
     // The chapters reach the page's input machine through this while the page exists.
     grafik::ScopedEingabeUebergabe<grafik::SeitenZugang> m_zugang;
-    int m_werkzeugZustand = 0;  // while there is no machine
+    int m_werkzeugZustand = 0;      // while there is no machine
+    bool m_mitLegende = false;      // as the page was laid out: the view's legend beside the graph
+    bool m_legendenSpalte = false;  // the legend's column shown (not while a diagram is drawn)
     // The plan's click just ended the input: the pick that comes with that same click is its own and is
     // swallowed. An input ended elsewhere (the coordinate window, a key, the tool bar) leaves no such pick.
     bool m_klickBeendeteEingabe = false;

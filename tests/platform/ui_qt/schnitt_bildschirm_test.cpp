@@ -133,9 +133,10 @@ std::string Text(const vistra::Box& b) {
     return s;
 }
 
-// The diagram of the section line, shown by a click on its "zeigen" box: the legend beside it is empty
-// (no bands, no values of the colour field the diagram does not show); the largest and the smallest value
-// are labelled, each label clear of the curve and of every other text, inside the drawing.
+// The diagram of the section line, shown by a click on its "zeigen" box: no legend beside it (no bands, no
+// values of the colour field the diagram does not show), and no empty column where it stood: the diagram
+// takes that width; the largest and the smallest value are labelled, each label clear of the curve and of
+// every other text, inside the drawing. The box cleared, the field shows with its legend again.
 TEST_P(SchnittAmBildschirm, TheSectionDiagramShowsNoFieldLegendAndItsLabelsClearOfTheCurve) {
     OeffneMitSchnitt();
     const CKelfData& m = dlg_->Model();
@@ -144,15 +145,29 @@ TEST_P(SchnittAmBildschirm, TheSectionDiagramShowsNoFieldLegendAndItsLabelsClear
     const vistra::Scene2D& legende = vorschau_->Seite2D().Legende();
     ASSERT_FALSE(legende.Objects().empty()) << "the field shows no legend";
 
-    KlickeHaken(1, 6);
-    ASSERT_EQ(m.SchnittlinieAnsicht, m.Schnittlinien.begin()->Nummer) << "the diagram is not shown";
+    // The field's legend stands in its column beside the plan.
     ui_qt::GraphWidget* g = Grafik();
     ASSERT_NE(g, nullptr);
+    QWidget* spalte = Widget(vorschau_->Seite2D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg2D::IDC_LEGENDE));
+    ASSERT_NE(spalte, nullptr);
+    ASSERT_TRUE(spalte->isVisible()) << "no legend column beside the field";
+    // The right edge of where the preview draws its scene, in the window's pixels.
+    const auto rechts = [&] { return g->mapTo(frame_.get(), g->DrawingArea().topRight()).x(); };
+    const int planRechts = rechts();
+    const int spalteRechts = spalte->mapTo(frame_.get(), spalte->rect().topRight()).x();
+    ASSERT_GT(spalteRechts, planRechts + spalte->width() / 2);
+
+    KlickeHaken(1, 6);
+    ASSERT_EQ(m.SchnittlinieAnsicht, m.Schnittlinien.begin()->Nummer) << "the diagram is not shown";
     ASSERT_TRUE(g->grab().save(QString::fromStdString(Bildname("schnitt")), "PNG"));
     ASSERT_TRUE(frame_->grab().save(QString::fromStdString(Bildname("fenster")), "PNG"));
 
     EXPECT_TRUE(legende.Objects().empty())
         << "the diagram keeps the colour field's legend (" << legende.Objects().size() << " objects)";
+    // Nor its empty column: the diagram takes the width up to where the legend ended.
+    EXPECT_FALSE(spalte->isVisible()) << "an empty legend column beside the diagram";
+    EXPECT_GE(rechts(), spalteRechts - 2)
+        << "the diagram ends at x = " << rechts() << ", the legend's column ended at " << spalteRechts;
 
     // The curve as drawn: the scene's polyline, in the pixels of the drawing area.
     const vistra::Scene2D& s = *g->Scene();
@@ -197,6 +212,13 @@ TEST_P(SchnittAmBildschirm, TheSectionDiagramShowsNoFieldLegendAndItsLabelsClear
     EXPECT_TRUE(maxDa) << "no label of the largest value " << maxText;
     EXPECT_TRUE(minDa) << "no label of the smallest value " << minText;
     EXPECT_EQ(g->LabelsLeftOut(), 0u);
+
+    // The box cleared: the field again, its legend in its column.
+    KlickeHaken(1, 6);
+    ASSERT_EQ(m.SchnittlinieAnsicht, 0) << "the diagram stays";
+    EXPECT_TRUE(spalte->isVisible()) << "the field came back without its legend's column";
+    EXPECT_EQ(rechts(), planRechts);
+    EXPECT_FALSE(legende.Objects().empty()) << "the field came back without its legend";
 }
 
 // A click into the field picks the node's values: every value stands on one line of its own, and the rule
