@@ -24,14 +24,14 @@ std::string Massgebend(double kombination) {
 
 }  // namespace
 
-std::optional<std::string> ErgebnisTooltip(const CKelfData& m, const ErgebnisAnsicht& a, double x, double y) {
+std::string ErgebnisTooltip(const CKelfData& m, const ErgebnisAnsicht& a, double x, double y) {
     const ModellGrenzen b = CalcExtents(m, true);
     if (b.leer || x >= b.XMax || x <= b.XMin || y >= b.YMax || y <= b.YMin) return std::string();
     const int knoten = KnotenAmPunkt(m, x, y);
     const int art = a.ErgebnisTyp;
-    if (knoten < 0 || !IstFeldArt(art) || PruefeAnsicht(m, a)) return std::nullopt;
+    if (knoten < 0 || !IstFeldArt(art) || PruefeAnsicht(m, a)) return std::string();
     const CKelfDarstellung& d = m.Darstellung;
-    if (d.SchriftErgebnis == 0) return std::nullopt;
+    if (d.SchriftErgebnis == 0) return std::string();
     const CErgebnisFeld& feld = FeldVon(m, art);
     const double wert =
         AblesungsWert(m, knoten, a.ErgebnisFall, art, a.BettungsKomponente) * Anzeigefaktor(art);
@@ -75,7 +75,7 @@ std::optional<std::string> ErgebnisTooltip(const CKelfData& m, const ErgebnisAns
 }
 
 void ShowErgebnisTooltip(CVistra2D& g, const CKelfData& m, const ErgebnisAnsicht& a, double x, double y) {
-    if (const std::optional<std::string> text = ErgebnisTooltip(m, a, x, y)) g.SetToolTipText(*text);
+    g.SetToolTipText(ErgebnisTooltip(m, a, x, y));
 }
 
 }  // namespace kelf::grafik

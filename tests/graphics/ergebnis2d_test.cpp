@@ -424,7 +424,7 @@ TEST(ErgebnisAblesung, ToolTipTexts) {
         ErgebnisAnsicht ansicht;
         int typ;
         double x, y;
-        std::optional<std::string> text;
+        std::string text;
     };
     const Fall faelle[] = {
         {Ansicht(19), 5, 0.9, 0.2, "as oben u=0.00 [cm²/m]"},
@@ -435,9 +435,9 @@ TEST(ErgebnisAblesung, ToolTipTexts) {
         {Ansicht(0), 2, 0.2, 0.2, "[cm]"},
         {Ansicht(0), 9, 0.2, 0.2, ""},
         {Ansicht(0), 5, 2.0 + 0.1 * std::hypot(2.0, 1.0), 0.5, ""},  // on the edge of the extents
-        {Ansicht(0), 5, 2.1, 0.5, std::nullopt},                     // inside the extents, on no element
-        {Ansicht(11), 5, 0.5, 0.5, std::nullopt},                    // no read-out of support kinds
-        {Ansicht(0, 5), 5, 0.5, 0.5, std::nullopt},                  // a case that is not there
+        {Ansicht(0), 5, 2.1, 0.5, ""},                               // inside the extents, on no element
+        {Ansicht(11), 5, 0.5, 0.5, ""},                              // no read-out of support kinds
+        {Ansicht(0, 5), 5, 0.5, 0.5, ""},                            // a case that is not there
     };
     for (const Fall& f : faelle) {
         m.Darstellung.TypSchriftErgebnis = f.typ;
@@ -447,10 +447,14 @@ TEST(ErgebnisAblesung, ToolTipTexts) {
     m.Darstellung.TypSchriftErgebnis = 5;
     ShowErgebnisTooltip(g, m, Ansicht(19), 0.9, 0.2);
     EXPECT_EQ(g.ToolTipText(), "as oben u=0.00 [cm²/m]");
-    ShowErgebnisTooltip(g, m, Ansicht(11), 0.9, 0.2);  // no read-out: the tip stays
-    EXPECT_EQ(g.ToolTipText(), "as oben u=0.00 [cm²/m]");
+    // Off the slab, and where this view reads nothing, the tip of the place read before is gone.
+    ShowErgebnisTooltip(g, m, Ansicht(19), 2.1, 0.5);
+    EXPECT_EQ(g.ToolTipText(), "");
+    ShowErgebnisTooltip(g, m, Ansicht(19), 0.9, 0.2);
+    ShowErgebnisTooltip(g, m, Ansicht(11), 0.9, 0.2);
+    EXPECT_EQ(g.ToolTipText(), "");
     m.Darstellung.SchriftErgebnis = 0;
-    EXPECT_EQ(ErgebnisTooltip(m, Ansicht(0), 0.5, 0.5), std::nullopt);
+    EXPECT_EQ(ErgebnisTooltip(m, Ansicht(0), 0.5, 0.5), "");
     EXPECT_EQ(kelf::KnotenAmPunkt(m, 0.9, 0.2), 1);
     EXPECT_EQ(kelf::KnotenAmPunkt(m, 1.9, 0.8), 5);
     EXPECT_EQ(kelf::KnotenAmPunkt(m, 2.5, 0.5), -1);
