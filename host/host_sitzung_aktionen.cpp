@@ -1,13 +1,10 @@
 // The operations of the host protocol (declared in host/host_sitzung.h).
 
-#include "common/materials/mate_handler.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
-#include "model/document/platten_material.h"
-#include "model/formel_auswertung.h"
+#include "host/uebernahme_pruefung.h"
 #include "model/kelf_data.h"
-#include "model/kelf_wertebereiche.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_service.h"
 
@@ -78,21 +75,11 @@ int HostSitzung::GetData(std::uint32_t eingabe, QXDOM_HANDLE doc) {
     CKelfDlg* dlg = EingabeDialog(eingabe);
     if (dlg == nullptr) return 0;
     if (!dlg->GetData(doc)) return 0;
-    // Values no slab can have are refused here, with the field named, before they reach the file:
-    // the document is checked as the reader checks a file, and a refused one is not handed back
-    // (the host saves only what GetData accepted). A grade that names nothing is refused the same way.
-    std::vector<std::string> probleme =
-        kelf::PruefeWertebereiche(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"));
-    for (std::string& g : kelf::UnbekanntePlattenGueten(dlg->Model(), theMateHandler()))
-        probleme.push_back(std::move(g));
-    for (std::string& g : kelf::UnbekannteBalkenGueten(dlg->Model(), theMateHandler()))
-        probleme.push_back(std::move(g));
-    // A formula that gives no number would be saved with the number it had last (0 for a new one).
-    for (std::string& f : kelf::NichtAuswertbareFormeln(dlg->Model())) probleme.push_back(std::move(f));
-    if (!probleme.empty()) {
-        std::string text = "Die Eingaben werden nicht übernommen:";
-        for (const std::string& p : probleme) text += "\n" + p;
-        ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+    // Values no slab can have are refused here, with the field named, before they reach the file
+    // (the host saves only what GetData accepted).
+    if (const std::vector<std::string> probleme = kelf::UebernahmeHindernisse(dlg->Model(), doc);
+        !probleme.empty()) {
+        ui::MessageBox(kelf::UebernahmeHindernisText(probleme), "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
         return 0;
     }
     return 1;

@@ -10,6 +10,7 @@
 #include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/kelf_vorschau.h"
 #include "foundation/util/shell_documents.h"
+#include "host/uebernahme_pruefung.h"
 #include "model/bettung_lastkollektive.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
@@ -481,6 +482,24 @@ std::array<unsigned char, 16> CKelfDlg::EingabeAbdruck() {
     QXDOM_GetFingerPrint(QXDOM_FindFirstChild(QXDOM_GetRootElement(probe), "input"), abdruck.data());
     QXDOM_CloseDoc(probe);
     return abdruck;
+}
+
+bool CKelfDlg::EingabeUebernehmbar() {
+    const QXDOM_HANDLE probe = QXDOM_CreateDoc("");
+    if (probe == 0) return true;  // GetData checks the position's own document
+    // Written as GetData writes it, into a copy: the position's document is the host's until OK.
+    const kelf::doc::OhneLastweiterleitungHinweis ohneHinweis;
+    const KelfDokumentStatus status = m_model.LetzterSchreibStatus;
+    m_model.WriteData(probe);
+    m_model.LetzterSchreibStatus = status;
+    const std::vector<std::string> probleme = kelf::UebernahmeHindernisse(m_model, probe);
+    QXDOM_CloseDoc(probe);
+    if (probleme.empty()) return true;
+    ui::MessageBox(kelf::UebernahmeHindernisText(probleme) + "\n\n" +
+                       TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlg",
+                                       "Bitte korrigieren Sie die Eingaben; das Fenster bleibt geöffnet."),
+                   "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+    return false;
 }
 
 bool CKelfDlg::EingabeGeaendert() {

@@ -81,10 +81,14 @@ public:
     bool EingabeGeaendert();
     // Asked by a host that shows the dialog when the user chooses OK, while the dialog is still shown:
     // the active page is stored and what a change of the design code brings with it is done, its box
-    // shown over the dialog with "Abbrechen" beside OK. False when the user chose "Abbrechen" there (the
-    // dialog stays open, as after leaving the control-values chapter); GetData then has nothing left
-    // to tell.
+    // shown over the dialog with "Abbrechen" beside OK; then the input is checked as GetData checks it
+    // (EingabeUebernehmbar). False when the user chose "Abbrechen" there or the input is refused (the
+    // dialog stays open with the input as typed, as after leaving the control-values chapter); GetData
+    // then has nothing left to tell.
     bool OkBestaetigt();
+    // Whether GetData will take the input as it stands: written into a scratch document and checked as
+    // GetData checks it; what it refuses is said in one box over the dialog (false then).
+    bool EingabeUebernehmbar();
 
     // The annotation of the selected tab; nothing when no tab is selected.
     bool SetAnnotation(const std::string& text);

@@ -30,7 +30,7 @@ std::string Uebersetze(const char* text) {
 
 bool CKelfDlg::OkBestaetigt() {
     UebernimmAktivesKapitel();
-    return FolgeDerNorm(true);
+    return FolgeDerNorm(true) && EingabeUebernehmbar();
 }
 
 bool CKelfDlg::FolgeDerNorm(bool abbrechbar) {
