@@ -87,8 +87,6 @@ public:
     // Graph and legend on the page, with the legend beside the graph or hidden. A section line's
     // diagram has no colour field: while it is drawn the graph takes the legend's column too.
     void LayoutControls(bool mitLegende);
-    // Whether the legend's column stands beside the graph now.
-    bool LegendenSpalte() const { return m_legendenSpalte; }
 
     // ---- tool bar ----
     // Carries out a command of the tool bar; false for an unknown or disabled one.
