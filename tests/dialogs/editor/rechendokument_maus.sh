@@ -24,15 +24,9 @@ kelf=$1
 ordner=$2
 teil=$3
 vorlage=$4
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
+source "$(dirname "$0")/../../platform/ui_qt/maus_werkzeug.sh" "$@"
 position="$ordner/rechnung.qxx"
 cp "$vorlage" "$position"
-source "$(dirname "$0")/../../platform/ui_qt/maus_werkzeug.sh"
 
 # `kelf edit` with the calculation document in place of the variable table, on its editor page.
 KELF_SCREEN_MAP="$karte" KELF_OPEN_PROGRAM=true "$kelf" edit "$position" --rechendokument an \
@@ -45,12 +39,6 @@ reiter "$haupt" "Wemo Vortext"
 # The empty text window shows in the map only once it holds text: a click below the lower tool row lands in it.
 werkzeug=$(warte "^knopf	$haupt	werkzeug11529	" 5) || { falsch "keine Werkzeugleiste des Rechendokuments"; exit 1; }
 text_punkt=$(awk -F'\t' '{ printf "%d %d\n", $4 + 200, $5 + $7 + 150 }' <<<"$werkzeug")
-# A click on the box of a check box (Qt takes a click only on its box and its text).
-haken() {
-  local zeile
-  zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
-  klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 7, $5 + $7 / 2 }' <<<"$zeile")
-}
 # A message box of the editor shown within $1 seconds.
 editor_meldung() { warte "^text	QX-Wemo	qt_msgbox_label	" "$1"; }
 

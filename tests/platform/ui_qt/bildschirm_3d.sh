@@ -12,13 +12,7 @@ set -euo pipefail
 kelf=$1
 ordner=$2
 vorlage=$3
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
-source "$(dirname "$0")/maus_werkzeug.sh"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 cp "$vorlage" "$ordner/position.qxx"
 # The hole: 7 to 8 m by 2 to 3 m, drawn by the plan's tool.
 printf '%s\n' "tab 2" "preview command 44010" "preview click 7 2" "preview click 8 2" "preview click 8 3" \

@@ -12,17 +12,8 @@ set -euo pipefail
 kelf=$1
 quelle=$2
 ordner=$3
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
-source "$(dirname "$0")/maus_werkzeug.sh"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 
-# A cell of a table: its line of the map (ROW,COL as the map counts them).
-zelle() { warte "^zelle	$1	$2	([^	]*	){4}$3	" "${4:-3}"; }
-zelltext() { grep -m1 -P "^zelle\t$1\t$2\t([^\t]*\t){4}$3\t" "$karte" | cut -f9 || true; }
 # The entry TEXT of the list a drop list opened, waited for up to 3 s.
 listeneintrag() { warte "^eintrag	[^	]*	[^	]*(	[^	]*){4}	$1$" 3; }
 # The plan's place and width: x and w of the largest 2D graph.

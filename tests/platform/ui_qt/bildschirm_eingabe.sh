@@ -17,34 +17,11 @@ kelf=$1
 ordner=$2
 teil=$3
 quelle=$4
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 mkdir -p "$KELF_CONFIG_HOME"
-source "$(dirname "$0")/maus_werkzeug.sh"
 position="$ordner/position.qxx"
 cp "$quelle" "$position"
 
-# A cell of a table of a window: its map line (ROW,COL as the map counts them, header rows included).
-zelle() { warte "^zelle	$1	$2	([^	]*	){4}$3	" "${4:-3}"; }
-# Clicks into a cell, types the text and ends it with Enter.
-tippe_zelle() {
-  local zeile
-  zeile=$(zelle "$1" "$2" "$3") || { falsch "keine Zelle $3 in $2"; return 1; }
-  klicke_zeile "$zeile"
-  xdotool type --delay 30 "$4"
-  xdotool key Return
-  sleep 0.5
-}
-# A click on the square of a check box (Qt takes no click beside it).
-haken() {
-  local zeile
-  zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
-  klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 7, $5 + $7 / 2 }' <<<"$zeile")
-}
 # Every message box that shows within $1 seconds, its texts one a line in $boxen: a message answered by
 # OK, a question by "Nein" (which keeps the input; the question is not counted).
 boxen="$ordner/boxen.txt"

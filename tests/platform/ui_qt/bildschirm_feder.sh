@@ -16,14 +16,8 @@ kelf=$1
 ordner=$2
 teil=$3
 quelle=$4
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 mkdir -p "$KELF_CONFIG_HOME"
-source "$(dirname "$0")/maus_werkzeug.sh"
 position="$ordner/position.qxx"
 cp "$quelle" "$position"
 

@@ -15,13 +15,7 @@ set -euo pipefail
 kelf=$1
 ordner=$2
 frei=${3:-frei}
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
-source "$(dirname "$0")/maus_werkzeug.sh"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 
 # The rectangle "x y w h" of the coordinate input after the point tool was clicked, into `lage`, with the
 # place X Y kept in the settings ("-" for none). The program runs anew each time and is stopped after the

@@ -23,14 +23,8 @@ set -euo pipefail
 kelf=$1
 ordner=$2
 teil=$3
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 position="$ordner/neu.qxx"
-source "$(dirname "$0")/maus_werkzeug.sh"
 
 [[ $teil == uebernahme ]] && cp "$(dirname "$0")/data/quelle.qxx" "$ordner/quelle.qxx"
 [[ $teil == bildbreite ]] && cp "$(dirname "$0")/data/mit_einwirkungen.qxx" "$position"

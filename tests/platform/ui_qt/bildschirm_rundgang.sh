@@ -13,34 +13,9 @@
 set -euo pipefail
 kelf=$1
 ordner=$2
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 position="$ordner/neu.qxx"
-source "$(dirname "$0")/maus_werkzeug.sh"
 
-# A cell of a table of a window: its map line (ROW,COL as the map counts them, header rows included).
-zelle() { warte "^zelle	$1	$2	([^	]*	){4}$3	" "${4:-3}"; }
-# Clicks into a cell, types the text and ends it with Enter.
-tippe_zelle() {
-  local zeile
-  zeile=$(zelle "$1" "$2" "$3") || { falsch "keine Zelle $3 in $2"; return 1; }
-  klicke_zeile "$zeile"
-  xdotool type --delay 30 "$4"
-  xdotool key Return
-  sleep 0.4
-}
-# The text of a cell now, empty when it is not shown.
-zelltext() { grep -m1 -P "^zelle\t$1\t$2\t([^\t]*\t){4}$3\t" "$karte" | cut -f9 || true; }
-# A click on the square of a check box or the mark of a radio button (Qt takes no click beside them).
-haken() {
-  local zeile
-  zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
-  klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 7, $5 + $7 / 2 }' <<<"$zeile")
-}
 # The coordinate input of the plan: it opens with the tool, each point typed and taken by Enter. It
 # must leave the plan's status line free: the lowest two lines of the plan.
 koordinaten() {

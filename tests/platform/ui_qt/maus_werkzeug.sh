@@ -1,7 +1,17 @@
 # Helpers of the tests that work `kelf edit` from outside with the X server's own mouse and keyboard
-# (xdotool on Xvfb). Sourced; the caller sets `ordner` (its folder) and `kelf` (the program), and
-# starts the program with `starte`. Where buttons, fields, tabs, entries, texts and the drawing are is
-# read from the map the program writes ($KELF_SCREEN_MAP, platform/ui_qt/screen_map.h).
+# (xdotool on Xvfb). Sourced with the script's arguments; the caller sets `ordner` (its folder) and `kelf`
+# (the program) first, and starts the program with `starte`. Where buttons, fields, tabs, entries, texts
+# and the drawing are is read from the map the program writes ($KELF_SCREEN_MAP, platform/ui_qt/screen_map.h).
+
+# Each walk runs on an X server of its own (1280 × 800), in a folder made afresh: sourced the first time,
+# this starts the script again under xvfb-run with the same arguments and does not come back.
+if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
+  rm -rf "$ordner"
+  mkdir -p "$ordner"
+  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+# Settings of the walk's own: what the user or another run set does not change it.
+export KELF_CONFIG_HOME="$ordner/konfig"
 
 karte="$ordner/karte.txt"
 protokoll="$ordner/protokoll.txt"
@@ -85,6 +95,26 @@ tippe() {
   xdotool key ctrl+a
   xdotool type --delay 30 "$3"
   sleep 0.2
+}
+# A cell of a table of a window: its map line (ROW,COL as the map counts them, header rows included),
+# waited for up to $4 seconds (3).
+zelle() { warte "^zelle	$1	$2	([^	]*	){4}$3	" "${4:-3}"; }
+# The text of a cell now, empty when it is not shown.
+zelltext() { grep -m1 -P "^zelle\t$1\t$2\t([^\t]*\t){4}$3\t" "$karte" | cut -f9 || true; }
+# Clicks into a cell, types the text and ends it with Enter.
+tippe_zelle() {  # TITLE-PATTERN NAME ROW,COL TEXT
+  local zeile
+  zeile=$(zelle "$1" "$2" "$3") || { falsch "keine Zelle $3 in $2"; return 1; }
+  klicke_zeile "$zeile"
+  xdotool type --delay 30 "$4"
+  xdotool key Return
+  sleep 0.5
+}
+# A click on the square of a check box or the mark of a radio button (Qt takes no click beside them).
+haken() {  # TITLE-PATTERN NAME
+  local zeile
+  zeile=$(warte "^knopf	$1	$2	") || { falsch "kein Knopf $2 in \"$1\""; return 1; }
+  klicke $(awk -F'\t' '{ printf "%d %d\n", $4 + 7, $5 + $7 / 2 }' <<<"$zeile")
 }
 # Clicks the button of a dialog that opened, if one did within 3 s.
 bestaetige_falls() {
