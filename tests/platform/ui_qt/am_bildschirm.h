@@ -209,6 +209,15 @@ protected:
     QWidget* Widget(ui::Window* w) { return w == nullptr ? nullptr : frame_->View().WidgetOf(w); }
     QWidget* Control(int tab, int id) { return Widget(Seite(tab)->GetDlgItem(id)); }
 
+    // A click on the box of a check box or the mark of a radio button of a chapter (at its left, where
+    // the box is; the control may be wider than its text).
+    void KlickeKaestchen(int tab, int id) {
+        QWidget* knopf = Control(tab, id);
+        ASSERT_NE(knopf, nullptr) << id;
+        Klicke(knopf, QPoint(knopf->height() / 2, knopf->height() / 2));
+        screen_->SyncAll();
+    }
+
     // A click on the tree item of the path, its folders opened first (a double click on a closed one).
     void Waehle(int tab, int id, const std::vector<QString>& pfad) {
         const auto baum = [&] { return qobject_cast<QTreeWidget*>(Control(tab, id)); };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -13,59 +12,45 @@
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
-#include "tests/platform/ui_qt/qt_anwendung.h"
+#include "tests/platform/ui_qt/in_schrift.h"
 
 namespace {
 
 using kelf::system::CKelfDxfImport;
 
-class DxfImportBildschirm : public ::testing::TestWithParam<int> {};
+class DxfImportBildschirm : public qttest::InSchrift<::testing::Test> {};
 
 TEST_P(DxfImportBildschirm, NothingIsCutOrCovered) {
-    qttest::App();
-    const QFont schrift = QApplication::font();
-    if (GetParam() > 0) {
-        QFont f = schrift;
-        f.setPointSize(GetParam());
-        QApplication::setFont(f);
+    ui_qt::Screen screen{ui_qt::HostServices{}};
+    CKelfDxfImport dlg;
+    dlg.m_datei = "/projekte/Wohnhaus Müller/Grundriss Erdgeschoss Entwurf 3.dxf";
+    dlg.m_inhalt.insunits = 1;  // inches
+    for (int i = 0; i < 40; ++i) {
+        kelf::system::DxfEbene e;
+        e.name =
+            i == 0 ? "A-WALL-FULL-HATCH-PATTERN-EXTERIOR-CONCRETE-LOADBEARING" : "Ebene " + std::to_string(i);
+        e.objekte = i == 0 ? 123456 : i * 137;
+        e.uebersprungen = i % 3 == 0 ? 12345 : 0;
+        e.hatBereich = e.objekte > 0;
+        e.xmin = -12345.678, e.ymin = -98765.4321, e.xmax = 123456.789, e.ymax = 87654.321;
+        dlg.m_inhalt.ebenen.push_back(e);
     }
-    {
-        ui_qt::Screen screen{ui_qt::HostServices{}};
-        CKelfDxfImport dlg;
-        dlg.m_datei = "/projekte/Wohnhaus Müller/Grundriss Erdgeschoss Entwurf 3.dxf";
-        dlg.m_inhalt.insunits = 1;  // inches
-        for (int i = 0; i < 40; ++i) {
-            kelf::system::DxfEbene e;
-            e.name = i == 0 ? "A-WALL-FULL-HATCH-PATTERN-EXTERIOR-CONCRETE-LOADBEARING"
-                            : "Ebene " + std::to_string(i);
-            e.objekte = i == 0 ? 123456 : i * 137;
-            e.uebersprungen = i % 3 == 0 ? 12345 : 0;
-            e.hatBereich = e.objekte > 0;
-            e.xmin = -12345.678, e.ymin = -98765.4321, e.xmax = 123456.789, e.ymax = 87654.321;
-            dlg.m_inhalt.ebenen.push_back(e);
-        }
-        ASSERT_TRUE(dlg.Create(CKelfDxfImport::IDD, nullptr));
-        QWidget holder;
-        ui_qt::Mirror& mirror = screen.Show(dlg, &holder);
-        screen.SyncAll();
-        // The window as large as the dialog lays itself out in the font.
-        holder.resize(mirror.WidgetOf(&dlg)->size());
-        holder.show();
-        QApplication::processEvents();
-        std::vector<std::string> befunde;
-        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(holder))
-            if (!f.what.contains(QStringLiteral("über den Bildschirm")))
-                befunde.push_back(f.what.toStdString());
-        EXPECT_EQ(befunde, std::vector<std::string>{});
-        EXPECT_NE(dlg.GetDlgItemText(CKelfDxfImport::IDC_EINHEIT_HINWEIS).find("Zoll"), std::string::npos);
-        screen.Forget(mirror);
-    }
-    QApplication::setFont(schrift);
+    ASSERT_TRUE(dlg.Create(CKelfDxfImport::IDD, nullptr));
+    QWidget holder;
+    ui_qt::Mirror& mirror = screen.Show(dlg, &holder);
+    screen.SyncAll();
+    // The window as large as the dialog lays itself out in the font.
+    holder.resize(mirror.WidgetOf(&dlg)->size());
+    holder.show();
+    QApplication::processEvents();
+    std::vector<std::string> befunde;
+    for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(holder))
+        if (!f.what.contains(QStringLiteral("über den Bildschirm"))) befunde.push_back(f.what.toStdString());
+    EXPECT_EQ(befunde, std::vector<std::string>{});
+    EXPECT_NE(dlg.GetDlgItemText(CKelfDxfImport::IDC_EINHEIT_HINWEIS).find("Zoll"), std::string::npos);
+    screen.Forget(mirror);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schrift, DxfImportBildschirm, ::testing::Values(0, 11),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return i.param == 0 ? std::string("QtSchrift") : std::to_string(i.param) + "pt";
-                         });
+INSTANTIATE_TEST_SUITE_P(Schrift, DxfImportBildschirm, ::testing::Values(0, 11), qttest::SchriftName);
 
 }  // namespace

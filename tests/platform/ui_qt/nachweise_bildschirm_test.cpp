@@ -22,6 +22,7 @@
 #include "platform/ui_qt/layout_check.h"
 #include "platform/vistra/label_layout.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
+#include "tests/platform/ui_qt/in_schrift.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace fs = std::filesystem;
@@ -30,17 +31,10 @@ namespace {
 
 using qttest::Klicke;
 
-// The screen's font: 0 is Qt's own (9 pt without a desktop), 11 a desktop's font at 125 %.
-class NachweiseAmBildschirm : public qttest::AmBildschirm, public ::testing::WithParamInterface<int> {
+class NachweiseAmBildschirm : public qttest::InSchrift<qttest::AmBildschirm> {
 protected:
     void SetUp() override {
-        AmBildschirm::SetUp();
-        schrift_ = QApplication::font();
-        if (GetParam() > 0) {
-            QFont f = schrift_;
-            f.setPointSize(GetParam());
-            QApplication::setFont(f);
-        }
+        InSchrift::SetUp();
         const fs::path pos = ordner_.path() / "zwei_felder.qxx";
         fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder_verformung.qxx", pos);
         const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
@@ -49,11 +43,6 @@ protected:
         ASSERT_TRUE(dlg_->Model().HatErgebnisse());
         Reiter(kTabNachweise);
     }
-    void TearDown() override {
-        AmBildschirm::TearDown();
-        QApplication::setFont(schrift_);
-    }
-    QFont schrift_;
 };
 
 TEST_P(NachweiseAmBildschirm, TheCaseTreeShowsEveryEntryWhole) {
@@ -81,14 +70,9 @@ TEST_P(NachweiseAmBildschirm, TheCaseTreeShowsEveryEntryWhole) {
 }
 
 TEST_P(NachweiseAmBildschirm, EachDeflectionVerdictStandsInsideItsOwnField) {
-    ui::Window* kapitel = dlg_->Seite(kTabNachweise);
-    for (const int id : {kelf::nachweise::IDC_NW_AKTIV, kelf::nachweise::IDC_NW_SCHRITT1,
-                         kelf::nachweise::IDC_NW_SCHRITT2}) {
-        QWidget* knopf = frame_->View().WidgetOf(kapitel->GetDlgItem(id));
-        ASSERT_NE(knopf, nullptr) << id;
-        Klicke(knopf, QPoint(knopf->height() / 2, knopf->height() / 2));
-        screen_->SyncAll();
-    }
+    for (const int id :
+         {kelf::nachweise::IDC_NW_AKTIV, kelf::nachweise::IDC_NW_SCHRITT1, kelf::nachweise::IDC_NW_SCHRITT2})
+        ASSERT_NO_FATAL_FAILURE(KlickeKaestchen(kTabNachweise, id));
     ui_qt::GraphWidget* g = Grafik();
     ASSERT_NE(g, nullptr);
     QApplication::processEvents();
@@ -127,9 +111,6 @@ TEST_P(NachweiseAmBildschirm, EachDeflectionVerdictStandsInsideItsOwnField) {
     EXPECT_EQ(g->LabelsLeftOut(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schriften, NachweiseAmBildschirm, ::testing::Values(0, 11),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return i.param == 0 ? std::string("QtSchrift") : std::to_string(i.param) + "pt";
-                         });
+INSTANTIATE_TEST_SUITE_P(Schriften, NachweiseAmBildschirm, ::testing::Values(0, 11), qttest::SchriftName);
 
 }  // namespace

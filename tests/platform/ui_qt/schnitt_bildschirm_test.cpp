@@ -29,6 +29,7 @@
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
+#include "tests/platform/ui_qt/in_schrift.h"
 
 namespace fs = std::filesystem;
 
@@ -52,22 +53,8 @@ constexpr char kSchnittSkript[] =
     "cell 14196 1 6 0\n"
     "ok\n";
 
-// The screen's font: 0 is Qt's own (9 pt without a desktop), 11 a desktop's font at 125 %.
-class SchnittAmBildschirm : public qttest::AmBildschirm, public ::testing::WithParamInterface<int> {
+class SchnittAmBildschirm : public qttest::InSchrift<qttest::AmBildschirm> {
 protected:
-    void SetUp() override {
-        AmBildschirm::SetUp();
-        schrift_ = QApplication::font();
-        if (GetParam() > 0) {
-            QFont f = schrift_;
-            f.setPointSize(GetParam());
-            QApplication::setFont(f);
-        }
-    }
-    void TearDown() override {
-        AmBildschirm::TearDown();
-        QApplication::setFont(schrift_);
-    }
     // The example with its section line, opened on the results chapter showing mxx of load case 1.
     void OeffneMitSchnitt() {
         const fs::path pos = Kopie("schnitt.qxx");
@@ -105,8 +92,6 @@ protected:
     QPlainTextEdit* AblesungsFeld() {
         return qobject_cast<QPlainTextEdit*>(Control(kTabErgebnisse, IDC_ERG_ABLESUNG));
     }
-
-    QFont schrift_;
 };
 
 // A line of dashes alone.
@@ -256,7 +241,6 @@ TEST_P(SchnittAmBildschirm, TheReadOutStandsOneValueALineUnderARuleAsWideAsTheFi
     EXPECT_EQ(doc->blockCount(), 11) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Schrift, SchnittAmBildschirm, ::testing::Values(0, 11),
-                         [](const auto& info) { return info.param == 0 ? "QtFont" : "Desktop11pt"; });
+INSTANTIATE_TEST_SUITE_P(Schrift, SchnittAmBildschirm, ::testing::Values(0, 11), qttest::SchriftName);
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/text_fit.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
+#include "tests/platform/ui_qt/in_schrift.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace fs = std::filesystem;
@@ -40,23 +41,8 @@ using kelf::system::CKelfDlgSystem;
 using qttest::Klicke;
 using qttest::WennDialogOffen;
 
-// The screen's font: 0 is Qt's own (9 pt without a desktop), 11 a desktop's font at 125 %.
-class TabellenLesbar : public qttest::AmBildschirm, public ::testing::WithParamInterface<int> {
+class TabellenLesbar : public qttest::InSchrift<qttest::AmBildschirm> {
 protected:
-    void SetUp() override {
-        AmBildschirm::SetUp();
-        schrift_ = QApplication::font();
-        if (GetParam() > 0) {
-            QFont f = schrift_;
-            f.setPointSize(GetParam());
-            QApplication::setFont(f);
-        }
-    }
-    void TearDown() override {
-        AmBildschirm::TearDown();
-        QApplication::setFont(schrift_);
-    }
-
     fs::path Daten(const std::string& name) {
         const fs::path p = ordner_.path() / name;
         fs::copy_file(fs::path(src_) / "tests" / "platform" / "ui_qt" / "data" / name, p);
@@ -72,8 +58,6 @@ protected:
         return out;
     }
     QTableWidget* Tabelle(int id) { return qobject_cast<QTableWidget*>(Control(kTabSystem, id)); }
-
-    QFont schrift_;
 };
 
 // A typed value in cell (zeile, spalte), ended with the key: a click and a double click open the editor.
@@ -214,9 +198,6 @@ TEST_P(TabellenLesbar, CombinationFormulasStandWholeInTheirList) {
     EXPECT_EQ(modell->GetCurSel(), letzter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schrift, TabellenLesbar, ::testing::Values(0, 11),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return i.param == 0 ? std::string("QtSchrift") : std::to_string(i.param) + "pt";
-                         });
+INSTANTIATE_TEST_SUITE_P(Schrift, TabellenLesbar, ::testing::Values(0, 11), qttest::SchriftName);
 
 }  // namespace

@@ -554,14 +554,9 @@ TEST_F(Vorschau, TheDeflectionVerdictShowsOnThePlan) {
     Oeffne(pos);
     ASSERT_TRUE(dlg_->Model().HatErgebnisse());
     Reiter(kTabNachweise);
-    ui::Window* kapitel = dlg_->Seite(kTabNachweise);
-    for (const int id : {kelf::nachweise::IDC_NW_AKTIV, kelf::nachweise::IDC_NW_SCHRITT1,
-                         kelf::nachweise::IDC_NW_SCHRITT2}) {
-        QWidget* knopf = frame_->View().WidgetOf(kapitel->GetDlgItem(id));
-        ASSERT_NE(knopf, nullptr) << id;
-        Klicke(knopf, QPoint(knopf->height() / 2, knopf->height() / 2));
-        screen_->SyncAll();
-    }
+    for (const int id :
+         {kelf::nachweise::IDC_NW_AKTIV, kelf::nachweise::IDC_NW_SCHRITT1, kelf::nachweise::IDC_NW_SCHRITT2})
+        ASSERT_NO_FATAL_FAILURE(KlickeKaestchen(kTabNachweise, id));
     ui_qt::GraphWidget* g = Grafik();
     QApplication::processEvents();
     g->repaint();
