@@ -3,13 +3,10 @@
 // with the plan's note on how an unnamed wedge reads. The scene the preview's 3D page and the report's
 // 3D picture draw, and `kelf draw --view 3d` as a PDF whose text is read back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +14,8 @@
 #include "graphics/modell3d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/scene3d.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/graphics/gezeichneter_text.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -68,14 +67,8 @@ TEST(LagerNamen3D, ALineSupportIsNamedOncePerRunAsInThePlan) {
         CKelfData m;
         ASSERT_TRUE(kelftest::LiesPosition(m, Fixture()));
         m.Auflager.RemoveAll();
-        for (std::size_t i = 0; i < f.listen.size(); ++i) {
-            CKelfAuflager a;
-            a.AuflagerNummer = static_cast<int>(i) + 1;
-            a.AuflagerTyp = CKelfAuflager::kLinienlager;
-            a.vz = -1.0;
-            a.Liste = f.listen[i];
-            m.Auflager.AddTail(a);
-        }
+        for (std::size_t i = 0; i < f.listen.size(); ++i)
+            testmodell::Auflager(m, static_cast<int>(i) + 1, CKelfAuflager::kLinienlager, f.listen[i]);
         m.Darstellung.SymbolAuflager = f.symbole;
         m.Darstellung.SchriftAuflager3d = f.namen3d;
         m.Darstellung.SchriftAuflager = 1;
@@ -97,25 +90,13 @@ TEST(LagerNamen3D, ALineSupportIsNamedOncePerRunAsInThePlan) {
 
 // `kelf draw --view 3d` as a PDF: the one support on all seven walls named once, with the note.
 TEST(LagerNamen3D, KelfDrawNamesTheWallsOnce) {
-    const fs::path dir = fs::temp_directory_path() / ("kelf_lager3d_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path pdf = dir / "system3d.pdf", txt = dir / "system3d.txt";
-    const std::string befehl = std::string("'") + KELF_TOOL_PATH + "' draw '" + Fixture().string() +
-                               "' --view 3d --out '" + pdf.string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(befehl.c_str()), 0);
-    ASSERT_EQ(std::system(("pdftotext -raw '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-    std::ifstream in(txt);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    const auto zaehle = [&](const std::string& was) {
-        std::size_t n = 0;
-        for (std::size_t p = text.find(was); p != std::string::npos; p = text.find(was, p + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(zaehle("RB1"), 1u) << text;
-    EXPECT_EQ(zaehle(kHinweis), 1u) << text;
+    std::string text;
+    ASSERT_TRUE(grafiktest::GezeichneterText(Fixture(), "--view 3d", text));
+    EXPECT_EQ(grafiktest::Vorkommen(text, "RB1"), 1u) << text;
+    EXPECT_EQ(grafiktest::Vorkommen(text, kHinweis), 1u) << text;
     // The walls themselves are all still there, each with its own name.
-    for (int l = 1; l <= 7; ++l) EXPECT_EQ(zaehle("L" + std::to_string(l) + "(l=5.00 m)"), 1u) << text;
-    fs::remove_all(dir);
+    for (int l = 1; l <= 7; ++l)
+        EXPECT_EQ(grafiktest::Vorkommen(text, "L" + std::to_string(l) + "(l=5.00 m)"), 1u) << text;
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "model/kelf_data.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/graphics/gezeichneter_text.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -67,14 +69,8 @@ TEST(PlanBeschriftung, ALineSupportIsNamedOncePerRunAndWhereItMeetsAnother) {
         CKelfData m;
         ASSERT_TRUE(kelftest::LiesPosition(m, Fixture()));
         m.Auflager.RemoveAll();
-        for (std::size_t i = 0; i < f.listen.size(); ++i) {
-            CKelfAuflager a;
-            a.AuflagerNummer = static_cast<int>(i) + 1;
-            a.AuflagerTyp = CKelfAuflager::kLinienlager;
-            a.vz = -1.0;
-            a.Liste = f.listen[i];
-            m.Auflager.AddTail(a);
-        }
+        for (std::size_t i = 0; i < f.listen.size(); ++i)
+            testmodell::Auflager(m, static_cast<int>(i) + 1, CKelfAuflager::kLinienlager, f.listen[i]);
         m.Darstellung.SymbolAuflager = f.symbole;
         std::size_t i = 0;
         for (const CKelfAuflager& a : m.Auflager)
@@ -129,24 +125,11 @@ TEST(PlanBeschriftung, TheScreenPlanNamesTheWallsOnceAndShowsTheImposedLoadOnEac
 // `kelf draw --view loads` as a PDF: its text read back by pdftotext holds the support's name once, the
 // note, and the imposed load's value once per plate.
 TEST(PlanBeschriftung, KelfDrawPrintsTheSameLabels) {
-    const fs::path dir = fs::temp_directory_path() / ("kelf_plan_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path pdf = dir / "lasten.pdf", txt = dir / "lasten.txt";
-    const std::string befehl = std::string("'") + KELF_TOOL_PATH + "' draw '" + Fixture().string() +
-                               "' --view loads --out '" + pdf.string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(befehl.c_str()), 0);
-    ASSERT_EQ(std::system(("pdftotext -raw '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-    std::ifstream in(txt);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    const auto zaehle = [&](const std::string& was) {
-        std::size_t n = 0;
-        for (std::size_t p = text.find(was); p != std::string::npos; p = text.find(was, p + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(zaehle("RB1"), 1u) << text;
-    EXPECT_EQ(zaehle(kHinweis), 1u) << text;
-    EXPECT_EQ(zaehle(kNutzlast), 2u) << text;
-    fs::remove_all(dir);
+    std::string text;
+    ASSERT_TRUE(grafiktest::GezeichneterText(Fixture(), "--view loads", text));
+    EXPECT_EQ(grafiktest::Vorkommen(text, "RB1"), 1u) << text;
+    EXPECT_EQ(grafiktest::Vorkommen(text, kHinweis), 1u) << text;
+    EXPECT_EQ(grafiktest::Vorkommen(text, kNutzlast), 2u) << text;
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "model/kelf_data.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
+#include "tests/graphics/gezeichneter_text.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -131,14 +130,9 @@ TEST_F(VerformungBeschriftung, EachVerdictStandsInsideItsOwnFieldOffTheLines) {
 
 // `kelf draw` on the stored check: both verdicts, with the ratio of the hand check's field.
 TEST_F(VerformungBeschriftung, KelfDrawPrintsTheStoredVerdicts) {
-    const fs::path pdf = ordner_ / "verformung.pdf", txt = ordner_ / "verformung.txt";
-    const std::string befehl = std::string("'") + KELF_TOOL_PATH + "' draw '" + pos_.string() +
-                               "' --view result --component asuu --extremum combinations --check deflection"
-                               " --out '" +
-                               pdf.string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(befehl.c_str()), 0);
-    ASSERT_EQ(std::system(("pdftotext -raw '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-    const std::string text = kelftest::Bytes(txt);
+    std::string text;
+    ASSERT_TRUE(grafiktest::GezeichneterText(
+        pos_, "--view result --component asuu --extremum combinations --check deflection", text));
     // 5.98 / 0.17 = 35.16 > 35 in the field with the opening; 4.01 / 0.17 = 23.59 < 35 beside it.
     for (const char* teil : {"li/d=5.98/0.17", "=35.16>35", "nicht erfüllt", "li/d=4.01/0.17", "=23.59<35"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << " missing in:\n" << text;
