@@ -14,9 +14,8 @@
 #include "graphics/modell3d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/scene3d.h"
-#include "tests/fem/mesh/test_modell.h"
 #include "tests/graphics/gezeichneter_text.h"
-#include "tests/tools/kelf/kelf_aufruf.h"
+#include "tests/graphics/linienlager_fall.h"
 
 namespace {
 
@@ -65,11 +64,7 @@ TEST(LagerNamen3D, ALineSupportIsNamedOncePerRunAsInThePlan) {
     };
     for (const Fall& f : faelle) {
         CKelfData m;
-        ASSERT_TRUE(kelftest::LiesPosition(m, Fixture()));
-        m.Auflager.RemoveAll();
-        for (std::size_t i = 0; i < f.listen.size(); ++i)
-            testmodell::Auflager(m, static_cast<int>(i) + 1, CKelfAuflager::kLinienlager, f.listen[i]);
-        m.Darstellung.SymbolAuflager = f.symbole;
+        ASSERT_TRUE(grafiktest::LiesMitLinienlagern(m, Fixture(), f.listen, f.symbole));
         m.Darstellung.SchriftAuflager3d = f.namen3d;
         m.Darstellung.SchriftAuflager = 1;
         vistra::Scene3D g;

@@ -22,8 +22,8 @@
 #include "model/kelf_data.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
-#include "tests/fem/mesh/test_modell.h"
 #include "tests/graphics/gezeichneter_text.h"
+#include "tests/graphics/linienlager_fall.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -67,11 +67,7 @@ TEST(PlanBeschriftung, ALineSupportIsNamedOncePerRunAndWhereItMeetsAnother) {
     };
     for (const Fall& f : faelle) {
         CKelfData m;
-        ASSERT_TRUE(kelftest::LiesPosition(m, Fixture()));
-        m.Auflager.RemoveAll();
-        for (std::size_t i = 0; i < f.listen.size(); ++i)
-            testmodell::Auflager(m, static_cast<int>(i) + 1, CKelfAuflager::kLinienlager, f.listen[i]);
-        m.Darstellung.SymbolAuflager = f.symbole;
+        ASSERT_TRUE(grafiktest::LiesMitLinienlagern(m, Fixture(), f.listen, f.symbole));
         std::size_t i = 0;
         for (const CKelfAuflager& a : m.Auflager)
             EXPECT_EQ(BenannteLagerLinien(m, a), f.benannt[i++]) << f.was;
