@@ -10,13 +10,7 @@ set -euo pipefail
 kelf=$1
 quelle=$2
 ordner=$3
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
-source "$(dirname "$0")/maus_werkzeug.sh"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 position="$ordner/abgelehnt.qxx"
 cp "$quelle" "$position"
 printf '%s\n' "tab 0" "cell 11050 1 0 Variable" "cell 11050 1 1 Versatz" "cell 11050 1 2 a" "cell 11050 1 3 0" \
