@@ -26,7 +26,7 @@ cp "$quelle" "$position"
 # OK, a question by "Nein" (which keeps the input; the question is not counted).
 boxen="$ordner/boxen.txt"
 sammle_meldungen() {
-  local zeile titel
+  local zeile titel i
   : >"$boxen"
   while zeile=$(warte "^text	[^	]*	qt_msgbox_label	" "${1:-3}"); do
     titel=$(cut -f2 <<<"$zeile")
@@ -42,6 +42,12 @@ sammle_meldungen() {
       melde "Meldung: $(cut -f8 <<<"$zeile")"
       klicke_zeile "$(grep -m1 -P "^knopf\t\Q$titel\E\t[^\t]*(\t[^\t]*){4}\t1\t[01]\t&?OK$" "$karte")"
     fi
+    # On a loaded machine the answered box stays in the map a while: read again, it counted twice (a
+    # question as a message once its buttons had gone). The next box is looked for once it has left.
+    for ((i = 0; i < 30; ++i)); do
+      grep -qxF -- "$zeile" "$karte" || break
+      sleep 0.1
+    done
     sleep 0.5
   done
   return 0
