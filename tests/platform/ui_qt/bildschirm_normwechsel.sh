@@ -66,15 +66,7 @@ for ((i = 0; i < 150; ++i)); do
         [[ $text == *"Ergebnisse"* ]] || falsch "die Meldung sagt nicht, dass die Ergebnisse veraltet sind"
       fi
       bild "03-meldung-$gezeigt"
-      # Over the main window, which is still shown: the box belongs to the input it speaks of.
-      hauptfenster=$(xdotool search --onlyvisible --name "^kelf – " 2>/dev/null | head -1 || true)
-      if [[ -z $hauptfenster ]] || ! xwininfo -id "$hauptfenster" | grep -q "Map State: IsViewable"; then
-        falsch "die Meldung kommt, nachdem das Hauptfenster geschlossen ist"
-      else
-        box=$(xdotool search --onlyvisible --name "^kelf$" 2>/dev/null | head -1 || true)
-        [[ -n $box && $(xprop -id "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$hauptfenster")"* ]] ||
-          falsch "die Meldung gehört nicht zum Hauptfenster"
-      fi
+      meldung_ueber_hauptfenster
       if [[ $weg == ok && $abgebrochen == 0 ]]; then
         # "Abbrechen" there: back to the input, the window stays.
         abgebrochen=1

@@ -42,15 +42,7 @@ if zeile=$(meldung "Die Eingaben werden nicht übernommen" 10); then
   melde "Meldung: $text"
   [[ $text == *"Punkt 1"* ]] || falsch "die Meldung nennt den Punkt nicht"
   bild 02-meldung
-  # Over the main window, which is still shown: the box belongs to the input it speaks of.
-  hauptfenster=$(xdotool search --onlyvisible --name "^kelf – " 2>/dev/null | head -1 || true)
-  if [[ -z $hauptfenster ]] || ! xwininfo -id "$hauptfenster" | grep -q "Map State: IsViewable"; then
-    falsch "die Meldung kommt, nachdem das Hauptfenster geschlossen ist"
-  else
-    box=$(xdotool search --onlyvisible --name "^kelf$" 2>/dev/null | head -1 || true)
-    [[ -n $box && $(xprop -id "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$hauptfenster")"* ]] ||
-      falsch "die Meldung gehört nicht zum Hauptfenster"
-  fi
+  meldung_ueber_hauptfenster
   meldung_ok "$zeile"
   sleep 1
 else

@@ -129,6 +129,19 @@ meldung_ok() {
   titel=$(cut -f2 <<<"$1")
   knopf_text "$titel" OK
 }
+# The message box shown now (its window "kelf") stands over the main window while that is still shown, as
+# its transient: the box belongs to the input it speaks of. A failure where it does not.
+meldung_ueber_hauptfenster() {
+  local hauptfenster box
+  hauptfenster=$(xdotool search --onlyvisible --name "^kelf – " 2>/dev/null | head -1 || true)
+  if [[ -z $hauptfenster ]] || ! xwininfo -id "$hauptfenster" | grep -q "Map State: IsViewable"; then
+    falsch "die Meldung kommt, nachdem das Hauptfenster geschlossen ist"
+  else
+    box=$(xdotool search --onlyvisible --name "^kelf$" 2>/dev/null | head -1 || true)
+    [[ -n $box && $(xprop -id "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$hauptfenster")"* ]] ||
+      falsch "die Meldung gehört nicht zum Hauptfenster"
+  fi
+}
 # OK of every message box that shows within $1 seconds (each logged), until none is left.
 quittiere_meldungen() {
   local zeile
