@@ -195,10 +195,23 @@ protected:
         Schliesse();
     }
 
+    // A copy of a test position of the repository (`pfad` below tests/) in the test's folder, under `name`
+    // (its own name when none is given).
+    fs::path Testdaten(const fs::path& pfad, const std::string& name = {}) {
+        const fs::path p = ordner_.path() / (name.empty() ? pfad.filename() : fs::path(name));
+        fs::copy_file(fs::path(src_) / "tests" / pfad, p);
+        return p;
+    }
+
     void Reiter(int i) {
         ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(dlg_->Tabs()), i));
         screen_->SyncAll();
         ASSERT_EQ(dlg_->AktiverTab(), i) << Meldungen();
+    }
+    // A click on the preview's tab (0 the plan, 1 the 3D view, 2 the output).
+    void VorschauReiter(int i) {
+        ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(vorschau_->Tabs()), i));
+        screen_->SyncAll();
     }
     static std::string Meldungen() {
         std::string m;

@@ -35,8 +35,7 @@ class NachweiseAmBildschirm : public qttest::InSchrift<qttest::AmBildschirm> {
 protected:
     void SetUp() override {
         InSchrift::SetUp();
-        const fs::path pos = ordner_.path() / "zwei_felder.qxx";
-        fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder_verformung.qxx", pos);
+        const fs::path pos = Testdaten("graphics/data/zwei_felder_verformung.qxx", "zwei_felder.qxx");
         const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
         ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
         Oeffne(pos);

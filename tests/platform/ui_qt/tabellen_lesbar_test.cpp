@@ -43,11 +43,7 @@ using qttest::WennDialogOffen;
 
 class TabellenLesbar : public qttest::InSchrift<qttest::AmBildschirm> {
 protected:
-    fs::path Daten(const std::string& name) {
-        const fs::path p = ordner_.path() / name;
-        fs::copy_file(fs::path(src_) / "tests" / "platform" / "ui_qt" / "data" / name, p);
-        return p;
-    }
+    fs::path Daten(const std::string& name) { return Testdaten(fs::path("platform/ui_qt/data") / name); }
     // What the layout walk finds at the control: cut cells and entries, sideways scrolling.
     std::vector<std::string> Befunde(int tab, int id) {
         std::vector<std::string> out;

@@ -271,8 +271,7 @@ TEST_F(Vorschau, LineNamesStandBesideTheirLinesAndTheLeftOutAreCounted) {
 TEST_F(Vorschau, TheThreeDViewRepaintsOnEveryChange) {
     Oeffne(Kopie("faktor.qxx"));
     Reiter(kTabBelastung);
-    ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(vorschau_->Tabs()), 1));
-    screen_->SyncAll();
+    ASSERT_NO_FATAL_FAILURE(VorschauReiter(1));
     ui_qt::GraphWidget* g = Grafik();
     ASSERT_NE(g->Scene3D(), nullptr);
     QApplication::processEvents();
@@ -547,8 +546,7 @@ TEST_F(Vorschau, TheBarDialogShowsAShortfallOnRed) {
 // the plan is, and on the plate's own area: the second plate's li/d (6.10 / 0.185 = 32.97 by hand) above
 // its limit, not fulfilled.
 TEST_F(Vorschau, TheDeflectionVerdictShowsOnThePlan) {
-    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
-    fs::copy_file(fs::path(src_) / "tests" / "platform" / "ui_qt" / "data" / "zwei_felder.qxx", pos);
+    const fs::path pos = Testdaten("platform/ui_qt/data/zwei_felder.qxx");
     const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
     ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
     Oeffne(pos);
@@ -587,8 +585,7 @@ TEST_F(Vorschau, TheDeflectionVerdictShowsOnThePlan) {
 // and point loads, in the loads chapter at 1280 × 800, where the plan has no room for every label: the
 // walls' support named once and the status line saying how its unnamed bands read.
 TEST_F(Vorschau, TheCrowdedPlanNamesTheWallsOnce) {
-    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
-    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder.qxx", pos);
+    const fs::path pos = Testdaten("graphics/data/zwei_felder.qxx");
     Oeffne(pos);
     Reiter(kTabBelastung);
     ui_qt::GraphWidget* g = Grafik();
@@ -617,12 +614,10 @@ TEST_F(Vorschau, TheCrowdedPlanNamesTheWallsOnce) {
 // The same slab on the preview's 3D page, its tab clicked: the walls' support named once there too, with
 // the plan's note on how its unnamed bands read among the page's titles.
 TEST_F(Vorschau, TheThreeDPageNamesTheWallsOnce) {
-    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
-    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder.qxx", pos);
+    const fs::path pos = Testdaten("graphics/data/zwei_felder.qxx");
     Oeffne(pos);
     Reiter(kTabBelastung);
-    ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(vorschau_->Tabs()), 1));
-    screen_->SyncAll();
+    ASSERT_NO_FATAL_FAILURE(VorschauReiter(1));
     ui_qt::GraphWidget* g = Grafik();
     ASSERT_NE(g->Scene3D(), nullptr);
     std::size_t rb = 0;
@@ -637,12 +632,10 @@ TEST_F(Vorschau, TheThreeDPageNamesTheWallsOnce) {
 // The wheel over the 3D page of that slab, whose names fill the page: three steps in magnify the drawing
 // by 1.15³, three steps out give it back.
 TEST_F(Vorschau, TheWheelZoomsTheLabelledThreeDPage) {
-    const fs::path pos = ordner_.path() / "zwei_felder.qxx";
-    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder.qxx", pos);
+    const fs::path pos = Testdaten("graphics/data/zwei_felder.qxx");
     Oeffne(pos);
     Reiter(kTabSystem);
-    ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(vorschau_->Tabs()), 1));
-    screen_->SyncAll();
+    ASSERT_NO_FATAL_FAILURE(VorschauReiter(1));
     ui_qt::GraphWidget* g = Grafik();
     ASSERT_NE(g->Scene3D(), nullptr);
     const QRect a = g->DrawingArea();
