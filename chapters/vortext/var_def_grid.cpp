@@ -8,8 +8,10 @@
 #include "chapters/vortext/variablen_name.h"
 #include "common/position/base_data.h"
 #include "common/settings/reg_settings.h"
+#include "common/vardef/formel_wie_getippt.h"
 #include "common/vardef/text_format.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "foundation/expr/typed_formula.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "foundation/util/process_util.h"
 #include "foundation/util/program_folders.h"
@@ -21,6 +23,9 @@
 namespace {
 
 constexpr int kSpalten = 6;
+constexpr int kFormelSpalte = 3;
+// The background of a formula that does not evaluate; the text on it stays black and readable.
+constexpr ui::Colour kNichtAuswertbar = ui::RGB(255, 170, 170);
 
 std::string T(const char* text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "VarDefGrid", text);
@@ -91,6 +96,23 @@ void VarDefGrid::SetTitlesForKind(int kind) {
 
 int VarDefGrid::KindOf(int row) {
     return GetCellComboIndex(row, 0);
+}
+
+int VarDefGrid::KindForInput(int row) {
+    const int kind = KindOf(row);
+    return kind < 0 && row == GetRowCount() - 1 ? kVarDefVariable : kind;
+}
+
+void VarDefGrid::ShowFormula(int row, const CFormulaValue& value) {
+    SetCellFormula(row, kFormelSpalte, value);
+    if (value.IsNumber() || FormelFehler(value).empty()) {
+        SetItemBkColour(row, kFormelSpalte, kGridWhite);
+        return;
+    }
+    // Its cached number is none the formula gives: the text is shown, marked, to be mended.
+    SetItemText(row, kFormelSpalte, value.GetExpression());
+    SetItemBkColour(row, kFormelSpalte, kNichtAuswertbar);
+    Invalidate();
 }
 
 void VarDefGrid::SetupRow(int row, int kind) {
@@ -175,14 +197,14 @@ void VarDefGrid::ShowRow(int row, const CVarDefEntry& e) {
     if (const auto* v = dynamic_cast<const CVarDefVariable*>(&e)) {
         SetCellText(row, 1, v->desc);
         SetCellText(row, 2, v->varName);
-        SetCellFormula(row, 3, v->value);
+        ShowFormula(row, v->value);
         SetCellComboText(row, 4, v->unit);
         SetCellCheck(row, 5, v->bExported);
     } else if (const auto* u = dynamic_cast<const CVarDefUeberschrift*>(&e)) {
         SetCellText(row, 1, u->title);
     } else if (const auto* b = dynamic_cast<const CVarDefBerechnung*>(&e)) {
         SetCellText(row, 1, b->desc);
-        SetCellFormula(row, 3, b->value);
+        ShowFormula(row, b->value);
         SetCellComboText(row, 4, b->unit);
     } else if (const auto* t = dynamic_cast<const CVarDefText*>(&e)) {
         SetCellText(row, 1, t->text);
@@ -275,8 +297,8 @@ void VarDefGrid::ShowValues() {
     CVarDefList& list = position_->m_varDefs;
     for (int i = 0; i < list.GetSize() && i + 1 < GetRowCount(); ++i) {
         CVarDefEntry* e = list.GetAt(i);
-        if (auto* v = dynamic_cast<CVarDefVariable*>(e)) SetCellFormula(i + 1, 3, v->value);
-        if (auto* b = dynamic_cast<CVarDefBerechnung*>(e)) SetCellFormula(i + 1, 3, b->value);
+        if (auto* v = dynamic_cast<CVarDefVariable*>(e)) ShowFormula(i + 1, v->value);
+        if (auto* b = dynamic_cast<CVarDefBerechnung*>(e)) ShowFormula(i + 1, b->value);
         if (auto* m = dynamic_cast<CVarDefSummeTabelle*>(e)) SetCellDouble(i + 1, 3, m->value);
     }
 }
@@ -366,41 +388,43 @@ bool VarDefGrid::NameAccepted(int row, int col, const CVarDefEntry& e) {
 }
 
 bool VarDefGrid::ValidateEdit(int row, int col, const std::string& text) {
-    const int kind = KindOf(row);
-    if (!position_ || col != 3 || (kind != kVarDefVariable && kind != kVarDefBerechnung) ||
+    const int kind = KindForInput(row);
+    if (!position_ || col != kFormelSpalte || (kind != kVarDefVariable && kind != kVarDefBerechnung) ||
         text.find_first_not_of(" \t") == std::string::npos || row < 1)
         return CTypedGridCtrl::ValidateEdit(row, col, text);
     const std::string grund = position_->m_varDefs.NichtAuswertbar(row - 1, text);
     if (grund.empty()) return true;
     ui::MessageBox(grund + T(". Bitte ändern"), T("Variable"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    refused_ = text;
     return false;
 }
 
-bool VarDefGrid::FormulaAccepted(int row, int col) {
-    const int kind = KindOf(row);
-    if (col != 3 || (kind != kVarDefVariable && kind != kVarDefBerechnung)) return true;
-    const std::string text = GetCellText(row, 3);
-    if (text.find_first_not_of(" \t") == std::string::npos) return true;
-    const std::string grund = position_->m_varDefs.NichtAuswertbar(row - 1, text);
-    if (grund.empty()) return true;
-    ui::MessageBox(grund + T(". Bitte ändern"), T("Variable"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-    // The row keeps what it held before.
-    const CVarDefEntry* e =
-        row - 1 < position_->m_varDefs.GetSize() ? position_->m_varDefs.GetAt(row - 1) : nullptr;
-    if (const auto* v = dynamic_cast<const CVarDefVariable*>(e))
-        SetCellFormula(row, 3, v->value);
-    else if (const auto* b = dynamic_cast<const CVarDefBerechnung*>(e))
-        SetCellFormula(row, 3, b->value);
-    else
-        SetCellText(row, 3, "");
-    return false;
+void VarDefGrid::OnEndEditCell(int row, int col, const std::string& text) {
+    refused_.reset();
+    CTypedGridCtrl::OnEndEditCell(row, col, text);
+    if (!refused_ || !position_) return;
+    // Falling back to the cell's old value would put a number in place of what was typed (0 in a new
+    // row): the formula stays as typed, in the cell and in the row, until the engineer mends it.
+    const CFormulaValue typed = FormelWieGetippt(*refused_);
+    refused_.reset();
+    SetCellFormula(row, col, typed);
+    if (row == GetRowCount() - 1) {
+        if (KindOf(row) < 0) SetCellComboIndex(row, 0, kVarDefVariable);
+        NeueZeile();
+    }
+    RefreshValues();
 }
 
 void VarDefGrid::OnCellEdited(int row, int col, int) {
     // A kind chosen in column 0 is taken when its list closes.
     if (!position_ || col == 0) return;
     if (row == GetRowCount() - 1) {
-        if (KindOf(row) < 0) return;
+        if (KindOf(row) < 0) {
+            // Typed before a kind was chosen: the line is laid out as a variable and becomes one,
+            // rather than what was typed being dropped when the grid is stored.
+            if (GetItemText(row, col).find_first_not_of(" \t") == std::string::npos) return;
+            SetCellComboIndex(row, 0, kVarDefVariable);
+        }
         if (col == 2) {
             const std::string name = GetCellText(row, 2);
             const std::string grund = PruefeVariablenName(name, VariablenNamen(position_->m_varDefs));
@@ -410,7 +434,6 @@ void VarDefGrid::OnCellEdited(int row, int col, int) {
                 return;
             }
         }
-        if (!FormulaAccepted(row, col)) return;
         NeueZeile();
         RefreshValues();
         return;
@@ -423,7 +446,6 @@ void VarDefGrid::OnCellEdited(int row, int col, int) {
     }
     if (e->GetKind() == kVarDefWertUebernahme) return;
     if (!NameAccepted(row, col, *e)) return;
-    if (!FormulaAccepted(row, col)) return;
     if (Changed(row, col, *e)) RefreshValues();
 }
 

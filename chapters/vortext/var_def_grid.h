@@ -8,11 +8,17 @@
 // number or their text, units, sizes, the kind) stores the whole grid into the
 // list and refreshes the position's variables; an unchanged cell does
 // nothing. Variable names are checked at entry: a name that is not valid or
-// that another row defines is refused and the old name shown again.
+// that another row defines is refused and the old name shown again. A formula
+// that does not evaluate against the rows above it is refused with its reason
+// and kept as typed, in the cell (on a red background) and in the row, never a
+// number in its place: the dialog's OK and `kelf calc` name the row until the
+// engineer mends it. Typing into the new-row line before a kind is chosen
+// makes it a variable, as it is laid out.
 //
 // Context menu on the data rows: delete, copy, move up/down/to the top/to the
 // end, the text format bits, the text height and the decimals shown.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +54,8 @@ public:
     // A formula of a variable or calculation row is refused when it does not evaluate against the rows
     // above it, with the text and the reason (a name defined only further down says so).
     bool ValidateEdit(int row, int col, const std::string& text) override;
+    // After a refused formula: the text as typed into the cell and the row.
+    void OnEndEditCell(int row, int col, const std::string& text) override;
 
     void ExchangeData(bool save);
     void RefreshValues();
@@ -57,6 +65,9 @@ public:
     int ListRows() const { return GetRowCount() - 2; }
     // The kind chosen in column 0 of a grid row (-1: none).
     int KindOf(int row);
+    // The kind a row's input is judged by: the one chosen, or a variable on the new-row line, which is
+    // laid out as one.
+    int KindForInput(int row);
 
     static const std::vector<std::string>& KindNames();
     static const std::vector<std::string>& Units();
@@ -71,12 +82,14 @@ private:
     void SetContextMenu();
     bool Changed(int row, int col, const CVarDefEntry& e);
     bool NameAccepted(int row, int col, const CVarDefEntry& e);
-    // False (after a message naming the text and the reason) when the formula typed into column 3
-    // of a variable or calculation row does not evaluate against the rows above it.
-    bool FormulaAccepted(int row, int col);
+    // The formula of a variable or calculation row in column 3: its number, or its text on a red
+    // background when it does not evaluate.
+    void ShowFormula(int row, const CFormulaValue& value);
     void PictureButton(int row);
     void SketchButton(int row);
     void TakeOverButton();
 
     CBaseData* position_ = nullptr;
+    // The formula text ValidateEdit refused in the edit that is ending.
+    std::optional<std::string> refused_;
 };
