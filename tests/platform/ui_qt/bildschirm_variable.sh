@@ -12,13 +12,7 @@ set -euo pipefail
 kelf=$1
 quelle=$2
 ordner=$3
-if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
-  rm -rf "$ordner"
-  mkdir -p "$ordner"
-  KELF_MAUS_INNEN=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-export KELF_CONFIG_HOME="$ordner/konfig"
-source "$(dirname "$0")/maus_werkzeug.sh"
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
 position="$ordner/variable.qxx"
 cp "$quelle" "$position"
 vorher=$(md5sum <"$position")
