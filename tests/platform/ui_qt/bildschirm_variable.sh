@@ -4,8 +4,9 @@
 # line, the name b typed, then the formula zz*2: the warning names the formula and the missing name; after
 # its OK the cell still shows zz*2 (never the 0 of a new row). OK of the window: the box that refuses the
 # input names the variable while the window is still shown, the position stays as it was, and the window
-# stays open with the formula as typed. Mended to 3*2, OK saves b with that formula and `kelf calc`
-# calculates. The same position with the formula stored as zz*2 is refused by `kelf calc`, naming b.
+# stays open with the formula as typed. Mended to 3*2, and the name c typed into the new-row line before
+# a kind is chosen (it becomes a variable), OK saves b with that formula and c; `kelf calc` calculates.
+# The same position with the formula stored as zz*2 is refused by `kelf calc`, naming b.
 #
 #   bildschirm_variable.sh KELF POSITION FOLDER
 set -euo pipefail
@@ -87,7 +88,11 @@ bild 04-zurueck
 # Mended: OK saves the formula typed now.
 tippe_in 1 3 '3*2'
 zelle 1 3 '6([.,]0+)?$' >/dev/null || falsch "3*2 zeigt nicht 6"
+# Typed into the new-row line before a kind is chosen: the line, laid out as a variable, becomes one.
+tippe_in 2 2 c
+zelle 2 0 Variable >/dev/null || falsch "der in die neue Zeile getippte Name c macht sie nicht zur Variablen"
 beende_mit_ok
+grep -q 'varName="c"' "$position" || falsch "der in die neue Zeile getippte Name c ist verloren"
 eintrag=$(grep -o '<entry [^>]*varName="b"[^>]*>' "$position" || true)
 melde "gespeichert: $eintrag"
 [[ $eintrag == *'val="6"'* ]] || falsch "die gespeicherte Variable b hat nicht den Wert 6"
