@@ -52,6 +52,46 @@ function(kelf_add_executable name)
   endif()
 endfunction()
 
+# The flags every test source is compiled with; the precompiled test header below is built with the
+# same, or the compiler refuses it for a test whose flags differ. -pthread and -fPIC for all: the Qt
+# tests need both, and one header serves every test only if every test has them.
+function(_kelf_test_flags target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  # The code under test is built optimised in its libraries; the tests' own sources (fixtures,
+  # expectations) gain nothing from -O3 and take a third longer to compile with it, which is most
+  # of a cold build. -O1 keeps the floating-point results (no fast-math, no contraction).
+  target_compile_options(${target} PRIVATE ${KELF_WARNINGS} $<$<CONFIG:Release>:-O1> -pthread -fPIC)
+  if(_KELF_TEST_LAUNCHER)
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${_KELF_TEST_LAUNCHER})
+  endif()
+endfunction()
+
+# Parsing gtest, gmock and the standard headers took a third of a test source's compile time, for each of
+# some 470 sources. They are parsed once into a precompiled header that every test reuses; a test
+# source still includes what it uses, so it compiles the same without the header. The holder defines
+# no macros of its own: a test's definitions (KELF_TOOL_PATH, Qt's) only add to the header's.
+#
+# ccache caches objects built with a precompiled header only when told that it cannot see the
+# header's macros and time stamps; said for the tests alone, so the program's objects keep the
+# cache's full checks.
+if(KELF_BUILD_TESTS)
+  if(CCACHE_PROGRAM)
+    set(_KELF_TEST_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+                            ${CCACHE_PROGRAM})
+  endif()
+  set(_kelf_test_header_source ${CMAKE_BINARY_DIR}/kelf_test_header.cpp)
+  file(CONFIGURE OUTPUT ${_kelf_test_header_source}
+       CONTENT "// Holds the precompiled header that every test reuses; compiles to nothing.\n")
+  add_library(kelf_test_header OBJECT ${_kelf_test_header_source})
+  _kelf_test_flags(kelf_test_header)
+  target_link_libraries(kelf_test_header PRIVATE GTest::gmock GTest::gtest)
+  target_precompile_headers(kelf_test_header PRIVATE
+    <gmock/gmock.h> <gtest/gtest.h>
+    <algorithm> <array> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <filesystem> <fstream>
+    <functional> <iterator> <limits> <map> <memory> <numbers> <optional> <set> <sstream> <string>
+    <string_view> <utility> <vector>)
+endif()
+
 # One ctest entry per test executable; each test gets its own configuration
 # home so that registry writes never touch the developer's settings.
 function(kelf_add_test name)
@@ -67,11 +107,8 @@ function(kelf_add_test name)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  # The code under test is built optimised in its libraries; the tests' own sources (fixtures,
-  # expectations) gain nothing from -O3 and take a third longer to compile with it, which is most
-  # of a cold build. -O1 keeps the floating-point results (no fast-math, no contraction).
-  target_compile_options(${name} PRIVATE ${KELF_WARNINGS} $<$<CONFIG:Release>:-O1>)
+  _kelf_test_flags(${name})
+  target_precompile_headers(${name} REUSE_FROM kelf_test_header)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

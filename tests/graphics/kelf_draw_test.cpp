@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int Kelf(const std::string& args) {
-    const std::string cmd = std::string("'") + KELF_TOOL_PATH + "' " + args + " > /dev/null 2>&1";
+    std::string cmd = "'";
+    cmd.append(KELF_TOOL_PATH).append("' ").append(args).append(" > /dev/null 2>&1");
     const int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }

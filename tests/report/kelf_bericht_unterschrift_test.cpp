@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/os/folders.h"
@@ -110,8 +111,9 @@ std::string DokumentiertePlatte(const std::string& text) {
     for (std::size_t a = text.find("<root "); a != std::string::npos; a = text.find("<root ", a + 1)) {
         const std::size_t e = text.find("</root>", a);
         if (e == std::string::npos) break;
-        std::string position = text.substr(a, e + 7 - a);
-        if (position.find("XKoord=\"5\" YKoord=\"4\"") != std::string::npos) return position;
+        const std::string_view position = std::string_view(text).substr(a, e + 7 - a);
+        if (position.find("XKoord=\"5\" YKoord=\"4\"") != std::string_view::npos)
+            return std::string(position);
     }
     return {};
 }

@@ -37,8 +37,8 @@ TEST(Werkzeuge, ToolTipsAreCutTo79Characters) {
     EXPECT_EQ(WerkzeugTipp(44014), "Punkt-, Linien- oder Flächenlast eingeben");
     EXPECT_EQ(WerkzeugTipp(0), "");
     EXPECT_EQ(WerkzeugTipp(12345), "");
-    const std::string lang = std::string(78, 'a') + "äöü";  // 81 characters, 84 bytes
-    EXPECT_EQ(TippText(lang), std::string(78, 'a') + "ä");
+    const std::string lang = std::string(78, 'a').append("äöü");  // 81 characters, 84 bytes
+    EXPECT_EQ(TippText(lang), std::string(78, 'a').append("ä"));
     EXPECT_EQ(TippText(std::string(79, 'b')), std::string(79, 'b'));
 }
 
