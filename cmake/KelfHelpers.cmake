@@ -63,6 +63,9 @@ function(_kelf_test_flags target)
   target_compile_options(${target} PRIVATE ${KELF_WARNINGS} $<$<CONFIG:Release>:-O1> -pthread -fPIC)
   if(_KELF_TEST_LAUNCHER)
     set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${_KELF_TEST_LAUNCHER})
+    # clang writes the time into its precompiled header, which would make every use a cache miss.
+    target_compile_options(${target} PRIVATE
+      "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
   endif()
 endfunction()
 
