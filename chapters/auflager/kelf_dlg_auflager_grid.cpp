@@ -8,6 +8,7 @@
 #include "chapters/auflager/punkt_feder.h"
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/auswahlliste/objekt_liste.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/rueckfrage_zeigen.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "model/editing/auflager_bearbeitung.h"
@@ -253,6 +254,17 @@ bool CKelfDlgAuflagerGrid::SaveRow(int row) {
     a.AuflagerExport = GetCellCheck(row, kExport) != 0 ? 1 : 0;
     abgelehnt_ = !kelf::Gezeigt(SpeichereAuflager(*model_, GetCellInt(row, kNr), a, bedingungen)).ok;
     return !abgelehnt_;
+}
+
+bool CKelfDlgAuflagerGrid::ValidateEdit(int row, int col, const std::string& text) {
+    if (!Leer(text) || row < 1 || row >= GetRowCount() - 1 || (col != kVz && col != kRx && col != kRy) ||
+        !IsCellEditable(row, col))
+        return CTypedGridCtrl::ValidateEdit(row, col, text);
+    const char* feder = col == kVz ? "Wegfeder-Z" : col == kRx ? "Drehfeder-X" : "Drehfeder-Y";
+    kelf::ZeigeZellenAblehnung(Tr("Auflager") + " " + std::to_string(GetCellInt(row, kNr)) + ", " +
+                               Tr(feder) + ": " + Tr("eine leere Federsteifigkeit wird nicht übernommen") +
+                               ". " + Tr("Bitte ändern"));
+    return false;
 }
 
 void CKelfDlgAuflagerGrid::Gespeichert() {

@@ -42,6 +42,9 @@ public:
     void OnCellButtonClicked(int row, int col) override;
     void OnCellKeyMove(int row, int col, int key) override;
     void OnContextMenuCommand(int row, int col, int id) override;
+    // An emptied stiffness of a stored support is refused with the support and the spring named: the
+    // row would wait for a value while the support kept the old one unseen.
+    bool ValidateEdit(int row, int col, const std::string& text) override;
     // Writes the row into the model; false when nothing was stored (no list yet, a spring
     // without stiffness yet, or refused with its message).
     bool SaveRow(int row);

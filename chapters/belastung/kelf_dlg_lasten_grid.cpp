@@ -7,6 +7,7 @@
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/vortext/dlg_simple_import_val.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/rueckfrage_zeigen.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "model/belastung/lasten_bearbeitung.h"
@@ -251,6 +252,24 @@ void CKelfDlgLastenGrid::OnCellEdited(int row, int col, int /*type*/) {
         Redraw();
     }
     if (row < GetRowCount()) GotoCell(row, col);
+}
+
+bool CKelfDlgLastenGrid::ValidateEdit(int row, int col, const std::string& text) {
+    const bool leer = text.find_first_not_of(" \t") == std::string::npos;
+    if (!leer || row < 1 || row >= GetRowCount() || (col != kLF && col != kPza && col != kPze) ||
+        !IsCellEditable(row, col))
+        return CTypedGridCtrl::ValidateEdit(row, col, text);
+    // The title row holds the column's name as the engineer reads it (it follows the kind of load).
+    std::string spalte = GetItemText(0, col);
+    std::replace(spalte.begin(), spalte.end(), '\n', ' ');
+    const std::string last =
+        row <= m_anzahl ? T("Last") + " " + std::to_string(GetCellInt(row, kNr)) : T("Neue Last");
+    kelf::ZeigeZellenAblehnung(last + ", " + spalte + ": " +
+                               T(col == kLF
+                                     ? "ein leerer Lastfall wird nicht übernommen"
+                                     : "ein leerer Lastwert wird nicht übernommen (0 für keine Last)") +
+                               ". " + T("Bitte ändern"));
+    return false;
 }
 
 void CKelfDlgLastenGrid::OnCellButtonClicked(int row, int col) {

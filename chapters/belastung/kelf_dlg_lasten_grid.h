@@ -45,6 +45,9 @@ public:
     void OnCellSelecting(int row, int col) override;
     void OnCellKeyMove(int row, int col, int key) override;
     void OnContextMenuCommand(int row, int col, int id) override;
+    // An emptied load case or load value is refused with the row and the column named: the cell would
+    // read as 0 and the load be stored with a value nobody typed.
+    bool ValidateEdit(int row, int col, const std::string& text) override;
     // Over the load-case column: the title of the action the load case belongs to.
     std::string GetCellTipText(int row, int col) override;
 

@@ -170,6 +170,15 @@ void CKelfDlgBettungGrid::OnCellEdited(int row, int col, int /*type*/) {
     GotoCell(row, col);
 }
 
+bool CKelfDlgBettungGrid::ValidateEdit(int row, int col, const std::string& text) {
+    if (!Leer(text) || col != kKs || row < 1 || row >= GetRowCount() - 1)
+        return CTypedGridCtrl::ValidateEdit(row, col, text);
+    kelf::ZeigeZellenAblehnung(Tr("Bettung") + " " + std::to_string(GetCellInt(row, kNummer)) + ", " +
+                               Tr("Bettungsziffer ks") + ": " + Tr("ein leerer Wert wird nicht übernommen") +
+                               ". " + Tr("Bitte ändern"));
+    return false;
+}
+
 void CKelfDlgBettungGrid::OnCellCheckChanged(int row, int col) {
     OnCellEdited(row, col, 3);
     if (row >= 1 && row < GetRowCount())

@@ -37,6 +37,9 @@ public:
     void OnCellCheckChanged(int row, int col) override;
     void OnCellButtonClicked(int row, int col) override;
     void OnContextMenuCommand(int row, int col, int id) override;
+    // An emptied ks of a stored set is refused with the set named: the row would not be stored while
+    // the set kept its old ks unseen.
+    bool ValidateEdit(int row, int col, const std::string& text) override;
     void UpdateContextMenu();
     // Writes the row into the model; false when nothing was stored (no list or no ks
     // yet, or refused with its message).
