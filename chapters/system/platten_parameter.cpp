@@ -1,8 +1,10 @@
 #include "chapters/system/platten_parameter.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -84,6 +86,13 @@ void DefiniereVorlage() {
         {ControlKind::Button, ui::IDOK, "OK", {350, 290, 440, 314}, T | ui::BS_DEFPUSHBUTTON});
     t.controls.push_back({ControlKind::Button, ui::IDCANCEL, "Abbrechen", {450, 290, 540, 314}, T});
     ui::DialogTemplates::instance().Define(CPlattenParameter::IDD, std::move(t));
+}
+
+// A number as short as it reads back, with a point whatever the locale.
+std::string Kurz(double wert) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, wert);
+    return std::string(text, r.ptr);
 }
 
 // One number field of the dialog: its text, the region value it shows.
@@ -236,23 +245,28 @@ void CPlattenParameter::OnOK() {
     if (!UpdateData(true)) return;
     // Every text is read first: a text that is not a number stops here,
     // before anything is stored.
+    // Each field with the label the engineer reads beside it and the attribute whose range the position
+    // holds it to: a value the dialog took would otherwise be refused only at the main dialog's OK, with
+    // this window closed and the field named by its attribute.
     struct Wert {
         const std::string* text;
+        const char* feld;
+        const char* attribut;
         std::optional<double> zahl;
     };
-    std::array<Wert, 8> werte{{{&m_dicke, {}},
-                               {&m_d1x, {}},
-                               {&m_d1y, {}},
-                               {&m_d2x, {}},
-                               {&m_d2y, {}},
-                               {&m_nue, {}},
-                               {&m_xu, {}},
-                               {&m_xv, {}}}};
+    std::array<Wert, 8> werte{{{&m_dicke, "Plattendicke h", "RegionDicke", {}},
+                               {&m_d1x, "Schwerachsabst. unten X d1x", "RegionCux", {}},
+                               {&m_d1y, "Schwerachsabst. unten Y d1y", "RegionCuy", {}},
+                               {&m_d2x, "Schwerachsabst. oben X d2x", "RegionCox", {}},
+                               {&m_d2y, "Schwerachsabst. oben Y d2y", "RegionCoy", {}},
+                               {&m_nue, "Querdehnzahl", "nue", {}},
+                               {&m_xu, "Winkel XU", "Winkel_xu", {}},
+                               {&m_xv, "Winkel XV", "Winkel_xv", {}}}};
     for (Wert& w : werte) {
         if (Alle() && IstVariiert(*w.text)) continue;
         double z = 0.0;
         if (!LiesZahl(*w.text, z)) {
-            ui::MessageBox(*w.text + T(" ist keine Zahl. Bitte ändern"));
+            ui::MessageBox(T(w.feld) + ": " + *w.text + T(" ist keine Zahl. Bitte ändern"));
             return;
         }
         w.zahl = z;
@@ -275,6 +289,17 @@ void CPlattenParameter::OnOK() {
                 return;
             }
         }
+    }
+    for (const Wert& w : werte) {
+        if (!w.zahl || &w == &werte[0]) continue;
+        const kelf::Wertebereich* b = kelf::FindeWertebereich(
+            std::string_view(w.attribut) == "nue" ? "Material" : "Region", w.attribut);
+        if (b == nullptr || (*w.zahl >= b->min && *w.zahl <= b->max)) continue;
+        const std::string einheit = *b->einheit != '\0' ? std::string(" ") + b->einheit : std::string();
+        ui::MessageBox(T(w.feld) + ": " + Kurz(*w.zahl) + einheit + " " + T("liegt nicht zwischen") + " " +
+                       Kurz(b->min) + " " + T("und") + " " + Kurz(b->max) + einheit + ". " +
+                       T("Bitte ändern."));
+        return;
     }
     if (!Alle()) {
         const std::pair<const char*, double> abstaende[] = {

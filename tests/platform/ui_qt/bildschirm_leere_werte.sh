@@ -5,8 +5,10 @@
 # 20000 kN/m³. Per cell: what is typed and whether it is taken. A value emptied (its text deleted,
 # Enter) is refused with the record and the column named and the cell keeps its value: a load read as
 # 0 nobody typed, or a spring and a ks the grid shows empty while the position keeps the old one. So is
-# a formula naming no variable. A decimal comma and a variable of the preamble are taken. OK saves what
-# the grids show.
+# a formula naming no variable. A decimal comma and a variable of the preamble are taken. Then the plate
+# parameters, opened by "ändern": a cover, Poisson's ratio or an angle outside what the position holds
+# (or no number) is refused by the dialog's OK with the field named by its label, while the dialog is
+# still shown and keeps the typed text; mended, OK closes it. OK saves what the grids and fields show.
 #
 #   bildschirm_leere_werte.sh KELF POSITION FOLDER
 set -euo pipefail
@@ -21,6 +23,7 @@ fi
 export KELF_CONFIG_HOME="$ordner/konfig"
 source "$(dirname "$0")/maus_werkzeug.sh"
 position="$ordner/lasten.qxx"
+platte="Plattenparameter[^	]*"
 cp "$quelle" "$position"
 printf '%s\n' "tab 0" "cell 11050 1 0 Variable" "cell 11050 1 1 Nutzlast" "cell 11050 1 2 q" "cell 11050 1 3 3" \
   "tab 4" "cell 14296 1 1 Boden" "cell 14296 1 4 20000" "cell 14296 1 5 1" \
@@ -47,6 +50,17 @@ tippe_in() {
   fi
   xdotool key Return
   sleep 0.8
+}
+
+# A field of the plate parameters: clicked, its text selected and typed over (nothing: deleted); a
+# text starting with a minus is typed as text, not read as an option of xdotool.
+tippe_feld() {
+  local zeile
+  zeile=$(warte "^feld	$platte	$1	") || { falsch "kein Feld $1 in den Plattenparametern"; return 1; }
+  klicke_zeile "$zeile"
+  xdotool key ctrl+a BackSpace
+  [[ -z $2 ]] || xdotool type --delay 30 -- "$2"
+  sleep 0.2
 }
 
 starte "$position"
@@ -86,6 +100,41 @@ for fall in "${faelle[@]}"; do
 done
 bild 01-bettung
 
+# field | typed | refusal | the value typed after it
+reiter "$haupt" System
+knopf "$haupt" ctl14156
+warte "^fenster	$platte	" 5 >/dev/null || { falsch "\"ändern\" öffnet die Plattenparameter nicht"; exit 1; }
+dialogfaelle=(
+  "ctl14017|0,6|Querdehnzahl: 0.6 liegt nicht zwischen 0 und 0.5|0,25"
+  "ctl14015|-1|Schwerachsabst. oben X d2x: -1 cm liegt nicht zwischen 0 und 100 cm|3"
+  "ctl14022|400|Winkel XU: 400 ° liegt nicht zwischen -360 und 360 °|0"
+  "ctl14015||Schwerachsabst. oben X d2x: +ist keine Zahl|3,25"
+)
+for fall in "${dialogfaelle[@]}"; do
+  IFS='|' read -r feld getippt abgelehnt richtig <<<"$fall"
+  tippe_feld "$feld" "$getippt"
+  knopf_text "$platte" OK
+  if zeile=$(meldung "$abgelehnt" 5); then
+    melde "\"$getippt\" in $feld: $(cut -f8 <<<"$zeile")"
+    [[ $feld == ctl14017 ]] && bild 02-querdehnzahl
+    meldung_ok "$zeile"
+    sleep 0.5
+    warte "^feld	$platte	$feld	([^	]*	){4}$getippt$" 3 >/dev/null ||
+      falsch "nach der Meldung zu \"$getippt\" ist die Plattenparameter-Eingabe geschlossen oder der Text verloren"
+  else
+    falsch "\"$getippt\" in $feld: keine Meldung im Dialog Plattenparameter"
+    bild "ohne-meldung-$feld"
+    quittiere_meldungen 1
+    warte "^fenster	$platte	" 1 >/dev/null || { falsch "der Dialog schloss mit \"$getippt\""; break; }
+  fi
+  tippe_feld "$feld" "$richtig"
+done
+if warte "^fenster	$platte	" 1 >/dev/null; then
+  knopf_text "$platte" OK
+  sleep 1
+  warte "^fenster	$platte	" 1 >/dev/null && { falsch "die berichtigten Plattenparameter schließen nicht"; bild 03-offen; }
+fi
+
 beende_mit_ok
 last=$(grep -o '<LastDaten [^>]*LastNummer="2"[^>]*' "$position" || true)
 [[ $last == *'LastFallnummer="2"'* ]] || falsch "gespeichert: Lastfall von Last 2 nicht 2 ($last)"
@@ -93,4 +142,6 @@ last=$(grep -o '<LastDaten [^>]*LastNummer="2"[^>]*' "$position" || true)
 grep -q 'exp="q\*2"' "$position" || falsch "die Formel q*2 ist nicht gespeichert"
 grep -q 'Bettungsziffer="25000"' "$position" || falsch "gespeichert: ks nicht 25000 kN/m³"
 grep -qE '<AuflagerDaten AuflagerNummer="2"[^>]* vz="2500"' "$position" || falsch "gespeichert: die Feder von Auflager 2 nicht 2500 kN/m/m"
+grep -qE '<Material[^>]* nue="0.25"' "$position" || falsch "gespeichert: die Querdehnzahl nicht 0.25"
+grep -qE 'RegionC[ou]x="3.25"' "$position" || falsch "gespeichert: der Achsabstand d2x nicht 3.25 cm"
 exit $fehler
