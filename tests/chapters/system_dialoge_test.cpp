@@ -93,17 +93,20 @@ TEST_F(Platten, AxisDistanceAboveAThirdOfTheThicknessIsRefused) {
 
 TEST_F(Platten, TextsThatAreNoNumbersStoreNothing) {
     CKelfRegion& r = Platte(1, 20.0f);
-    for (const auto& [id, text] :
-         std::vector<std::pair<int, std::string>>{{CPlattenParameter::IDC_DICKE, "zwanzig"},
-                                                  {CPlattenParameter::IDC_NUE, ""},
-                                                  {CPlattenParameter::IDC_XU, "1x"}}) {
+    const struct {
+        int id;
+        std::string text, feld;
+    } faelle[] = {{CPlattenParameter::IDC_DICKE, "zwanzig", "Plattendicke h"},
+                  {CPlattenParameter::IDC_NUE, "", "Querdehnzahl"},
+                  {CPlattenParameter::IDC_XU, "1x", "Winkel XU"}};
+    for (const auto& [id, text, feld] : faelle) {
         const int rc = Lauf(&r, [&](CPlattenParameter& d) {
             Setze(d, CPlattenParameter::IDC_D2Y, "4");
             Setze(d, id, text);
             d.ClickOK();
         });
         EXPECT_NE(rc, ui::IDOK);
-        EXPECT_EQ(LetzteBox(), text + " ist keine Zahl. Bitte ändern");
+        EXPECT_EQ(LetzteBox(), feld + ": " + text + " ist keine Zahl. Bitte ändern");
         EXPECT_FLOAT_EQ(r.RegionDicke, 20.0f);
         EXPECT_FLOAT_EQ(r.RegionCoy, 3.0f);
     }

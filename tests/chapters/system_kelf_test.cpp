@@ -100,7 +100,8 @@ TEST_F(SystemKelf, RefusedThicknessSavesTheExampleUnchanged) {
                     "ok\n"),
               1)
         << Ausgabe();
-    EXPECT_NE(Ausgabe().find("Skript Zeile 7: Meldung \"dick ist keine Zahl"), std::string::npos)
+    EXPECT_NE(Ausgabe().find("Skript Zeile 7: Meldung \"Plattendicke h: dick ist keine Zahl"),
+              std::string::npos)
         << Ausgabe();
     EXPECT_EQ(Zeilen(rund), Zeilen(falsch));
 }
