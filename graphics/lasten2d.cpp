@@ -4,10 +4,14 @@
 // (point loads), the line's midpoint (line loads), a point of the region's area (area
 // and volume loads), the midpoint of each segment (geometric line loads).
 // Temperature loads get their pick bracket but no arrow. Each load has arrows of
-// its own: a further load on a place already loaded stands beside the first.
+// its own: a further load on a place already loaded stands beside the first. The
+// value of an area or volume load belongs to its plate: a picture that moves
+// labels keeps it on the plate's free area, or, where the plate has no room for
+// it, off the drawing's lines with a leader to its arrow, and never leaves it out.
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,7 +34,14 @@ struct Pt {
 struct Bezug {
     double x = 0.0, y = 0.0;
     double ux = 1.0, uy = 0.0;  // along the loaded line, where a second arrow on the place stands aside
+    std::vector<std::vector<EbenenPunkt>> bereich;  // an area's or volume's plate, where its value stands
 };
+
+Bezug Bei(double x, double y) {
+    Bezug b;
+    b.x = x, b.y = y;
+    return b;
+}
 
 // Where a load's arrows stand: a key per reference point, to the tenth of a millimetre.
 std::pair<long long, long long> Ort(const Bezug& b) {
@@ -40,7 +51,7 @@ std::pair<long long, long long> Ort(const Bezug& b) {
 std::optional<Bezug> PunktBezug(const CKelfData& m, int nr) {
     const CKelfPunkt* p = m.GetPunkt(nr);
     if (p == nullptr) return std::nullopt;
-    return Bezug{p->X.GetValue(), p->Y.GetValue()};
+    return Bei(p->X.GetValue(), p->Y.GetValue());
 }
 
 }  // namespace
@@ -83,7 +94,7 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                                  ya = li->StartPunkt.Get()->Y.GetValue();
                     const double xe = li->EndPunkt.Get()->X.GetValue(), ye = li->EndPunkt.Get()->Y.GetValue();
                     const double laenge = std::hypot(xe - xa, ye - ya);
-                    Bezug b{(xa + xe) / 2, (ya + ye) / 2};
+                    Bezug b = Bei((xa + xe) / 2, (ya + ye) / 2);
                     if (laenge > 0.0) b.ux = (xe - xa) / laenge, b.uy = (ye - ya) / laenge;
                     bezuege.push_back(b);
                 }
@@ -99,7 +110,9 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                     }
                     // On the plate's own area: its outline's centroid may lie in a hole or beside it.
                     const EbenenPunkt innen = RegionInnenpunkt(model, *r);
-                    bezuege.push_back({innen.x, innen.y});
+                    Bezug b = Bei(innen.x, innen.y);
+                    b.bereich = RegionBereich(model, *r);
+                    bezuege.push_back(std::move(b));
                 }
                 break;
             case CKelfLast::kGeomLinienlast:
@@ -109,7 +122,7 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
                         melde(l, "Punkt", p ? liste[i] : liste[i - 1]);
                         continue;
                     }
-                    Bezug b{(p->x + q->x) / 2, (p->y + q->y) / 2};
+                    Bezug b = Bei((p->x + q->x) / 2, (p->y + q->y) / 2);
                     if (const double laenge = std::hypot(q->x - p->x, q->y - p->y); laenge > 0.0)
                         b.ux = (q->x - p->x) / laenge, b.uy = (q->y - p->y) / laenge;
                     bezuege.push_back(b);
@@ -143,12 +156,26 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
             }
             if (texte && d.SchriftLast != 0) {
                 g.SetPen(d.ColorSchriftLast, 0, 0, true);
-                // An area's or a line's value anchored on its arrow: a label centred over the arrow is
-                // one of the places the layout tries first, and in a narrow plate it is the one that
-                // keeps inside it.
-                g.DrawText(ende.x + (punktartig ? d.SchriftGroessePunkt / 30.0 : 0.0), ende.y, 0,
-                           Schriftgroesse(d.SchriftGroesseLast, a.SchriftFaktor),
-                           LastText(d.TypSchriftLast, l, l.Pza.GetValue(), l.Pze.GetValue()));
+                const int groesse = Schriftgroesse(d.SchriftGroesseLast, a.SchriftFaktor);
+                const std::string text = LastText(d.TypSchriftLast, l, l.Pza.GetValue(), l.Pze.GetValue());
+                if (b.bereich.empty()) {
+                    // A line's value anchored on its arrow: a label centred over the arrow is one of the
+                    // places the layout tries first.
+                    g.DrawText(ende.x + (punktartig ? d.SchriftGroessePunkt / 30.0 : 0.0), ende.y, 0, groesse,
+                               text);
+                } else {
+                    // The number the plan is read for: never left out of a crowded plan, on its plate
+                    // where the plate has room for it, else beside the plate with a leader to its arrow.
+                    std::vector<double> xs, ys;
+                    std::vector<int> groessen;
+                    for (const std::vector<EbenenPunkt>& k : b.bereich) {
+                        for (const EbenenPunkt& p : k) xs.push_back(p.x), ys.push_back(p.y);
+                        groessen.push_back(static_cast<int>(k.size()));
+                    }
+                    g.KeepTexts(true);
+                    g.DrawAreaText(ende.x, ende.y, xs, ys, groessen, groesse, text);
+                    g.KeepTexts(false);
+                }
             }
         }
         g.SetPickId(0, 0);

@@ -310,8 +310,9 @@ bool ImBereich(const std::vector<std::vector<Pt>>& konturen, Pt p) {
 
 // The place of an area's value (`ecken` its corners at the anchor, pixels; `konturen` the area in
 // pixels): the first place beside its anchor, else the free place of the area nearest to the anchor,
-// that lies wholly inside the area, keeps a few pixels off every text placed and crosses no drawn line.
-// None when the area has no such room (a plan too small for it).
+// that lies wholly inside the area, keeps a few pixels off every text placed, crosses no drawn line and
+// whose leader, if it needs one, runs through no text placed. None when the area has no such room (a plan
+// too small for it).
 std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, const std::array<Pt, 4>& ecken,
                                const std::vector<std::vector<Pt>>& konturen, const Box& flaeche) {
     const Box b = Huelle(ecken, {});
@@ -328,14 +329,17 @@ std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, c
                 if (SegmentCrossesBox(kontur[j], kontur[i], k)) return false;
         return true;
     };
-    const auto frei = [&](Pt o, bool strichfrei) {
+    const auto frei = [&](Pt o) {
         const Box k = Huelle(ecken, o);
         const Box mitAbstand{k.xmin - rx, k.ymin - ry, k.xmax + rx, k.ymax + ry};
-        return Enthaelt(flaeche, k, 0.0) && innen(k) && belegt.Frei(mitAbstand, 0.0) &&
-               (!strichfrei || !striche.Kreuzt(k));
+        if (!Enthaelt(flaeche, k, 0.0) || !innen(k) || !belegt.Frei(mitAbstand, 0.0) || striche.Kreuzt(k))
+            return false;
+        // Nor a place whose leader would strike another text through (the other value on the plate).
+        const auto f = Fuehrung(ecken, o);
+        return !f || !belegt.Kreuzt((*f)[0], (*f)[1]);
     };
     for (const Pt o : OrteDaneben(ecken))
-        if (frei(o, true)) return o;
+        if (frei(o)) return o;
     // The area's free space, nearest to the anchor first, on a grid of a quarter of the text's length
     // and half its height (coarser in a large area, so that the search stays bounded).
     Box bereich;
@@ -351,7 +355,7 @@ std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, c
         for (double y = y0; y <= y1 + 1e-9; y += sy) orte.push_back({std::hypot(x, y), Pt{x, y}});
     std::ranges::sort(orte, {}, &std::pair<double, Pt>::first);
     for (const auto& [abstand, o] : orte)
-        if (frei(o, true)) return o;
+        if (frei(o)) return o;
     return std::nullopt;
 }
 
