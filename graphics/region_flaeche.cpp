@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "model/editing/ebenen_geometrie.h"
@@ -67,6 +68,19 @@ bool Innen(const std::vector<EbenenPunkt>& ecken, double x, double y) {
     return std::ranges::count_if(xs, [x](double s) { return s > x; }) % 2 == 1;
 }
 
+// The distance of (x, y) from the nearest edge of the closed polygon.
+double Randabstand(const std::vector<EbenenPunkt>& ecken, double x, double y) {
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < ecken.size(); ++i) {
+        const EbenenPunkt& p = ecken[i];
+        const EbenenPunkt& q = ecken[(i + 1) % ecken.size()];
+        const double dx = q.x - p.x, dy = q.y - p.y, ll = dx * dx + dy * dy;
+        const double t = ll > 0.0 ? std::clamp(((x - p.x) * dx + (y - p.y) * dy) / ll, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(x - (p.x + t * dx), y - (p.y + t * dy)));
+    }
+    return d;
+}
+
 }  // namespace
 
 EbenenPunkt InnenpunktAus(const std::vector<EbenenPunkt>& umriss,
@@ -78,9 +92,20 @@ EbenenPunkt InnenpunktAus(const std::vector<EbenenPunkt>& umriss,
         return std::ranges::any_of(loecher,
                                    [x, y](const auto& l) { return l.size() >= 3 && Innen(l, x, y); });
     };
-    if (Innen(umriss, w.cx, w.cy) && !imLoch(w.cx, w.cy)) return mitte;
-    double ymin = umriss[0].y, ymax = umriss[0].y;
-    for (const EbenenPunkt& e : umriss) ymin = std::min(ymin, e.y), ymax = std::max(ymax, e.y);
+    double xmin = umriss[0].x, xmax = umriss[0].x, ymin = umriss[0].y, ymax = umriss[0].y;
+    for (const EbenenPunkt& e : umriss)
+        xmin = std::min(xmin, e.x), xmax = std::max(xmax, e.x), ymin = std::min(ymin, e.y),
+        ymax = std::max(ymax, e.y);
+    // The centroid only where it stands clear of the outline and of every opening: one on an opening's
+    // edge (a plate whose opening reaches its middle) puts the load's arrow on that edge, where it reads
+    // as a load on the line.
+    const double abstand = 0.1 * std::min(xmax - xmin, ymax - ymin);
+    const auto frei = [&](double x, double y) {
+        if (Randabstand(umriss, x, y) < abstand) return false;
+        return std::ranges::none_of(
+            loecher, [&](const auto& l) { return l.size() >= 3 && Randabstand(l, x, y) < abstand; });
+    };
+    if (Innen(umriss, w.cx, w.cy) && !imLoch(w.cx, w.cy) && frei(w.cx, w.cy)) return mitte;
     // Heights spread over the outline (off its corners' heights): the widest stretch of the area along
     // each, and of the heights where it is widest the middle one of the longest run, so that an arrow or
     // a text there keeps clear of the opening above or below.

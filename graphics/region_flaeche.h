@@ -30,7 +30,8 @@ Flaechenwerte FlaechenwerteAus(const std::vector<EbenenPunkt>& ecken);
 Flaechenwerte RegionFlaechenwerte(const CKelfData& model, const CKelfRegion& region);
 
 // A point of the region's own area where its symbols and texts can stand: the outline's centroid when it
-// lies inside the outline and outside every hole within it, else the middle of the widest stretch of the
+// lies inside the outline and outside every hole within it, clear of their edges by a tenth of the
+// outline's smaller extent, else the middle of the widest stretch of the
 // area along one of a few horizontal lines (the centroid of a plate around a hole lies in the hole, that
 // of an L-shaped plate may lie outside it). The centroid when the outline has no area.
 EbenenPunkt RegionInnenpunkt(const CKelfData& model, const CKelfRegion& region);

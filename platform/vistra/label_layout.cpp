@@ -156,6 +156,36 @@ public:
         return getroffen;
     }
     std::size_t Vergleiche() const { return vergleiche_; }
+    // How far (pixels) the segment from a to b runs along a drawn line, closer to it than `nah` (short of
+    // `rand` pixels before b, where a leader meets its arrow or point): a leader along an opening's edge
+    // reads as a piece of that edge.
+    double Entlang(Pt a, Pt b, double nah = 6.0, double rand = 4.0) const {
+        const double laenge = std::hypot(b.x - a.x, b.y - a.y);
+        if (!(laenge > rand)) return 0.0;
+        constexpr double kSchritt = 2.0;
+        double weg = 0.0;
+        for (double s = 0.0; s <= laenge - rand; s += kSchritt) {
+            const Pt p{a.x + (b.x - a.x) * s / laenge, a.y + (b.y - a.y) * s / laenge};
+            bool dicht = false;
+            Zellen(Box{p.x - nah, p.y - nah, p.x + nah, p.y + nah}, [&](long long k) {
+                const auto it = zellen_.find(k);
+                if (dicht || it == zellen_.end()) return;
+                for (const std::size_t i : it->second) {
+                    ++vergleiche_;
+                    const Pt q = strecken_[i][0], r = strecken_[i][1];
+                    const double dx = r.x - q.x, dy = r.y - q.y, ll = dx * dx + dy * dy;
+                    const double t =
+                        ll > 0.0 ? std::clamp(((p.x - q.x) * dx + (p.y - q.y) * dy) / ll, 0.0, 1.0) : 0.0;
+                    if (std::hypot(p.x - q.x - t * dx, p.y - q.y - t * dy) < nah) {
+                        dicht = true;
+                        return;
+                    }
+                }
+            });
+            if (dicht) weg += kSchritt;
+        }
+        return weg;
+    }
     // The lines the segment from a to b runs across (those it only touches within `rand` pixels of b,
     // the anchor on its own line, not counted).
     int Schnitte(Pt a, Pt b, double rand = 2.0) const {
@@ -190,11 +220,85 @@ private:
     mutable std::size_t vergleiche_ = 0;
 };
 
+// The distance of a point from a box (0 inside it).
+double AbstandZu(const Box& b, Pt p) {
+    return std::hypot(std::max({b.xmin - p.x, 0.0, p.x - b.xmax}),
+                      std::max({b.ymin - p.y, 0.0, p.y - b.ymax}));
+}
+
+// The points the picture draws as dots, in pixels: a point's name reads as naming the point it stands
+// nearest to, and by its first letters ("P7" over a hole's other corner reads as that corner's name).
+class Punkte {
+public:
+    Punkte(const Scene2D& scene, const ViewTransform& view) {
+        for (const Object2D& o : scene.Objects())
+            if (o.kind == ObjectKind::Circle && !(o.radius > 0.0) && scene.LayerShown(o.layer) &&
+                !o.Points().empty())
+                if (const Pt p = view.ToPixel(o.Points()[0]); IsFinite(p)) {
+                    Zellen(Box{p.x, p.y, p.x, p.y},
+                           [&](long long k) { zellen_[k].push_back(punkte_.size()); });
+                    punkte_.push_back(p);
+                }
+    }
+    // Whether a dot lies at the anchor: the text names that point.
+    bool AmPunkt(Pt anker) const {
+        bool ja = false;
+        Zellen(Box{anker.x - kGleich, anker.y - kGleich, anker.x + kGleich, anker.y + kGleich},
+               [&](long long k) {
+                   const auto it = zellen_.find(k);
+                   if (ja || it == zellen_.end()) return;
+                   for (const std::size_t i : it->second) ja = ja || Gleich(punkte_[i], anker);
+               });
+        return ja;
+    }
+    // Whether a point's name (`ecken` its corners as placed, `anker` its point) stands nearer its own point
+    // than any other, both as a whole and by its first letters (a square of its height at its start).
+    bool Eindeutig(const std::array<Pt, 4>& ecken, Pt anker) const {
+        const Box ganz = Huelle(ecken, {});
+        const double w = std::hypot(ecken[1].x - ecken[0].x, ecken[1].y - ecken[0].y);
+        const double h = std::hypot(ecken[3].x - ecken[0].x, ecken[3].y - ecken[0].y);
+        const double t = w > 0.0 ? std::min(1.0, h / w) : 1.0;
+        const auto entlang = [&](Pt p, Pt q) { return Pt{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)}; };
+        const Box kopf =
+            Huelle({ecken[0], entlang(ecken[0], ecken[1]), entlang(ecken[3], ecken[2]), ecken[3]}, {});
+        return Naeher(ganz, anker) && Naeher(kopf, anker);
+    }
+    std::size_t Vergleiche() const { return vergleiche_; }
+
+private:
+    static constexpr double kGleich = 0.5;  // pixels: a dot at the anchor
+    static bool Gleich(Pt a, Pt b) {
+        return std::abs(a.x - b.x) <= kGleich && std::abs(a.y - b.y) <= kGleich;
+    }
+    // Whether no dot but those at the anchor lies as near to the box as the anchor.
+    bool Naeher(const Box& b, Pt anker) const {
+        const double d = AbstandZu(b, anker);
+        bool ja = true;
+        Zellen(Box{b.xmin - d, b.ymin - d, b.xmax + d, b.ymax + d}, [&](long long k) {
+            const auto it = zellen_.find(k);
+            if (!ja || it == zellen_.end()) return;
+            for (const std::size_t i : it->second) {
+                ++vergleiche_;
+                if (!Gleich(punkte_[i], anker) && AbstandZu(b, punkte_[i]) <= d) {
+                    ja = false;
+                    return;
+                }
+            }
+        });
+        return ja;
+    }
+    std::vector<Pt> punkte_;
+    std::unordered_map<long long, std::vector<std::size_t>> zellen_;
+    mutable std::size_t vergleiche_ = 0;
+};
+
 // The places beside its anchor of a text box (pixels, `ecken` at the anchor), nearest first by the
 // distance of the box's middle from the anchor: its own place, then just above or below, before or
 // after the anchor, centred over or under it, and a line or two further out. A gap of a few pixels
-// keeps it off the line or dot it names.
-std::vector<Pt> OrteDaneben(const std::array<Pt, 4>& ecken) {
+// keeps it off the line or dot it names. A point's name (`amPunkt`) is read as naming the point its box
+// stands at: nearest first by the gap between its box and the point, so that it stands right beside its
+// point, at a corner, before it is centred a line further out (where its start may come over another).
+std::vector<Pt> OrteDaneben(const std::array<Pt, 4>& ecken, bool amPunkt = false) {
     const Box b = Huelle(ecken, {});
     const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;
     const double h = quer ? b.xmax - b.xmin : b.ymax - b.ymin;  // a line
@@ -216,33 +320,52 @@ std::vector<Pt> OrteDaneben(const std::array<Pt, 4>& ecken) {
         return std::hypot(0.5 * (k.xmin + k.xmax) - anker.x, 0.5 * (k.ymin + k.ymax) - anker.y);
     };
     std::stable_sort(orte.begin(), orte.end(), [&](Pt p, Pt q) { return abstand(p) < abstand(q); });
+    if (amPunkt) {
+        // To half a pixel: the gaps of a few pixels at a side and at a corner count alike.
+        const auto luecke = [&](Pt o) { return std::round(2.0 * AbstandZu(Huelle(ecken, o), anker)); };
+        std::stable_sort(orte.begin(), orte.end(), [&](Pt p, Pt q) { return luecke(p) < luecke(q); });
+    }
     orte.insert(orte.begin(), Pt{});
     return orte;
 }
 
-// The leader a text placed at `versatz` gets back to its anchor (`ecken` at the anchor), if any.
-std::optional<std::array<Pt, 2>> Fuehrung(const std::array<Pt, 4>& ecken, Pt versatz) {
+// The corners of a text box (`ecken` at the anchor) moved by `versatz`.
+std::array<Pt, 4> Verschoben(const std::array<Pt, 4>& ecken, Pt versatz) {
     std::array<Pt, 4> verschoben = ecken;
     for (Pt& p : verschoben) p = {p.x + versatz.x, p.y + versatz.y};
-    return LeaderLine(verschoben, ecken[0]);
+    return verschoben;
+}
+
+// The leader a text placed at `versatz` gets back to its anchor (`ecken` at the anchor), if any.
+std::optional<std::array<Pt, 2>> Fuehrung(const std::array<Pt, 4>& ecken, Pt versatz) {
+    return LeaderLine(Verschoben(ecken, versatz), ecken[0]);
+}
+
+// Whether a point's name (`punkte` the dots when the text names the point at its anchor, else none) at
+// `versatz` reads as naming its own point: nearer it than any other dot, or led back to it by a leader.
+bool NenntSeinenPunkt(const Punkte* punkte, const std::array<Pt, 4>& ecken, Pt versatz) {
+    return punkte == nullptr || Fuehrung(ecken, versatz) ||
+           punkte->Eindeutig(Verschoben(ecken, versatz), ecken[0]);
 }
 
 // The first place beside the anchor that lies inside `flaeche`, keeps a few pixels off every text placed
 // (two labels side by side read as one: "TR1 RB2"), crosses no line and whose leader, if it needs one,
-// runs through no text placed; none when all are taken.
+// runs through no text placed; for a point's name (`punkte` set) one that stands nearer its point than any
+// other. None when all are taken.
 std::optional<Pt> OrtDaneben(const Belegung& belegt, const Striche& striche, const std::array<Pt, 4>& ecken,
-                             const Box& flaeche) {
+                             const Box& flaeche, const Punkte* punkte) {
     const Box b = Huelle(ecken, {});
     // Half a line's height along the reading direction, the width of a space and more.
     const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;
     const double zeile = quer ? b.xmax - b.xmin : b.ymax - b.ymin;
     const double rx = quer ? 3.0 : std::max(3.0, 0.5 * zeile), ry = quer ? std::max(3.0, 0.5 * zeile) : 3.0;
-    for (const Pt o : OrteDaneben(ecken)) {
+    for (const Pt o : OrteDaneben(ecken, punkte != nullptr)) {
         const Box kandidat = Huelle(ecken, o);
         const Box mitAbstand{kandidat.xmin - rx, kandidat.ymin - ry, kandidat.xmax + rx, kandidat.ymax + ry};
         if (!Enthaelt(flaeche, kandidat, 0.0) || !belegt.Frei(mitAbstand, 0.0) || striche.Kreuzt(kandidat))
             continue;
         if (const auto f = Fuehrung(ecken, o); f && belegt.Kreuzt((*f)[0], (*f)[1])) continue;
+        if (!NenntSeinenPunkt(punkte, ecken, o)) continue;
         return o;
     }
     return std::nullopt;
@@ -363,9 +486,10 @@ std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, c
 // lies inside `flaeche` and covers nothing placed, else the free place that covers least; the box is
 // then marked as placed. With `striche`, a place that also crosses no drawn line comes first, however
 // far out (its leader shows whose it is): a name across a wall or a beam reads as struck through and
-// as naming it.
+// as naming it. With `punkte` (a point's name) a free place counts only where the name stands nearer its
+// point than any other, or far enough off for a leader.
 Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche,
-             const Striche* striche = nullptr) {
+             const Striche* striche = nullptr, const Punkte* punkte = nullptr) {
     const Box b = Huelle(ecken, {});
     // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
     const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
@@ -386,8 +510,9 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
     Pt bester{};
     double wenigste = INFINITY;
     // `ohneStriche`: only a place clear of texts and lines counts, and none is kept as the least bad;
-    // `fuehrungFrei`: nor one whose leader runs through a text placed.
-    bool fuehrungFrei = true;
+    // `fuehrung`: 0 nor one whose leader runs through a text placed or along a line, 1 nor one whose leader
+    // runs through a text, 2 whatever the leader meets.
+    int fuehrung = 0;
     const auto versuche = [&](Pt o2, bool ohneStriche) {
         const Box kandidat = Huelle(ecken, o2);
         // A place that would cut the text at the picture's edge is none (its own place stays the
@@ -396,13 +521,17 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         if ((ohneStriche || o2.x != 0.0 || o2.y != 0.0) && !innen) return false;
         if (ohneStriche) {
             if (!belegt.Frei(kandidat) || striche->Kreuzt(kandidat)) return false;
-            // Nor one whose leader would run through a text placed.
-            if (const auto f = Fuehrung(ecken, o2); fuehrungFrei && f && belegt.Kreuzt((*f)[0], (*f)[1]))
+            // Nor one whose leader would run through a text placed, or along a line for more than a line's
+            // height (it would read as a piece of that line).
+            if (const auto f = Fuehrung(ecken, o2);
+                f && ((fuehrung < 2 && belegt.Kreuzt((*f)[0], (*f)[1])) ||
+                      (fuehrung < 1 && striche->Entlang((*f)[0], (*f)[1]) > a - 2.0)))
                 return false;
+            if (!NenntSeinenPunkt(punkte, ecken, o2)) return false;
             bester = o2;
             return true;
         }
-        if (innen && belegt.Frei(kandidat)) {
+        if (innen && belegt.Frei(kandidat) && NenntSeinenPunkt(punkte, ecken, o2)) {
             bester = o2;
             return true;
         }
@@ -413,13 +542,18 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
     // The rings close by, then line by line further out, then the nearest place anywhere in the
     // picture, a line across and half the text along apart.
     const auto suche = [&](bool ohneStriche) {
-        for (const Pt o2 : orte)
-            if (versuche(o2, ohneStriche)) return true;
-        // In a crowded picture further out, line by line, rather than over another text.
-        for (int r = 5; r <= 10; ++r)
-            for (const double entlang : {0.0, l, -l, 2.0 * l, -2.0 * l})
-                if (versuche(ort(r * a, entlang), ohneStriche) || versuche(ort(-r * a, entlang), ohneStriche))
-                    return true;
+        // (Once a leader may meet a text or run along a line, the place is chosen by what its leader
+        // crosses, below, not as the first that is free.)
+        if (!ohneStriche || fuehrung == 0) {
+            for (const Pt o2 : orte)
+                if (versuche(o2, ohneStriche)) return true;
+            // In a crowded picture further out, line by line, rather than over another text.
+            for (int r = 5; r <= 10; ++r)
+                for (const double entlang : {0.0, l, -l, 2.0 * l, -2.0 * l})
+                    if (versuche(ort(r * a, entlang), ohneStriche) ||
+                        versuche(ort(-r * a, entlang), ohneStriche))
+                        return true;
+        }
         // Still none: the nearest free place anywhere in the picture (the leader shows whose it is); a
         // text over another reads as neither.
         if (flaeche.Empty()) return false;
@@ -441,7 +575,7 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         // lines further away: a long leader across the drawing reads as a line of it); with a leader
         // clear of the texts no further than a third of the picture's diagonal.
         const double diagonale = std::hypot(flaeche.xmax - flaeche.xmin, flaeche.ymax - flaeche.ymin);
-        const double weiteste = fuehrungFrei ? diagonale / 3.0 : diagonale;
+        const double weiteste = fuehrung < 2 ? diagonale / 3.0 : diagonale;
         const double zeile = quer ? b.xmax - b.xmin : b.ymax - b.ymin;
         std::optional<Pt> wahl;
         double wenigste = INFINITY;
@@ -449,23 +583,22 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
             if (abstand > weiteste || abstand >= wenigste) break;
             if (!versuche(o2, true)) continue;
             const auto f = Fuehrung(ecken, o2);
-            const double kosten = abstand + 3.0 * zeile * (f ? striche->Schnitte((*f)[0], (*f)[1]) : 0);
+            // A leader along a line for more than a line's height counts as three lines crossed.
+            const double kosten = abstand + 3.0 * zeile *
+                                                (f ? striche->Schnitte((*f)[0], (*f)[1]) +
+                                                         (striche->Entlang((*f)[0], (*f)[1]) > zeile ? 3 : 0)
+                                                   : 0);
             if (kosten < wenigste) wenigste = kosten, wahl = o2;
         }
         if (wahl) bester = *wahl;
         return wahl.has_value();
     };
-    // Off the lines with a leader that runs through no text, else off the lines whatever the leader
-    // crosses (a leader across a name still shows whose it is; a name across a line reads as struck
-    // through), else the least covered place.
+    // Off the lines with a leader that runs through no text and along no line, else through no text,
+    // else off the lines whatever the leader crosses (a leader across a name still shows whose it is; a
+    // name across a line reads as struck through), else the least covered place.
     bool gefunden = false;
-    if (striche != nullptr) {
-        gefunden = suche(true);
-        if (!gefunden) {
-            fuehrungFrei = false;
-            gefunden = suche(true);
-        }
-    }
+    if (striche != nullptr)
+        for (fuehrung = 0; fuehrung <= 2 && !gefunden; ++fuehrung) gefunden = suche(true);
     if (!gefunden) suche(false);
     belegt.Setze(Huelle(ecken, bester));
     return bester;
@@ -476,6 +609,7 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     std::vector<Pt> versatz(objekte.size());
     Belegung belegt;
     Striche striche(scene, view);
+    const Punkte punkte(scene, view);
     const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
     // The axis cross in the lower left corner is drawn over everything: a label there would be
     // crossed out ("5.31" under the Y arrow).
@@ -509,7 +643,7 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     for (const std::size_t i : reihe) {
         const Object2D& o = objekte[i];
         if (!zuPlatzieren(o)) continue;
-        if (belegt.Vergleiche() + striche.Vergleiche() > arbeit) {
+        if (belegt.Vergleiche() + striche.Vergleiche() + punkte.Vergleiche() > arbeit) {
             versatz[i] = kWeggelassen;
             continue;
         }
@@ -539,7 +673,9 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                 continue;
             }
         }
-        if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche)) {
+        // A point's name: the dots it must stand nearer to its own point than to.
+        const Punkte* eigenerPunkt = o.within.empty() && punkte.AmPunkt(ecken[0]) ? &punkte : nullptr;
+        if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche, eigenerPunkt)) {
             versatz[i] = *daneben;
             belegt.Setze(Huelle(ecken, *daneben));
         } else if (weglassen && !o.text.kept) {
@@ -552,8 +688,8 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
             // line: across a wall or a beam it reads as struck through and as naming it. Those drawn
             // before the lines (a point's name, a load's value) mean nothing away from their place
             // and take the nearest free one.
-            versatz[i] =
-                FreierOrt(belegt, ecken, flaeche, i > ersterStrich || !o.within.empty() ? &striche : nullptr);
+            versatz[i] = FreierOrt(belegt, ecken, flaeche,
+                                   i > ersterStrich || !o.within.empty() ? &striche : nullptr, eigenerPunkt);
         }
         // Its leader is a line the texts placed after it keep off.
         if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);
