@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/ui_qt/graph_widget.h"
+#include "platform/ui_qt/label_check.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
@@ -658,6 +661,124 @@ TEST_F(Vorschau, TheWheelZoomsTheLabelledThreeDPage) {
     EXPECT_NEAR(breite(), vorher * std::pow(1.15, 3), 2.0) << "the wheel did not zoom the 3D view";
     rad(-3);
     EXPECT_NEAR(breite(), vorher, 2.0);
+}
+
+// The labels as the last paint placed them (pixels of the widget) with the object each names.
+struct Gemalt {
+    std::string text;
+    vistra::Box box;
+    vistra::Pt anker;                  // the object's place, pixels of the widget
+    std::optional<vistra::Pt> fuehrt;  // the end of its leader, pixels of the widget
+};
+
+std::vector<Gemalt> GemalteTexte(const ui_qt::GraphWidget& g) {
+    std::vector<Gemalt> out;
+    const vistra::Scene2D* s = g.Scene();
+    if (s == nullptr) return out;
+    const QRect flaeche = g.DrawingArea();
+    const vistra::LabelLayout layout = vistra::LayOutLabels(*s, flaeche.width(), flaeche.height());
+    const auto bild = vistra::PlacedTexts(*s, layout);
+    const auto& gemalt = g.PaintedLabels();
+    EXPECT_EQ(bild.size(), gemalt.size());
+    const auto verschoben = [&](vistra::Pt p) {
+        return vistra::Pt{p.x + flaeche.left(), p.y + flaeche.top()};
+    };
+    const auto fuehrungen = vistra::LabelLeaders(*s, layout.view, layout.offsets);
+    for (std::size_t i = 0; i < bild.size() && i < gemalt.size(); ++i) {
+        Gemalt t{gemalt[i].text,
+                 {},
+                 verschoben(layout.view.ToPixel(s->Objects()[bild[i].object].Points()[0])),
+                 {}};
+        for (const vistra::Pt p : gemalt[i].corners) t.box.Add(verschoben(p));
+        for (const vistra::LabelLeader& l : fuehrungen)
+            if (l.label == bild[i].object) t.fuehrt = verschoben(l.to);
+        out.push_back(t);
+    }
+    return out;
+}
+
+double Abstand(const vistra::Box& b, vistra::Pt p) {
+    return std::hypot(std::max({b.xmin - p.x, 0.0, p.x - b.xmax}),
+                      std::max({b.ymin - p.y, 0.0, p.y - b.ymax}));
+}
+
+// The slab the screen walk draws (10 × 6 m in two fields split at x = 5 m, an opening from (2, 2) to (3, 3),
+// self weight and an imposed load of 3 kN/m² on both fields) in the loads chapter at 1280 × 800, where each
+// field is narrower than a value: each field's two values are painted, wholly on the field or led by a line
+// to their arrow there, and the layout walk finds nothing cut, covered or struck through. In the system
+// chapter on a screen of 1920 × 1080, each corner of the opening that is named is named beside itself: at
+// most a line off it and nearer it than any other point, as a whole and by its first letters, or led
+// back to it.
+TEST_F(Vorschau, TheWalksPlanShowsEveryAreaLoadAndNamesTheOpeningsCornersBesideThemselves) {
+    const fs::path pos = ordner_.path() / "zwei_felder_loch.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder_loch.qxx", pos);
+    Oeffne(pos);
+    Reiter(kTabBelastung);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    QApplication::processEvents();
+    g->repaint();
+    for (const QString& befund : ui_qt::CheckLabels(*g)) ADD_FAILURE() << befund.toStdString();
+    const QPoint ursprung = g->PixelOf(0, 0), ende = g->PixelOf(10, 6), mitte = g->PixelOf(5, 3);
+    const QPoint loch0 = g->PixelOf(2, 2), loch1 = g->PixelOf(3, 3);
+    std::map<std::string, std::multiset<int>> felder;
+    for (const Gemalt& t : GemalteTexte(*g)) {
+        if (t.text != "Pz1(LF1)=25.00 kN/m³" && t.text != "Pz2(LF2)=3.00 kN/m²") continue;
+        const int feld = t.anker.x < mitte.x() ? 0 : 1;
+        felder[t.text].insert(feld);
+        const double links = feld == 0 ? ursprung.x() : mitte.x(), rechts = feld == 0 ? mitte.x() : ende.x();
+        if (t.fuehrt) {
+            EXPECT_TRUE(t.fuehrt->x > links && t.fuehrt->x < rechts && t.fuehrt->y < ursprung.y() &&
+                        t.fuehrt->y > ende.y())
+                << t.text << "'s leader ends off its field";
+            continue;
+        }
+        EXPECT_TRUE(t.box.xmin >= links && t.box.xmax <= rechts && t.box.ymax <= ursprung.y() &&
+                    t.box.ymin >= ende.y())
+            << t.text << " stands off its field without a leader";
+        EXPECT_TRUE(t.box.xmax <= loch0.x() || t.box.xmin >= loch1.x() || t.box.ymin >= loch0.y() ||
+                    t.box.ymax <= loch1.y())
+            << t.text << " stands in the opening";
+    }
+    for (const std::string wert : {"Pz1(LF1)=25.00 kN/m³", "Pz2(LF2)=3.00 kN/m²"})
+        EXPECT_EQ(felder[wert], (std::multiset<int>{0, 1})) << wert << "; " << g->StatusShown().toStdString();
+
+    frame_->resize(1920, 1080);
+    Reiter(kTabSystem);
+    g = Grafik();
+    ASSERT_NE(g, nullptr);
+    QApplication::processEvents();
+    g->repaint();
+    for (const QString& befund : ui_qt::CheckLabels(*g)) ADD_FAILURE() << befund.toStdString();
+    std::map<int, QPoint> punkte;
+    for (const CKelfPunkt& p : dlg_->Model().Punkte)
+        punkte[p.PunktNummer] = g->PixelOf(p.X.GetValue(), p.Y.GetValue());
+    const auto pt = [](QPoint q) {
+        return vistra::Pt{static_cast<double>(q.x()), static_cast<double>(q.y())};
+    };
+    int benannt = 0;
+    for (const Gemalt& t : GemalteTexte(*g)) {
+        int nr = 0;
+        if (std::sscanf(t.text.c_str(), "P%d(", &nr) != 1 || nr < 5 || nr > 8) continue;
+        ++benannt;
+        const vistra::Pt eigener = pt(punkte[nr]);
+        if (t.fuehrt) {
+            EXPECT_LE(std::hypot(t.fuehrt->x - eigener.x, t.fuehrt->y - eigener.y), 1.5)
+                << t.text << "'s leader";
+            continue;
+        }
+        const double zeile = t.box.ymax - t.box.ymin;
+        const vistra::Box kopf{t.box.xmin, t.box.ymin, t.box.xmin + zeile, t.box.ymax};
+        EXPECT_LE(Abstand(t.box, eigener), zeile) << t.text;
+        for (const auto& [anderer, q] : punkte) {
+            if (anderer == nr) continue;
+            EXPECT_LT(Abstand(t.box, eigener), Abstand(t.box, pt(q)))
+                << t.text << " stands as near P" << anderer;
+            EXPECT_LT(Abstand(kopf, eigener), Abstand(kopf, pt(q)))
+                << t.text << " begins nearer P" << anderer;
+        }
+    }
+    EXPECT_GE(benannt, 1) << g->StatusShown().toStdString();
 }
 
 }  // namespace
