@@ -687,9 +687,11 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
             // object is moved further out, with a leader, to a place off the lines before any across a
             // line: across a wall or a beam it reads as struck through and as naming it. Those drawn
             // before the lines (a point's name, a load's value) mean nothing away from their place
-            // and take the nearest free one.
+            // and take the nearest free one; on the crowded screen, where the lines stand close, an
+            // area's value with no room on its area goes off the lines with a leader to its arrow.
             versatz[i] = FreierOrt(belegt, ecken, flaeche,
-                                   i > ersterStrich || !o.within.empty() ? &striche : nullptr, eigenerPunkt);
+                                   i > ersterStrich || (weglassen && !o.within.empty()) ? &striche : nullptr,
+                                   eigenerPunkt);
         }
         // Its leader is a line the texts placed after it keep off.
         if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);
