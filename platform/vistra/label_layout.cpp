@@ -487,9 +487,11 @@ std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, c
 // then marked as placed. With `striche`, a place that also crosses no drawn line comes first, however
 // far out (its leader shows whose it is): a name across a wall or a beam reads as struck through and
 // as naming it. With `punkte` (a point's name) a free place counts only where the name stands nearer its
-// point than any other, or far enough off for a leader.
+// point than any other, or far enough off for a leader. `stufe` (with `striche`): 0 or 1 when the place is
+// off the lines and its leader runs through no text, 2 when its leader strikes a text through, 3 when no
+// place off the lines was free.
 Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche,
-             const Striche* striche = nullptr, const Punkte* punkte = nullptr) {
+             const Striche* striche = nullptr, const Punkte* punkte = nullptr, int* stufe = nullptr) {
     const Box b = Huelle(ecken, {});
     // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
     const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
@@ -557,10 +559,17 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         // Still none: the nearest free place anywhere in the picture (the leader shows whose it is); a
         // text over another reads as neither.
         if (flaeche.Empty()) return false;
-        const double sx = std::max(quer ? a : 0.5 * l, 1.0), sy = std::max(quer ? 0.5 * l : a, 1.0);
+        // Off the lines along the text by a line's height too: in a narrow picture the places half the
+        // text apart left none where its leader passes beside the texts placed.
+        const double laengs = ohneStriche ? a : 0.5 * l;
+        double sx = std::max(quer ? a : laengs, 1.0), sy = std::max(quer ? laengs : a, 1.0);
         const double x0 = flaeche.xmin - b.xmin, x1 = flaeche.xmax - b.xmax;
         const double y0 = flaeche.ymin - b.ymin, y1 = flaeche.ymax - b.ymax;
-        if (x1 < x0 || y1 < y0 || (x1 - x0) / sx * (y1 - y0) / sy >= 40000.0) return false;
+        if (x1 < x0 || y1 < y0) return false;
+        constexpr double kOrteHoechstens = 40000.0;
+        if (ohneStriche)
+            while ((x1 - x0) / sx * (y1 - y0) / sy >= kOrteHoechstens) sx *= 1.5, sy *= 1.5;
+        if ((x1 - x0) / sx * (y1 - y0) / sy >= kOrteHoechstens) return false;
         std::vector<std::pair<double, Pt>> weitere;
         for (double x = x0; x <= x1; x += sx)
             for (double y = y0; y <= y1; y += sy) weitere.push_back({std::hypot(x, y), Pt{x, y}});
@@ -573,9 +582,11 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         }
         // Off the lines, near and with a leader across few lines (each line crossed counts as three
         // lines further away: a long leader across the drawing reads as a line of it); with a leader
-        // clear of the texts no further than a third of the picture's diagonal.
+        // that also keeps off the lines no further than a third of the picture's diagonal. A leader
+        // through a text strikes it through as a line of the drawing would: anywhere in the picture
+        // rather than that.
         const double diagonale = std::hypot(flaeche.xmax - flaeche.xmin, flaeche.ymax - flaeche.ymin);
-        const double weiteste = fuehrung < 2 ? diagonale / 3.0 : diagonale;
+        const double weiteste = fuehrung < 1 ? diagonale / 3.0 : diagonale;
         const double zeile = quer ? b.xmax - b.xmin : b.ymax - b.ymin;
         std::optional<Pt> wahl;
         double wenigste = INFINITY;
@@ -599,26 +610,29 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
     bool gefunden = false;
     if (striche != nullptr)
         for (fuehrung = 0; fuehrung <= 2 && !gefunden; ++fuehrung) gefunden = suche(true);
+    if (stufe != nullptr) *stufe = gefunden ? fuehrung - 1 : 3;
     if (!gefunden) suche(false);
     belegt.Setze(Huelle(ecken, bester));
     return bester;
 }
 
+// The contours of an area's value (CVistra2D::DrawAreaText) in pixels.
+std::vector<std::vector<Pt>> KonturenImBild(const Object2D& o, const ViewTransform& view) {
+    std::vector<std::vector<Pt>> konturen;
+    for (const std::vector<Pt>& k : o.within) {
+        std::vector<Pt>& pk = konturen.emplace_back();
+        for (const Pt p : k) pk.push_back(view.ToPixel(p));
+    }
+    return konturen;
+}
+
+// At most this many areas' values are placed off their areas before all others (below).
+constexpr std::size_t kVorabHoechstens = 8;
+
 std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, double fontScale, bool weglassen) {
     const auto& objekte = scene.Objects();
-    std::vector<Pt> versatz(objekte.size());
-    Belegung belegt;
-    Striche striche(scene, view);
     const Punkte punkte(scene, view);
     const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
-    // The axis cross in the lower left corner is drawn over everything: a label there would be
-    // crossed out ("5.31" under the Y arrow).
-    if (const Box achsen = AxisCrossBox(scene, view); !achsen.Empty()) belegt.Setze(achsen);
-    // Texts that stay where drawn (sized in drawing units, as a raster's values in their cells, or
-    // leader texts) take their places first: a label moved onto one would hide both.
-    for (const Object2D& o : objekte)
-        if (o.kind == ObjectKind::Text && !Beweglich(o) && scene.LayerShown(o.layer) && !o.text.text.empty())
-            if (const Box b = Huelle(TextBox(o, view, fontScale), {}); !b.Empty()) belegt.Setze(b);
     const auto zuPlatzieren = [&](const Object2D& o) {
         return Beweglich(o) && scene.LayerShown(o.layer) && !o.text.text.empty();
     };
@@ -634,69 +648,137 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                 ((k == ObjectKind::Polygon || k == ObjectKind::Circle || k == ObjectKind::Arc) && !gefuellt))
                 ersterStrich = i;
         }
-    // The texts that must be read (kept ones: a verdict, a load's value on its plate) take their places
-    // first, the others in the order drawn.
-    std::vector<std::size_t> reihe;
-    for (const bool zuerst : {true, false})
-        for (std::size_t i = 0; i < objekte.size(); ++i)
-            if (objekte[i].text.kept == zuerst) reihe.push_back(i);
-    for (const std::size_t i : reihe) {
-        const Object2D& o = objekte[i];
-        if (!zuPlatzieren(o)) continue;
-        if (belegt.Vergleiche() + striche.Vergleiche() + punkte.Vergleiche() > arbeit) {
-            versatz[i] = kWeggelassen;
-            continue;
-        }
-        const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
-        if (Huelle(ecken, {}).Empty()) continue;
-        if (o.along) {
-            // A line's name beside its line, or not at all.
-            const Pt a = view.ToPixel(o.along->ends[0]), b = view.ToPixel(o.along->ends[1]);
-            const std::optional<Pt> ort =
-                IsFinite(a) && IsFinite(b)
-                    ? OrtEntlang(belegt, striche, ecken, a, b, o.along->clearance * view.Scale(), flaeche)
-                    : std::nullopt;
-            versatz[i] = ort ? *ort : kWeggelassen;
-            if (ort) belegt.Setze(Huelle(ecken, *ort));
-            continue;
-        }
-        if (!o.within.empty()) {
-            std::vector<std::vector<Pt>> konturen;
-            for (const std::vector<Pt>& k : o.within) {
-                std::vector<Pt>& pk = konturen.emplace_back();
-                for (const Pt p : k) pk.push_back(view.ToPixel(p));
-            }
-            if (const std::optional<Pt> ort = OrtImBereich(belegt, striche, ecken, konturen, flaeche)) {
-                versatz[i] = *ort;
-                belegt.Setze(Huelle(ecken, *ort));
-                if (const auto f = Fuehrung(ecken, *ort)) striche.Setze((*f)[0], (*f)[1]);
+    // One placing of all texts. `vorab`: areas' values placed off their areas, before all others.
+    // `durchgestrichen`: the areas' values that found no place but one whose leader strikes another text
+    // through, or one on the lines.
+    // `getan`: the comparisons it made.
+    const auto platziere = [&](const std::vector<std::size_t>& vorab,
+                               std::vector<std::size_t>& durchgestrichen, std::size_t& getan) {
+        std::vector<Pt> versatz(objekte.size());
+        Belegung belegt;
+        Striche striche(scene, view);
+        const std::size_t punkteVorher = punkte.Vergleiche();
+        // The axis cross in the lower left corner is drawn over everything: a label there would be
+        // crossed out ("5.31" under the Y arrow).
+        if (const Box achsen = AxisCrossBox(scene, view); !achsen.Empty()) belegt.Setze(achsen);
+        // Texts that stay where drawn (sized in drawing units, as a raster's values in their cells, or
+        // leader texts) take their places first: a label moved onto one would hide both.
+        for (const Object2D& o : objekte)
+            if (o.kind == ObjectKind::Text && !Beweglich(o) && scene.LayerShown(o.layer) &&
+                !o.text.text.empty())
+                if (const Box b = Huelle(TextBox(o, view, fontScale), {}); !b.Empty()) belegt.Setze(b);
+        // The texts that must be read (kept ones: a verdict, a load's value on its plate) take their places
+        // first, the others in the order drawn.
+        std::vector<std::size_t> reihe = vorab;
+        for (const bool zuerst : {true, false})
+            for (std::size_t i = 0; i < objekte.size(); ++i)
+                if (objekte[i].text.kept == zuerst && std::ranges::find(vorab, i) == vorab.end())
+                    reihe.push_back(i);
+        for (const std::size_t i : reihe) {
+            const Object2D& o = objekte[i];
+            if (!zuPlatzieren(o)) continue;
+            if (belegt.Vergleiche() + striche.Vergleiche() + punkte.Vergleiche() - punkteVorher > arbeit) {
+                versatz[i] = kWeggelassen;
                 continue;
             }
+            const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
+            if (Huelle(ecken, {}).Empty()) continue;
+            if (o.along) {
+                // A line's name beside its line, or not at all.
+                const Pt a = view.ToPixel(o.along->ends[0]), b = view.ToPixel(o.along->ends[1]);
+                const std::optional<Pt> ort =
+                    IsFinite(a) && IsFinite(b)
+                        ? OrtEntlang(belegt, striche, ecken, a, b, o.along->clearance * view.Scale(), flaeche)
+                        : std::nullopt;
+                versatz[i] = ort ? *ort : kWeggelassen;
+                if (ort) belegt.Setze(Huelle(ecken, *ort));
+                continue;
+            }
+            if (std::ranges::find(vorab, i) != vorab.end()) {
+                // Off its area, where a leader reaches its arrow past the values that stand on the area
+                // afterwards (they keep off the leader): two values on a small plate, one above and one
+                // below the arrows, left the third no way to them but through one of them.
+                Belegung ohneBereich = belegt;
+                Box bereich;
+                for (const std::vector<Pt>& k : KonturenImBild(o, view))
+                    for (const Pt p : k) bereich.Add(p);
+                ohneBereich.Setze(bereich);
+                int stufe = 0;
+                versatz[i] = FreierOrt(ohneBereich, ecken, flaeche, &striche, nullptr, &stufe);
+                if (stufe >= 2)
+                    versatz[i] = FreierOrt(belegt, ecken, flaeche, &striche, nullptr, &stufe);
+                else
+                    belegt.Setze(Huelle(ecken, versatz[i]));
+                if (stufe >= 2) durchgestrichen.push_back(i);
+                if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);
+                continue;
+            }
+            if (!o.within.empty()) {
+                if (const std::optional<Pt> ort =
+                        OrtImBereich(belegt, striche, ecken, KonturenImBild(o, view), flaeche)) {
+                    versatz[i] = *ort;
+                    belegt.Setze(Huelle(ecken, *ort));
+                    if (const auto f = Fuehrung(ecken, *ort)) striche.Setze((*f)[0], (*f)[1]);
+                    continue;
+                }
+            }
+            // A point's name: the dots it must stand nearer to its own point than to.
+            const Punkte* eigenerPunkt = o.within.empty() && punkte.AmPunkt(ecken[0]) ? &punkte : nullptr;
+            if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche, eigenerPunkt)) {
+                versatz[i] = *daneben;
+                belegt.Setze(Huelle(ecken, *daneben));
+            } else if (weglassen && !o.text.kept) {
+                versatz[i] = kWeggelassen;
+                continue;
+            } else {
+                // A printed picture shows every label. One drawn after the lines (a line's, wall's or
+                // plate's name, which may stand anywhere along its object) that finds no place beside its
+                // object is moved further out, with a leader, to a place off the lines before any across a
+                // line: across a wall or a beam it reads as struck through and as naming it. Those drawn
+                // before the lines (a point's name, a load's value) mean nothing away from their place
+                // and take the nearest free one; on the crowded screen, where the lines stand close, an
+                // area's value with no room on its area goes off the lines with a leader to its arrow.
+                const bool abseits = i > ersterStrich || (weglassen && !o.within.empty());
+                int stufe = 0;
+                versatz[i] =
+                    FreierOrt(belegt, ecken, flaeche, abseits ? &striche : nullptr, eigenerPunkt, &stufe);
+                if (abseits && stufe >= 2 && !o.within.empty()) durchgestrichen.push_back(i);
+            }
+            // Its leader is a line the texts placed after it keep off.
+            if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);
         }
-        // A point's name: the dots it must stand nearer to its own point than to.
-        const Punkte* eigenerPunkt = o.within.empty() && punkte.AmPunkt(ecken[0]) ? &punkte : nullptr;
-        if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche, eigenerPunkt)) {
-            versatz[i] = *daneben;
-            belegt.Setze(Huelle(ecken, *daneben));
-        } else if (weglassen && !o.text.kept) {
-            versatz[i] = kWeggelassen;
-            continue;
-        } else {
-            // A printed picture shows every label. One drawn after the lines (a line's, wall's or
-            // plate's name, which may stand anywhere along its object) that finds no place beside its
-            // object is moved further out, with a leader, to a place off the lines before any across a
-            // line: across a wall or a beam it reads as struck through and as naming it. Those drawn
-            // before the lines (a point's name, a load's value) mean nothing away from their place
-            // and take the nearest free one; on the crowded screen, where the lines stand close, an
-            // area's value with no room on its area goes off the lines with a leader to its arrow.
-            versatz[i] = FreierOrt(belegt, ecken, flaeche,
-                                   i > ersterStrich || (weglassen && !o.within.empty()) ? &striche : nullptr,
-                                   eigenerPunkt);
+        getan = belegt.Vergleiche() + striche.Vergleiche() + punkte.Vergleiche() - punkteVorher;
+        return versatz;
+    };
+    // An area's value that finds no place but across a line or a text (a leader through a text strikes it
+    // through) is placed again off its area before the others (the last such first), as long as that
+    // leaves another to place so; the placing that strikes fewest through is kept.
+    std::vector<std::size_t> vorab;
+    std::vector<Pt> beste;
+    std::vector<std::size_t> bestesDurchgestrichen;
+    std::size_t wenigste = std::numeric_limits<std::size_t>::max();
+    for (;;) {
+        std::vector<std::size_t> durchgestrichen;
+        std::size_t getan = 0;
+        std::vector<Pt> versatz = platziere(vorab, durchgestrichen, getan);
+        if (durchgestrichen.size() < wenigste) {
+            wenigste = durchgestrichen.size();
+            beste = std::move(versatz);
+            bestesDurchgestrichen = durchgestrichen;
         }
-        // Its leader is a line the texts placed after it keep off.
-        if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);
+        const auto neu = std::ranges::find_if(
+            durchgestrichen, [&](std::size_t i) { return std::ranges::find(vorab, i) == vorab.end(); });
+        // (A picture whose placing is much work is placed once: its labels are left out by the work.)
+        if (wenigste == 0 || neu == durchgestrichen.end() || vorab.size() >= kVorabHoechstens ||
+            getan > kArbeitGrund / 4)
+            break;
+        vorab.insert(vorab.begin(), *neu);
     }
-    return versatz;
+    // On the crowded screen a value that has no place but one that strikes a text through, or stands on
+    // the lines, is left out (the status line counts it: a larger view shows it) rather than misread.
+    if (weglassen)
+        for (const std::size_t i : bestesDurchgestrichen) beste[i] = kWeggelassen;
+    return beste;
 }
 
 // Geometry and texts (at their placed boxes) in drawing units.
