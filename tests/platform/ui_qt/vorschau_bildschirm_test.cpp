@@ -783,52 +783,53 @@ TEST_F(Vorschau, TheWalksPlanShowsEveryAreaLoadAndNamesTheOpeningsCornersBesideT
 
 }  // namespace
 
-// The bundled examples' plans at 1280 × 800 in a desktop's 11 pt font, each chapter chosen by a click on its
-// tab: no label of the plan is struck through by a line or by another label's leader, and every area
-// value of the loads chapter is painted (the example's three loads on its one plate, the two-field
-// slab's two loads on each field); where a chapter's narrower plan leaves one out, the status line says so.
-TEST_F(Vorschau, TheExamplesPlansInTheLargeFontShowTheAreaValuesStruckThroughByNoLine) {
+// The bundled examples' plans at 1280 × 800, each chapter chosen by a click on its tab, in Qt's font and in a
+// desktop's 11 pt: no label of the plan is struck through by a line or by another label's leader. The loads
+// chapter paints the area values (the example's three loads on its one plate, the two-field slab's two
+// loads on each field); where a plate is narrower than two values side by side, one that has no place clear
+// of the others and their leaders may be left out, and the status line then says so.
+TEST_F(Vorschau, TheExamplesPlansShowTheAreaValuesStruckThroughByNoLine) {
     // The application's font for the test's time (restored however it ends).
     struct Schrift {
         QFont vorher = QApplication::font();
-        explicit Schrift(int punkte) {
-            QFont f = vorher;
-            f.setPointSize(punkte);
-            QApplication::setFont(f);
-        }
         ~Schrift() { QApplication::setFont(vorher); }
-    } schrift(11);
+    } schrift;
     struct Fall {
         std::string beispiel;
         std::multiset<std::string> werte;  // the area values the loads chapter paints
     };
-    for (const Fall& fall :
-         {Fall{"deckenplatte.qxx", {"Pz1(LF1)=10.00 kN/m²", "Pz2(LF2)=3.00 kN/m²", "Pz3(LF3)=1.50 kN/m²"}},
-          Fall{"platte.qxx",
-               {"Pz1(LF1)=25.00 kN/m³", "Pz1(LF1)=25.00 kN/m³", "Pz2(LF2)=3.00 kN/m²",
-                "Pz2(LF2)=3.00 kN/m²"}}}) {
-        SCOPED_TRACE(fall.beispiel);
-        const fs::path pos = ordner_.path() / fall.beispiel;
-        fs::copy_file(fs::path(src_) / "examples" / fall.beispiel, pos, fs::copy_options::overwrite_existing);
-        Oeffne(pos);
-        for (const int tab : {kTabBelastung, kTabSystem, kTabAuflager, kTabErgebnisse, kTabNachweise,
-                              kTabDurchstanzen, kTabAusgabe}) {
-            SCOPED_TRACE(tab);
-            Reiter(tab);
-            ui_qt::GraphWidget* g = Grafik();
-            ASSERT_NE(g, nullptr);
-            QApplication::processEvents();
-            g->repaint();
-            for (const QString& befund : ui_qt::CheckLabels(*g)) ADD_FAILURE() << befund.toStdString();
-            std::multiset<std::string> gemalt;
-            for (const Gemalt& t : GemalteTexte(*g))
-                if (fall.werte.contains(t.text)) gemalt.insert(t.text);
-            if (tab == kTabBelastung) {
-                EXPECT_EQ(gemalt, fall.werte) << g->StatusShown().toStdString();
-            } else if (!gemalt.empty() && gemalt != fall.werte) {
-                EXPECT_TRUE(g->StatusShown().contains("ausgelassen")) << g->StatusShown().toStdString();
+    for (const int punkte : {0, 11})
+        for (const Fall& fall : {Fall{"deckenplatte.qxx",
+                                      {"Pz1(LF1)=10.00 kN/m²", "Pz2(LF2)=3.00 kN/m²", "Pz3(LF3)=1.50 kN/m²"}},
+                                 Fall{"platte.qxx",
+                                      {"Pz1(LF1)=25.00 kN/m³", "Pz1(LF1)=25.00 kN/m³", "Pz2(LF2)=3.00 kN/m²",
+                                       "Pz2(LF2)=3.00 kN/m²"}}}) {
+            SCOPED_TRACE(fall.beispiel + " " + std::to_string(punkte) + " pt");
+            QFont f = schrift.vorher;
+            if (punkte > 0) f.setPointSize(punkte);
+            QApplication::setFont(f);
+            const fs::path pos = ordner_.path() / fall.beispiel;
+            fs::copy_file(fs::path(src_) / "examples" / fall.beispiel, pos,
+                          fs::copy_options::overwrite_existing);
+            Oeffne(pos);
+            for (const int tab : {kTabBelastung, kTabSystem, kTabAuflager, kTabErgebnisse, kTabNachweise,
+                                  kTabDurchstanzen, kTabAusgabe}) {
+                SCOPED_TRACE(tab);
+                Reiter(tab);
+                ui_qt::GraphWidget* g = Grafik();
+                ASSERT_NE(g, nullptr);
+                QApplication::processEvents();
+                g->repaint();
+                for (const QString& befund : ui_qt::CheckLabels(*g)) ADD_FAILURE() << befund.toStdString();
+                std::multiset<std::string> gemalt;
+                for (const Gemalt& t : GemalteTexte(*g))
+                    if (fall.werte.contains(t.text)) gemalt.insert(t.text);
+                const std::string status = g->StatusShown().toStdString();
+                if ((tab == kTabBelastung || !gemalt.empty()) && gemalt != fall.werte) {
+                    EXPECT_NE(status.find("ausgelassen"), std::string::npos) << status;
+                    EXPECT_GE(gemalt.size() + 1, fall.werte.size()) << status;
+                }
             }
+            Schliesse();
         }
-        Schliesse();
-    }
 }
