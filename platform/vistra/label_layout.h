@@ -18,7 +18,12 @@
 // reader must find: a verdict, a load's value on its plate) are placed before
 // all others; an area's value (CVistra2D::DrawAreaText) stands wholly inside its
 // area, beside its anchor or in the area's free space nearest to it, and in an
-// area narrower than the value centred on it.
+// area narrower than the value centred on it. A moved text's leader runs through
+// no other text, as no line runs through a text: an area's value whose only place
+// would be such is placed again off its area before the others (on a plate
+// narrower than two values side by side, the values above and below its arrows
+// left a third no way to them), and one still without a clean place is left out
+// on the crowded screen.
 //
 // A scene whose crowded labels are left out (Scene2D::SetCrowdedLabelsLeftOut,
 // the preview beside the input) keeps its drawing at three quarters of the

@@ -785,9 +785,9 @@ TEST_F(Vorschau, TheWalksPlanShowsEveryAreaLoadAndNamesTheOpeningsCornersBesideT
 
 // The bundled examples' plans at 1280 × 800, each chapter chosen by a click on its tab, in Qt's font and in a
 // desktop's 11 pt: no label of the plan is struck through by a line or by another label's leader. The loads
-// chapter paints the area values (the example's three loads on its one plate, the two-field slab's two
-// loads on each field); where a plate is narrower than two values side by side, one that has no place clear
-// of the others and their leaders may be left out, and the status line then says so.
+// chapter paints the area values (the example with a third load case, three loads on its one plate; the
+// two-field slab, two loads on each field); where a plate is narrower than two values side by side, one that
+// has no place clear of the others and their leaders may be left out, and the status line then says so.
 TEST_F(Vorschau, TheExamplesPlansShowTheAreaValuesStruckThroughByNoLine) {
     // The application's font for the test's time (restored however it ends).
     struct Schrift {
@@ -796,14 +796,18 @@ TEST_F(Vorschau, TheExamplesPlansShowTheAreaValuesStruckThroughByNoLine) {
     } schrift;
     struct Fall {
         std::string beispiel;
+        std::string skript;                // `kelf input` on the copy first (a third load case)
         std::multiset<std::string> werte;  // the area values the loads chapter paints
     };
+    const Fall faelle[] = {
+        {"deckenplatte.qxx",
+         "tests/platform/ui_qt/data/durchstanz_kombinationen.txt",
+         {"Pz1(LF1)=10.00 kN/m²", "Pz2(LF2)=3.00 kN/m²", "Pz3(LF3)=1.50 kN/m²"}},
+        {"platte.qxx",
+         "",
+         {"Pz1(LF1)=25.00 kN/m³", "Pz1(LF1)=25.00 kN/m³", "Pz2(LF2)=3.00 kN/m²", "Pz2(LF2)=3.00 kN/m²"}}};
     for (const int punkte : {0, 11})
-        for (const Fall& fall : {Fall{"deckenplatte.qxx",
-                                      {"Pz1(LF1)=10.00 kN/m²", "Pz2(LF2)=3.00 kN/m²", "Pz3(LF3)=1.50 kN/m²"}},
-                                 Fall{"platte.qxx",
-                                      {"Pz1(LF1)=25.00 kN/m³", "Pz1(LF1)=25.00 kN/m³", "Pz2(LF2)=3.00 kN/m²",
-                                       "Pz2(LF2)=3.00 kN/m²"}}}) {
+        for (const Fall& fall : faelle) {
             SCOPED_TRACE(fall.beispiel + " " + std::to_string(punkte) + " pt");
             QFont f = schrift.vorher;
             if (punkte > 0) f.setPointSize(punkte);
@@ -811,6 +815,9 @@ TEST_F(Vorschau, TheExamplesPlansShowTheAreaValuesStruckThroughByNoLine) {
             const fs::path pos = ordner_.path() / fall.beispiel;
             fs::copy_file(fs::path(src_) / "examples" / fall.beispiel, pos,
                           fs::copy_options::overwrite_existing);
+            if (!fall.skript.empty()) {
+                ASSERT_EQ(Input(pos, qttest::Lies(fs::path(src_) / fall.skript)), 0);
+            }
             Oeffne(pos);
             for (const int tab : {kTabBelastung, kTabSystem, kTabAuflager, kTabErgebnisse, kTabNachweise,
                                   kTabDurchstanzen, kTabAusgabe}) {
