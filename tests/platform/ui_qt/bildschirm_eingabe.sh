@@ -68,7 +68,7 @@ if [[ $teil == punkt_auf_linie ]]; then
   sleep 0.5
   bild 01-punkte
   for z in 7,1:"5.00 [m]" 7,2:"2.50 [m]"; do
-    t=$(grep -m1 -P "^zelle\t$haupt\tctl14032\t([^\t]*\t){4}${z%%:*}\t" "$karte" | cut -f9 || true)
+    t=$(zelltext "$haupt" ctl14032 "${z%%:*}")
     [[ $t == "${z#*:}" ]] || falsch "Punkt ${z%%:*}: \"$t\" statt \"${z#*:}\""
   done
   # The column: a point support on point 7, typed into the list of the supports table's entry row.

@@ -33,14 +33,11 @@ printf '%s\n' "tab 0" "cell 11050 1 0 Variable" "cell 11050 1 1 Nutzlast" "cell 
 # The bedding brings its own combinations: formed now, so that no hint waits when the window opens.
 "$kelf" combinations "$position" >>"$ordner/vorbereitung-aus.txt" 2>&1 || { falsch "kelf combinations scheitert"; exit 1; }
 
-# The map line of the cell ROW,COL (title row 0) of grid $1.
-zelle() { warte "^zelle	$haupt	ctl$1	([^	]*	){4}$2	" 3; }
-zelltext() { grep -m1 -P "^zelle\tkelf [^\t]*\tctl$1\t([^\t]*\t){4}$2\t" "$karte" | cut -f9 || true; }
 # Clicks on the cell and types over it, as the grid starts an edit with the first key; nothing typed:
 # a key and BackSpace, the cell's text deleted. Enter ends the edit.
 tippe_in() {
   local zeile
-  zeile=$(zelle "$1" "$2") || { falsch "keine Zelle $2 in der Tabelle $1"; return 1; }
+  zeile=$(zelle "$haupt" "ctl$1" "$2") || { falsch "keine Zelle $2 in der Tabelle $1"; return 1; }
   klicke_zeile "$zeile"
   if [[ -n $3 ]]; then
     xdotool type --delay 30 "$3"
@@ -95,8 +92,8 @@ for fall in "${faelle[@]}"; do
     falsch "\"$getippt\" in Zelle $z der Tabelle $tabelle abgelehnt: $(cut -f8 <<<"$zeile")"
     quittiere_meldungen 1
   fi
-  [[ $(zelltext "$tabelle" "$z") == "$danach" ]] ||
-    falsch "Zelle $z der Tabelle $tabelle zeigt nach \"$getippt\" \"$(zelltext "$tabelle" "$z")\" statt \"$danach\""
+  [[ $(zelltext "$haupt" "ctl$tabelle" "$z") == "$danach" ]] ||
+    falsch "Zelle $z der Tabelle $tabelle zeigt nach \"$getippt\" \"$(zelltext "$haupt" "ctl$tabelle" "$z")\" statt \"$danach\""
 done
 bild 01-bettung
 
