@@ -151,23 +151,28 @@ double Wickeln(double phi) {
     return phi;
 }
 
-// The sector from the origin that holds all of `punkte` (which do not surround the origin).
+// The sector from the origin that holds all of `punkte` (which do not surround the origin), and the
+// points its two bounds touch (of two on one bound the nearer, where the tangent first meets them).
 void SektorUeber(AussparungsSektor& s, std::span<const PurnPunkt> punkte, PurnPunkt mitte) {
     const double richtung = std::atan2(mitte.y, mitte.x);
+    constexpr double kGleich = 1e-12;
     double lo = 0.0, hi = 0.0;
+    PurnPunkt pLo = mitte, pHi = mitte;
+    const auto naeher = [](PurnPunkt a, PurnPunkt b) { return std::hypot(a.x, a.y) < std::hypot(b.x, b.y); };
     for (const PurnPunkt& p : punkte) {
         const double rel = Wickeln(std::atan2(p.y, p.x) - richtung);
-        lo = std::min(lo, rel);
-        hi = std::max(hi, rel);
+        if (rel < lo - kGleich || (rel <= lo + kGleich && naeher(p, pLo))) {
+            lo = std::min(lo, rel);
+            pLo = p;
+        }
+        if (rel > hi + kGleich || (rel >= hi - kGleich && naeher(p, pHi))) {
+            hi = std::max(hi, rel);
+            pHi = p;
+        }
     }
     s.mitte = Wickeln(richtung + (lo + hi) / 2.0);
     s.halb = (hi - lo) / 2.0;
-}
-
-bool ImSektor(double phi, std::span<const AussparungsSektor> sektoren) {
-    for (const AussparungsSektor& s : sektoren)
-        if (std::fabs(Wickeln(phi - s.mitte)) <= s.halb) return true;
-    return false;
+    s.beruehrung = {pLo, pHi};
 }
 
 // The length of a piece of the perimeter (a straight part or an arc, P(t) for t from 0 to 1, its
@@ -179,7 +184,7 @@ double StueckImSektor(P punkt, double laenge, std::span<const AussparungsSektor>
     constexpr int kSchritte = 256;
     const auto innen = [&](double t) {
         const PurnPunkt q = punkt(t);
-        return ImSektor(std::atan2(q.y, q.x), sektoren);
+        return ImAussparungsSektor(std::atan2(q.y, q.x), sektoren);
     };
     double summe = 0.0;
     bool vorher = innen(0.0);
@@ -221,6 +226,12 @@ double BogenImSektor(PurnPunkt o, double r, double von, double delta,
 
 }  // namespace
 
+bool ImAussparungsSektor(double phi, std::span<const AussparungsSektor> sektoren) {
+    for (const AussparungsSektor& s : sektoren)
+        if (std::fabs(Wickeln(phi - s.mitte)) <= s.halb) return true;
+    return false;
+}
+
 std::vector<AussparungsSektor> AussparungsSektoren(const CPurnDaten& f) {
     std::vector<AussparungsSektor> sektoren;
     const int n = std::clamp(f.Naus, 0, CPurnDaten::kMaxAussparungen);
@@ -236,6 +247,12 @@ std::vector<AussparungsSektor> AussparungsSektoren(const CPurnDaten& f) {
             s.l1 = s.l2 = s.breite = B;
             s.mitte = std::atan2(y, x);
             s.halb = std::asin(std::clamp(R / r, 0.0, 1.0));
+            // The tangent from the centre touches the circle √(r² − R²) = r·cos(halb) out.
+            const double t = r * std::cos(s.halb);
+            for (int k = 0; k < 2; ++k) {
+                const double phi = s.mitte + (k == 0 ? -s.halb : s.halb);
+                s.beruehrung[static_cast<std::size_t>(k)] = PurnPunkt{t * std::cos(phi), t * std::sin(phi)};
+            }
         } else {
             // The axis along which the opening lies farther from the column centre is its line from
             // the column: l2 along it, l1 across.

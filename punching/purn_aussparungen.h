@@ -69,8 +69,13 @@ struct AussparungsSektor {
     double halb = 0.0;          // half its opening angle (below π)
     double l1 = 0.0, l2 = 0.0;  // cm
     double breite = 0.0;        // width the tangents run to: l1, or √(l1·l2) when l1 > l2 (cm)
+    // Where the two tangents touch the opening (the ends of that width for l1 > l2), cm in the plan
+    // frame: [0] on the bound at mitte − halb, [1] at mitte + halb.
+    std::array<PurnPunkt, 2> beruehrung{};
 };
 // The sectors of the openings RechneAussparungen found within reach (werte.winkelAus not 0).
 std::vector<AussparungsSektor> AussparungsSektoren(const CPurnDaten& fall);
+// Whether the direction `phi` (radians, plan frame) from the column centre lies in one of the sectors.
+bool ImAussparungsSektor(double phi, std::span<const AussparungsSektor> sektoren);
 // Length of the stored perimeter inside any of the sectors (cm).
 double UmfangInSektoren(const Rundschnitt& ukr, std::span<const AussparungsSektor> sektoren);

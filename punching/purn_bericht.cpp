@@ -182,8 +182,7 @@ void Aussparungen(Schreiber& s, const CPurnDaten& f) {
     s.Absatz(f.iUebDiff - 2, Druck("\\b Aussparungen"));
     // DIN 1045-1 and the EC2 family: each opening with its sides across (l1) and along (l2) the line
     // from the column, the width its tangents run to and the perimeter between them.
-    const bool tangenten = f.BemV == purn::kDin1045_1 || f.BemV == purn::kEc2 || f.BemV == purn::kEc2De ||
-                           f.BemV == purn::kEc2Fr || f.BemV == purn::kEc2Uk;
+    const bool tangenten = purn::TangentenAbzug(f.BemV);
     if (tangenten) {
         const double breiten[] = {1.0, 1.9, 1.5, 1.5, 1.6, 1.6, 1.5, 1.5, 1.6, 1.6};
         s.Tabelle(breiten);

@@ -30,6 +30,12 @@ inline constexpr double Abstandsfaktor(int bemV) {
     }
 }
 
+// The codes that make the part of a control perimeter between the tangents to an opening
+// ineffective (DIN 1045-1 and the EC2 family); the others deduct an arc around an equivalent circle.
+inline constexpr bool TangentenAbzug(int bemV) {
+    return bemV == kDin1045_1 || bemV == kEc2 || bemV == kEc2De || bemV == kEc2Fr || bemV == kEc2Uk;
+}
+
 // The spans (m) a point is given where its code's check reads them (SIA 262, ground slabs) and the
 // engineer gave none.
 inline constexpr double kVorgabeSpannweite = 6.0;

@@ -596,8 +596,7 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
     double du = summen.winkel * kPi / 180.0 * r;
     // DIN 1045-1 and the EC2 family make the perimeter between the tangents to each opening
     // ineffective: that part of this perimeter, not an arc around an equivalent circle.
-    if (norm == purn::kDin1045_1 || norm == purn::kEc2 || norm == purn::kEc2De || norm == purn::kEc2Fr ||
-        norm == purn::kEc2Uk) {
+    if (purn::TangentenAbzug(norm)) {
         const std::vector<AussparungsSektor> sektoren = AussparungsSektoren(f);
         du = UmfangInSektoren(w.ukr, sektoren);
         // The critical perimeter's values are the ones the report names per opening.

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "punching/purn_aussparungen.h"
 #include "punching/purn_duebelleisten.h"
@@ -175,6 +177,118 @@ void ZeichneStrahlen(const Bild& b, const CPurnDaten& f, int i) {
         if (bogen > 2.0 * w.hm)
             for (const PurnBildPunkt& e : enden) Strahl(b, {b.cx - (e.x - b.cx), b.cy - (e.y - b.cy)});
     }
+}
+
+// A piece of a perimeter's own segments, picture units.
+struct Teilstrecke {
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+};
+
+// The parts of the perimeter's own segments that lie between the tangents of the openings: the
+// perimeter that the check does not count. Each segment is cut where it crosses a tangent.
+std::vector<Teilstrecke> UnwirksameTeile(const Bild& b, const Rundschnitt& ukr,
+                                         std::span<const AussparungsSektor> sektoren) {
+    std::vector<Teilstrecke> teile;
+    for (const Kette& k : Ketten(b, ukr)) {
+        for (std::size_t i = 0; i < k.punkte.size(); ++i) {
+            const bool letzter = i + 1 == k.punkte.size();
+            if (!k.teil[i] || (letzter && !k.geschlossen)) continue;
+            const PurnBildPunkt p = k.punkte[i], q = k.punkte[letzter ? 0 : i + 1];
+            const double px = p.x - b.cx, py = p.y - b.cy, dx = q.x - p.x, dy = q.y - p.y;
+            std::vector<double> schnitte = {0.0, 1.0};
+            for (const AussparungsSektor& sek : sektoren)
+                for (const double phi : {sek.mitte - sek.halb, sek.mitte + sek.halb}) {
+                    const double ux = std::cos(phi), uy = std::sin(phi);
+                    const double nenner = ux * dy - uy * dx;
+                    if (std::abs(nenner) < 1e-12) continue;
+                    const double t = -(ux * py - uy * px) / nenner;
+                    if (t > 0.0 && t < 1.0) schnitte.push_back(t);
+                }
+            std::sort(schnitte.begin(), schnitte.end());
+            for (std::size_t j = 0; j + 1 < schnitte.size(); ++j) {
+                const double t0 = schnitte[j], t1 = schnitte[j + 1];
+                if (t1 - t0 < 1e-9) continue;
+                const double tm = (t0 + t1) / 2.0;
+                if (!ImAussparungsSektor(std::atan2(py + tm * dy, px + tm * dx), sektoren)) continue;
+                const Teilstrecke t{b.cx + px + t0 * dx, b.cy + py + t0 * dy, b.cx + px + t1 * dx,
+                                    b.cy + py + t1 * dy};
+                // Pieces that go on from one another are one.
+                if (!teile.empty() && std::abs(teile.back().bx - t.ax) < 1e-9 &&
+                    std::abs(teile.back().by - t.ay) < 1e-9 && j > 0) {
+                    teile.back().bx = t.bx;
+                    teile.back().by = t.by;
+                } else {
+                    teile.push_back(t);
+                }
+            }
+        }
+    }
+    return teile;
+}
+
+// How far from the centre the ray in direction `phi` last crosses the perimeter's own segments
+// (picture units); 0 when it crosses none.
+double StrahlBisRundschnitt(const Bild& b, const Rundschnitt& ukr, double phi) {
+    const double ux = std::cos(phi), uy = std::sin(phi);
+    double weiteste = 0.0;
+    for (const Kette& k : Ketten(b, ukr))
+        for (std::size_t i = 0; i < k.punkte.size(); ++i) {
+            const bool letzter = i + 1 == k.punkte.size();
+            if (!k.teil[i] || (letzter && !k.geschlossen)) continue;
+            const PurnBildPunkt p = k.punkte[i], q = k.punkte[letzter ? 0 : i + 1];
+            const double px = p.x - b.cx, py = p.y - b.cy, dx = q.x - p.x, dy = q.y - p.y;
+            const double nenner = ux * dy - uy * dx;
+            if (std::abs(nenner) < 1e-12) continue;
+            const double t = -(ux * py - uy * px) / nenner;
+            if (t < 0.0 || t > 1.0) continue;
+            const double l = (px + t * dx) * ux + (py + t * dy) * uy;
+            weiteste = std::max(weiteste, l);
+        }
+    return weiteste;
+}
+
+// What an opening takes from the critical perimeter under DIN 1045-1 and the EC2 family, as the check
+// computes it: the two tangents from the column centre to the opening (to the width √(l1·l2) about
+// its middle where l1 > l2), red, on to the perimeter where the opening lies inside it; and the
+// perimeter between them, the part not counted, as a red band over the perimeter's line. Returns,
+// per opening, the middle of its band and the length it takes, for the label.
+struct Abzug {
+    PurnBildPunkt mitte;
+    double laenge = 0.0;  // cm
+};
+std::vector<Abzug> ZeichneTangenten(const Bild& b, const CPurnDaten& f) {
+    const PurnWerte& w = f.werte;
+    const std::vector<AussparungsSektor> sektoren = AussparungsSektoren(f);
+    std::vector<Abzug> abzuege;
+    if (b.ziel == nullptr || sektoren.empty()) return abzuege;
+    // The band: the piece and the piece moved a unit inwards and outwards from the centre.
+    for (const Teilstrecke& t : UnwirksameTeile(b, w.ukr, sektoren))
+        for (const double versatz : {-1.0, 0.0, 1.0}) {
+            const auto punkt = [&](double x, double y) {
+                const double l = std::hypot(x - b.cx, y - b.cy);
+                const double faktor = l > 0.0 ? (l + versatz) / l : 1.0;
+                return PurnBildPunkt{b.cx + Runde((x - b.cx) * faktor), b.cy + Runde((y - b.cy) * faktor)};
+            };
+            const PurnBildPunkt p = punkt(t.ax, t.ay), q = punkt(t.bx, t.by);
+            ZeichneLinie(b.ziel, p.x, p.y, q.x, q.y, b.farben.rot, 0);
+        }
+    for (const AussparungsSektor& sek : sektoren) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            const double phi = sek.mitte + (k == 0 ? -sek.halb : sek.halb);
+            PurnBildPunkt ende = b.P(sek.beruehrung[k].x, sek.beruehrung[k].y);
+            const double bisRand = StrahlBisRundschnitt(b, w.ukr, phi);
+            if (std::hypot(ende.x - b.cx, ende.y - b.cy) < bisRand + 3.0)
+                ende = {b.cx + Runde((bisRand + 3.0) * std::cos(phi)),
+                        b.cy + Runde((bisRand + 3.0) * std::sin(phi))};
+            ZeichneLinie(b.ziel, b.cx, b.cy, ende.x, ende.y, b.farben.rot, 0);
+        }
+        const double mitte = StrahlBisRundschnitt(b, w.ukr, sek.mitte);
+        if (mitte > 0.0)
+            abzuege.push_back(
+                {{b.cx + Runde(mitte * std::cos(sek.mitte)), b.cy + Runde(mitte * std::sin(sek.mitte))},
+                 w.duAus[static_cast<std::size_t>(sek.index)]});
+    }
+    return abzuege;
 }
 
 void ZeichneAussparung(const Bild& b, const PurnAussparung& a) {
@@ -635,7 +749,7 @@ PurnBildPunkt AussparungsRand(const Bild& b, const PurnAussparung& a) {
 // control perimeter u1 with its length, the outer perimeter, and the distance of u1 from the face,
 // each label with a leader of its own to what it names.
 void Beschriftung(const Bild& b, const Strichliste& linien, const CPurnDaten& f,
-                  const std::optional<PurnBildPunkt>& aussen) {
+                  const std::optional<PurnBildPunkt>& aussen, const std::vector<Abzug>& abzuege) {
     if (b.ziel == nullptr) return;
     const PurnWerte& w = f.werte;
     const Halbmasse h = StuetzenHalbmasse(f);
@@ -673,6 +787,8 @@ void Beschriftung(const Bild& b, const Strichliste& linien, const CPurnDaten& f,
     for (int i = 0; i < std::min(f.Naus, CPurnDaten::kMaxAussparungen); ++i)
         etiketten.push_back({"Aussparung " + std::to_string(i + 1),
                              AussparungsRand(b, f.Aussparungen[static_cast<std::size_t>(i)])});
+    // What each opening takes from u1, beside the middle of its red band.
+    for (const Abzug& a : abzuege) etiketten.push_back({"Δu = " + Cm(a.laenge) + " cm", a.mitte});
     SetzeEtiketten(b, linien, etiketten);
 }
 
@@ -751,7 +867,11 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
     const double dicke = f.D.GetValue();
 
     ZeichneRechteckVoll(b.ziel, left, top, right, bottom, b.farben.silber);
-    for (int i = 0; i < f.Naus; ++i) ZeichneStrahlen(b, f, i);
+    // DIN 1045-1 and the EC2 family deduct the perimeter between the tangents to each opening, the
+    // other codes an arc of the angle the opening's corners span.
+    const bool tangenten = purn::TangentenAbzug(f.BemV);
+    if (!tangenten)
+        for (int i = 0; i < f.Naus; ++i) ZeichneStrahlen(b, f, i);
 
     // The slab around the column is a shade, not a line: the labels may stand across its border.
     if (b.ziel != nullptr) {
@@ -803,8 +923,9 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
 
     for (int i = 0; i < f.Naus; ++i) {
         ZeichneAussparung(b, f.Aussparungen[static_cast<std::size_t>(i)]);
-        ZeichneStrahlen(b, f, i);
+        if (!tangenten) ZeichneStrahlen(b, f, i);
     }
-    Beschriftung(b, linien, f, aussen);
+    const std::vector<Abzug> abzuege = tangenten ? ZeichneTangenten(b, f) : std::vector<Abzug>{};
+    Beschriftung(b, linien, f, aussen, abzuege);
     return {};
 }

@@ -192,4 +192,92 @@ TEST(PurnBildKelf, ReportShowsTheOpeningBesideTheColumnWhole) {
     EXPECT_NEAR(loch.ymin, h / 2, 4);
 }
 
+// What `kelf report` prints of an opening under EC2 Fig. 6.14 (British annex): column 30 × 30 cm in an
+// 18 cm slab with covers of 4 cm (d = 14 cm, u1 at 28 cm from the faces), the opening 250 × 120 cm with
+// its near side 50 cm above the column centre. Its tangents run to the width √(250·120) = 173.21 cm,
+// that is to (±86.60, 50) cm, and not to its corners (±125, 50); the perimeter between them (99.70 cm)
+// is marked red. The picture spans 2·(170 + 14) = 368 cm on 230 of its 240 units.
+TEST(PurnBildKelf, ReportShowsTheTangentsOfAnOpeningAndTheDeductedPerimeter) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const os::PrivateTempFolder ordner("purn-kelf-tangenten");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = ordner.path() / "tangenten.qxx";
+    {
+        CKelfData d;
+        testmodell::Rechteck(d, 6.0, 6.0, 18.0f);
+        testmodell::Punkt(d, 5, 3.0, 2.0);
+        d.Norm = 12;
+        d.AnzahlLastfaelle = 1;
+        auto f = std::make_unique<CPurnDaten>();
+        f->BemV = 13;
+        f->Btg = 4;  // C30/37 in the database's EC2 list
+        f->Stg = 0;  // B500A
+        f->IbTyp = 1;
+        f->Sauf = 2;
+        f->ipktnr = 5;
+        f->iUebDiff = -1;
+        f->X = 3.0;
+        f->Y = 2.0;
+        f->D = 18.0;
+        f->Dboksi = f->Dboeta = 4.0;
+        f->Bst = f->Dst = 30.0;
+        f->Rd = f->Rb = 1000.0;
+        f->Asx = f->Asy = 20.0;
+        f->Lf = 1;
+        f->Lasten[0].Aufla = 180.0;
+        f->Naus = 1;
+        f->Aussparungen[0].Typaus = 0;
+        f->Aussparungen[0].Baus = 250.0;
+        f->Aussparungen[0].Daus = 120.0;
+        f->Aussparungen[0].Xaus = 0.0;
+        f->Aussparungen[0].Yaus = 110.0;
+        d.PurnDaten.push_back(std::move(f));
+        d.AusgabeCodes = {650000, 650001};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const fs::path aus = ordner.path() / "report.txt";
+    const std::string befehl = "cd '" + ordner.path().string() +
+                               "' && env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' report '" +
+                               pos.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    const std::string ausgabe = bericht_test::LiesDatei(aus.string());
+    ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+    ASSERT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    const std::string rtf = bericht_test::LiesDatei((ordner.path() / "tangenten.rtf").string());
+    ASSERT_NE(bericht_test::RtfText(rtf).find("99.70"), std::string::npos);
+    const std::string bild = EinzigesBild(rtf);
+    ASSERT_FALSE(bild.empty()) << "the punching picture is not in the report";
+    const fs::path png = ordner.path() / "bild.png";
+    std::ofstream(png, std::ios::binary) << bild;
+    const vistra_test::PngProbe probe(png.string());
+    ASSERT_TRUE(probe.Ok());
+    ASSERT_GT(probe.Width(), 200);
+
+    // Picture units (240 a side, centre 120, y downwards) to pixels; red within a pixel of the point.
+    const double px = probe.Width() / 240.0, py = probe.Height() / 240.0, s = 368.0 / 230.0;
+    const auto rot = [&](double ux, double uy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const vistra_test::Rgb8 c = probe.At(ux * px + dx, uy * py + dy);
+                if (c.r > 200 && c.g < 90 && c.b < 90) return true;
+            }
+        return false;
+    };
+    // The share of red along the line from the centre to (x, y) cm, from 60 % to 95 % of its length.
+    const auto rotAnteil = [&](double x, double y) {
+        int n = 0, r = 0;
+        for (double t = 0.6; t <= 0.951; t += 0.025, ++n) r += rot(120.0 + t * x / s, 120.0 - t * y / s);
+        return static_cast<double>(r) / n;
+    };
+    for (const double seite : {-1.0, 1.0}) {
+        EXPECT_GE(rotAnteil(seite * 86.60, 50.0), 0.9) << "no tangent to (" << seite * 86.60 << ", 50)";
+        EXPECT_LE(rotAnteil(seite * 125.0, 50.0), 0.2) << "a ray to the corner (" << seite * 125.0 << ", 50)";
+    }
+    // u1 above the column (between the tangents) is marked, below it is not.
+    EXPECT_TRUE(rot(120.0, 120.0 - 43.0 / s));
+    EXPECT_FALSE(rot(120.0, 120.0 + 43.0 / s));
+}
+
 }  // namespace

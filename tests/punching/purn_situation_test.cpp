@@ -153,17 +153,94 @@ TEST(PurnSituation, RedOnlyForOpeningsAndOuterPerimeter) {
     EXPECT_TRUE(HatRot(Zeichne(f)));
     EXPECT_NEAR(f.werte.umf, 2.0 * 3.141592653589793 * 32.6, 1e-9);  // the drawing changed nothing
 
-    // A circular opening: two red rays, and the opening white over them.
-    CPurnDaten g = purntest::Stuetze(purn::kEc2);
+    // A circular opening under DIN 1045 (1988): two red rays to the sides of the opening, drawn under
+    // and over it, and the opening white over them.
+    CPurnDaten g = purntest::Stuetze(purn::kDin1045);
     purntest::Aussparung(g, 1, 20.0, 0.0, 60.0, 0.0);
     const std::vector<Strich> s = Zeichne(g);
     EXPECT_EQ(std::count_if(s.begin(), s.end(),
                             [](const Strich& x) { return x.was == "Linie" && x.stift.farbe == kF.rot; }),
-              4);  // two rays, drawn under and over the opening
+              4);
     const Strich* loch = Erstes(s, "Ellipse", kF.weiss);
     ASSERT_NE(loch, nullptr);
     // Centre 120 + round(60/s) = 178, radius round(10/s) = 10.
     EXPECT_EQ(loch->punkte[0], (PurnBildPunkt{168, 110}));
+}
+
+// Under DIN 1045-1 and the EC2 family the picture shows what the check deducts for an opening: the two
+// tangents from the column centre (for l1 > l2 to the width √(l1·l2) about the opening's middle, not to
+// its corners) and the part of u1 between them as a red band, named with its length. EC2 Fig. 6.14 on
+// the British annex: column 30 × 30, slab 18 cm, covers 4 cm (d = 14 cm), u1 at 2d = 28 cm (sides at
+// 43 cm from the centre, quarter circles of 28 about the corners). The picture spans twice the reach
+// of the opening above the centre plus d, on 230 units.
+TEST(PurnSituation, TangentsOfAnOpeningAndTheDeductedPerimeter) {
+    const struct {
+        const char* name;
+        double b, d, x, y;  // opening (cm), y upwards as stored
+        double tx;          // the tangents touch at (±tx, 50 above the centre)
+        double eckeX;       // the opening's near corners at (±eckeX, 50 above)
+        double du;          // the perimeter between the tangents (cm)
+        const char* etikett;
+        double welt;  // the picture's width in cm: 2·(the opening's reach above the centre + d)
+    } faelle[] = {
+        // l1 = 250 > l2 = 120: to √(250·120)/2 = 86.60 either side; 30 + 2·28·71.31°·π/180 = 99.70.
+        {"wide", 250, 120, 0, 110, 86.603, 125.0, 99.695, "Δu = 99.7 cm", 2.0 * (170.0 + 14.0)},
+        // l1 = 120 ≤ l2 = 250: to the corners (±60, 50); tan φ = 60/50: 82.90.
+        {"deep", 120, 250, 0, 175, 60.0, 60.0, 82.903, "Δu = 82.9 cm", 2.0 * (300.0 + 14.0)},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const double kS = fall.welt / 230.0;  // cm per unit
+        CPurnDaten f = purntest::Stuetze(purn::kEc2Uk, 30.0, 30.0);
+        f.D = 18.0;
+        f.Dboksi = f.Dboeta = 4.0;
+        purntest::Aussparung(f, 0, fall.b, fall.d, fall.x, fall.y);
+        Aufzeichnung a;
+        ASSERT_TRUE(ZeichneSituation(&a, f, 0, 0, 240, 240, 5).Ok());
+        std::vector<Strich> tangenten, band;
+        for (const Strich& x : a.striche) {
+            if (x.was != "Linie" || x.stift.farbe != kF.rot) continue;
+            (x.punkte[0] == PurnBildPunkt{120, 120} ? tangenten : band).push_back(x);
+        }
+        // The tangents end where they touch, 50 cm above the centre (picture y upwards is smaller).
+        ASSERT_EQ(tangenten.size(), 2u);
+        std::vector<int> xs;
+        for (const Strich& t : tangenten) {
+            EXPECT_NEAR(t.punkte[1].y, 120.0 - 50.0 / kS, 1.0);
+            xs.push_back(t.punkte[1].x);
+        }
+        std::sort(xs.begin(), xs.end());
+        EXPECT_NEAR(xs[0], 120.0 - fall.tx / kS, 1.0);
+        EXPECT_NEAR(xs[1], 120.0 + fall.tx / kS, 1.0);
+        if (fall.eckeX != fall.tx) {
+            EXPECT_GT(xs[0], 120.0 - fall.eckeX / kS + 10.0) << "a ray to the opening's corner";
+        }
+        // The band: three strokes along each piece of u1 between the tangents (the piece and the piece
+        // a unit in and out), so its length is three times the deducted one; nothing of it outside the
+        // tangents (the tangents' angle from the upward axis is atan(tx/50)).
+        ASSERT_FALSE(band.empty());
+        double laenge = 0.0;
+        const double grenze = std::atan2(fall.tx, 50.0);
+        for (const Strich& t : band) {
+            laenge += std::hypot(t.punkte[1].x - t.punkte[0].x, t.punkte[1].y - t.punkte[0].y);
+            for (const PurnBildPunkt& p : t.punkte) {
+                const double winkel = std::atan2(p.x - 120.0, 120.0 - p.y);
+                EXPECT_LE(std::abs(winkel), grenze + 0.05) << p.x << ", " << p.y;
+                // On u1: between the sides at 43 cm and the corners' arcs.
+                EXPECT_LE(std::max(std::abs(p.x - 120.0), std::abs(p.y - 120.0)), 43.0 / kS + 2.0);
+            }
+        }
+        EXPECT_NEAR(laenge / 3.0, fall.du / kS, 0.04 * fall.du / kS);
+        EXPECT_TRUE(std::any_of(a.texte.begin(), a.texte.end(),
+                                [&](const auto& t) { return t.second == fall.etikett; }));
+    }
+
+    // An opening out of reach (beyond 6d from the column) takes nothing: no tangents, no band.
+    CPurnDaten fern = purntest::Stuetze(purn::kEc2Uk, 30.0, 30.0);
+    fern.D = 18.0;
+    fern.Dboksi = fern.Dboeta = 4.0;
+    purntest::Aussparung(fern, 0, 50, 50, 0, 140);
+    EXPECT_FALSE(HatRot(Zeichne(fern)));
 }
 
 TEST(PurnSituation, StudRails) {
@@ -369,7 +446,8 @@ TEST(PurnSituation, LabelsKeepOffLinesAndEachHasItsOwnLeader) {
     kopf.StuV = 1;
     kopf.Hs = 20.0;
     kopf.Lsx = kopf.Lsy = 30.0;
-    // Openings of 1 m × 0.5 m beside the column and a circle of 60 cm diagonally before it, each named.
+    // Openings of 1 m × 0.5 m beside the column and a circle of 60 cm diagonally before it, each named,
+    // and what each takes from u1 ("Δu = …") beside its red band.
     CPurnDaten loecher = purntest::Stuetze(purn::kEc2);
     purntest::Aussparung(loecher, 0, 100.0, 50.0, 100.0, -25.0);
     purntest::Aussparung(loecher, 1, 60.0, 0.0, -90.0, 90.0);
@@ -380,7 +458,7 @@ TEST(PurnSituation, LabelsKeepOffLinesAndEachHasItsOwnLeader) {
     } faelle[] = {{"example", &beispiel, 4}, {"outer perimeter", &aussen, 5},
                   {"SIA edge", &rand, 3},    {"circular", &kreis, 4},
                   {"corner", &ecke, 3},      {"DIN 1045", &din1045, 3},
-                  {"column head", &kopf, 3}, {"openings", &loecher, 5}};
+                  {"column head", &kopf, 3}, {"openings", &loecher, 7}};
     const std::int32_t grau = vistra::WinColour(kF.fuehrung.r, kF.fuehrung.g, kF.fuehrung.b);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
