@@ -72,6 +72,103 @@ std::string TypName(int fall) {
     return name;
 }
 
+// A side's name with its edge distance, as the messages list them ("links 0.0 cm").
+std::string MitAbstand(std::size_t seite, double abstand) {
+    return std::string(kSeitenName[seite]) + " " + FormatFixed(abstand, 1) + " cm";
+}
+
+// Distance from the face (at `halb` from the point) to the slab's edge along direction `richtung`,
+// searched up to `s` beyond the face (cm); 0 when the face itself is off the slab.
+double RandAbstand(const Platten& platten, EbenenPunkt punkt, EbenenPunkt richtung, double halb, double s) {
+    const auto auf = [&](double abstand) {
+        const double r = (halb + abstand) / 100.0;
+        return platten.Auf({punkt.x + richtung.x * r, punkt.y + richtung.y * r});
+    };
+    double innen = 0.0, aussen = s;
+    if (!auf(0.0)) aussen = 0.0;
+    for (int k = 0; k < 40 && aussen - innen > 0.01; ++k) {
+        const double mitte = (innen + aussen) / 2.0;
+        (auf(mitte) ? innen : aussen) = mitte;
+    }
+    return innen;
+}
+
+constexpr std::array<EbenenPunkt, 4> kRichtung = {EbenenPunkt{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+constexpr std::array<const char*, 4> kWandeckenLage = {"links/oben", "rechts/oben", "links/unten",
+                                                       "rechts/unten"};
+
+// Wall corners and wall ends. Their perimeter runs around the wall's end (over the end's side and
+// both flanks) or around the walls' outer corner (over its two sides); on the other sides stands the
+// wall itself. Each of the perimeter's sides is tested where it crosses the axis through the point,
+// at the code's distance from the wall's face (half the wall's thickness from the point). A wall end
+// that has the slab's edge along one flank stands as a wall corner does: slab only beyond its end
+// and on the other flank. Where the end or the corner itself faces the edge, or the slab is
+// narrower than the perimeter, no wall type fits.
+std::string WandPasstNichtZurLage(const Platten& platten, const CPurnDaten& f, double a, double s) {
+    const int lage = f.Lage;
+    if (lage < 0 || lage > 3) return {};  // the check refuses the input itself
+    const bool ende = f.Fall == 8;
+    const double halb = f.Dst.GetValue() / 2.0;
+    const EbenenPunkt p{f.X.GetValue(), f.Y.GetValue()};
+    std::vector<std::size_t> seiten;
+    if (ende) {
+        const auto e = static_cast<std::size_t>(lage);
+        seiten = {e};
+        if (e == kLinks || e == kRechts)
+            seiten.insert(seiten.end(), {kOben, kUnten});
+        else
+            seiten.insert(seiten.end(), {kLinks, kRechts});
+    } else {
+        seiten = {lage == 0 || lage == 2 ? std::size_t{kLinks} : std::size_t{kRechts},
+                  lage <= 1 ? std::size_t{kOben} : std::size_t{kUnten}};
+    }
+    const auto raus = [&](std::size_t i) {
+        const double r = (halb + s) / 100.0;
+        return !platten.Auf({p.x + kRichtung[i].x * r, p.y + kRichtung[i].y * r});
+    };
+    std::vector<std::size_t> draussen;
+    for (const std::size_t i : seiten)
+        if (raus(i)) draussen.push_back(i);
+    if (draussen.empty()) return {};
+
+    std::string namen, abstaende;
+    for (std::size_t k = 0; k < draussen.size(); ++k) {
+        namen += (k == 0 ? "" : " und ") + std::string(kSeitenName[draussen[k]]);
+        abstaende += (k == 0 ? "" : ", ") +
+                     MitAbstand(draussen[k], RandAbstand(platten, p, kRichtung[draussen[k]], halb, s));
+    }
+    const std::string lageName = ende ? std::string(kSeitenName[static_cast<std::size_t>(lage)])
+                                      : kWandeckenLage[static_cast<std::size_t>(lage)];
+    std::string passend;
+    if (ende && draussen.size() == 1 && draussen[0] != seiten[0]) {
+        // The flank on the slab and the end's side make the wall corner's two sides.
+        const std::size_t flanke = draussen[0] == seiten[1] ? seiten[2] : seiten[1];
+        const std::size_t e = seiten[0];
+        const bool eWaagrecht = e == kLinks || e == kRechts;
+        const std::size_t waagrecht = eWaagrecht ? e : flanke, senkrecht = eWaagrecht ? flanke : e;
+        const int eckLage = (waagrecht == kLinks ? 0 : 1) + (senkrecht == kOben ? 0 : 2);
+        passend = Text(
+            "Die Wand steht am Rand der Platte entlang: passend ist die %s (Lage der Wandecke %s, "
+            "Randabstand %s).",
+            {TypName(7), kWandeckenLage[static_cast<std::size_t>(eckLage)], abstaende});
+    } else if (ende && draussen.size() == 2 && draussen[0] != seiten[0]) {
+        passend = Text("Die Platte ist an dieser Stelle schmaler als der Rundschnitt; kein Wandtyp passt.");
+    } else {
+        passend = Text(ende ? "Das Wandende steht am Rand der Platte (Randabstände %s); kein Wandtyp passt."
+                            : "Die Wandecke steht am Rand der Platte (Randabstände %s); kein Wandtyp passt.",
+                       {abstaende});
+    }
+    return Text(ende ? "Durchstanzpunkt am Plattenpunkt %d: der Rundschnitt um das %s (Lage des Wandendes "
+                       "%s) im "
+                       "Abstand %s·d = %s cm vom Wandrand verlässt die Platte %s. "
+                     : "Durchstanzpunkt am Plattenpunkt %d: der Rundschnitt um die %s (Lage der Wandecke %s) "
+                       "im "
+                       "Abstand %s·d = %s cm vom Wandrand verlässt die Platte %s. ",
+                {static_cast<long>(f.ipktnr), TypName(f.Fall), lageName, FormatFixed(a, 1), FormatFixed(s, 1),
+                 namen}) +
+           passend + " " + Text("Der Nachweis wird nicht geführt.");
+}
+
 }  // namespace
 
 std::string LageAusserhalbDerPlatte(const CKelfData& model, const CPurnDaten& fall) {
@@ -85,8 +182,7 @@ std::string LageAusserhalbDerPlatte(const CKelfData& model, const CPurnDaten& fa
 }
 
 std::string TypPasstNichtZurLage(const CKelfData& model, const CPurnDaten& f) {
-    // Wall corners and wall ends stand where the walls are; their perimeters are not tested here.
-    if (purn::Wand(f.Fall) || f.Fall < 0 || f.Fall > 8) return {};
+    if (f.Fall < 0 || f.Fall > 8) return {};
     const double hm = f.D.GetValue() - (f.Dboksi.GetValue() + f.Dboeta.GetValue()) / 2.0;  // cm
     if (!(hm > 0.0) || !purn::GueltigeNorm(f.BemV)) return {};  // the check refuses the input itself
     const Platten platten(model);
@@ -96,6 +192,7 @@ std::string TypPasstNichtZurLage(const CKelfData& model, const CPurnDaten& f) {
 
     const double a = purn::Abstandsfaktor(f.BemV);
     const double s = a * hm;  // cm from the column face
+    if (purn::Wand(f.Fall)) return WandPasstNichtZurLage(platten, f, a, s);
     const Halbmasse h = StuetzenHalbmasse(f);
     const std::array<double, 4> halb = {h.hx, h.hx, h.hy, h.hy};
     const std::array<EbenenPunkt, 4> richtung = {EbenenPunkt{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
@@ -110,13 +207,7 @@ std::string TypPasstNichtZurLage(const CKelfData& model, const CPurnDaten& f) {
     for (std::size_t i = 0; i < 4; ++i) {
         raus[i] = !platten.Auf(punkt(i, s));
         if (!raus[i]) continue;
-        double innen = 0.0, aussen = s;
-        if (!platten.Auf(punkt(i, 0.0))) aussen = 0.0;
-        for (int k = 0; k < 40 && aussen - innen > 0.01; ++k) {
-            const double mitte = (innen + aussen) / 2.0;
-            (platten.Auf(punkt(i, mitte)) ? innen : aussen) = mitte;
-        }
-        rand[i] = innen;
+        rand[i] = RandAbstand(platten, {x, y}, richtung[i], halb[i], s);
         passt = passt && frei[i];
     }
     if (passt) return {};

@@ -243,6 +243,88 @@ TEST(PurnKelf, PointOffTheSlabAndBrokenReferencesAreRefused) {
     EXPECT_EQ(kaputt.ausgabe.find("Durchstanzpunkte:"), std::string::npos) << kaputt.ausgabe;
 }
 
+// Wall ends and wall corners are held to their place as columns are: the perimeter around a wall's end
+// (over its end and both flanks) or around the walls' outer corner (over the two sides its position
+// names) must lie on the slab, at the code's distance 2d = 40 cm from the wall's face (half the wall's
+// 20 cm from the point). On the 6 × 6 m slab: a wall end in the middle and a wall corner whose outer
+// corner looks into the slab are checked; a wall end along the top edge (its upper face on the edge)
+// stands as a wall corner does, with slab beyond its end and below it; a wall end or corner that faces
+// the edge has no wall type that fits. `kelf punch` and `kelf report` give the same verdict (exit 3).
+TEST(PurnKelf, WallEndsAndWallCornersMustFitTheirPlace) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_wand_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    const struct {
+        int nr, fall, lage;
+        double x, y;
+    } waende[] = {
+        {11, 8, 0, 3.0, 3.0},  // wall end "links" in the middle
+        {12, 8, 0, 3.0, 5.9},  // wall end "links" along the top edge
+        {13, 8, 0, 0.3, 3.0},  // wall end "links" 20 cm from the left edge
+        {14, 7, 3, 5.8, 0.2},  // wall corner "rechts/unten" in the slab's corner
+        {15, 7, 0, 5.8, 0.2},  // wall corner "links/oben" there, its outer corner towards the slab
+        {16, 8, 2, 0.2, 3.0},  // wall end "oben" along the left edge
+    };
+    {
+        CKelfData d;
+        Rechteck(d, 6.0, 6.0, 25.0f);
+        d.AnzahlLastfaelle = 1;
+        d.Norm = 1;
+        for (const auto& w : waende) {
+            auto f = Stuetze(100.0, 1, w.nr, w.x, w.y);
+            f->Lasten[0].Mx = f->Lasten[0].My = 0.0;
+            f->Fall = w.fall;
+            f->Lage = w.lage;
+            f->Dst = 20.0;
+            d.PurnDaten.push_back(std::move(f));
+        }
+        d.AusgabeCodes = {650000, 650001, 650002, 650003, 650004, 650005, 650006};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const std::string meldung12 =
+        "Durchstanzpunkt am Plattenpunkt 12: der Rundschnitt um das Wandende (Lage des Wandendes links) im "
+        "Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte oben. Die Wand steht am Rand der Platte "
+        "entlang: passend ist die Innen-Wandecke (Lage der Wandecke links/unten, Randabstand oben 0.0 cm). "
+        "Der Nachweis wird nicht geführt.";
+    const std::string meldung13 =
+        "Durchstanzpunkt am Plattenpunkt 13: der Rundschnitt um das Wandende (Lage des Wandendes links) im "
+        "Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte links. Das Wandende steht am Rand der "
+        "Platte (Randabstände links 20.0 cm); kein Wandtyp passt. Der Nachweis wird nicht geführt.";
+    const std::string meldung14 =
+        "Durchstanzpunkt am Plattenpunkt 14: der Rundschnitt um die Innen-Wandecke (Lage der Wandecke "
+        "rechts/unten) im Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte rechts und unten. Die "
+        "Wandecke steht am Rand der Platte (Randabstände rechts 10.0 cm, unten 10.0 cm); kein Wandtyp passt. "
+        "Der Nachweis wird nicht geführt.";
+    const std::string meldung16 =
+        "Durchstanzpunkt am Plattenpunkt 16: der Rundschnitt um das Wandende (Lage des Wandendes oben) im "
+        "Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte links. Die Wand steht am Rand der Platte "
+        "entlang: passend ist die Innen-Wandecke (Lage der Wandecke rechts/oben, Randabstand links 10.0 cm). "
+        "Der Nachweis wird nicht geführt.";
+    const kelftest::KelfLauf punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    ASSERT_TRUE(WIFEXITED(punch.rc)) << punch.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(punch.rc), 3) << punch.ausgabe;
+    const auto hat = [&t = punch.ausgabe](const std::string& teil) {
+        return t.find(teil) != std::string::npos;
+    };
+    EXPECT_TRUE(hat("Plattenpunkt 11: keine Durchstanzbewehrung nötig\n")) << punch.ausgabe;
+    EXPECT_TRUE(hat("Plattenpunkt 15: keine Durchstanzbewehrung nötig\n")) << punch.ausgabe;
+    for (const std::string* m : {&meldung12, &meldung13, &meldung14, &meldung16})
+        EXPECT_TRUE(hat("ungültige Eingabe\n  Meldung: " + *m + "\n")) << *m << "\n" << punch.ausgabe;
+
+    const kelftest::KelfLauf bericht = kelftest::KelfBefehl(bin, "report", pos, ordner);
+    ASSERT_TRUE(WIFEXITED(bericht.rc)) << bericht.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(bericht.rc), 3) << bericht.ausgabe;
+    const std::string rtf = bericht_test::RtfText(bericht_test::LiesDatei((ordner / "platte.rtf").string()));
+    fs::remove_all(ordner);
+    for (const std::string* m : {&meldung12, &meldung13, &meldung14, &meldung16})
+        EXPECT_NE(rtf.find(*m), std::string::npos) << *m;
+    // The two that fit are checked and printed.
+    EXPECT_NE(rtf.find("Eingabedaten für Durchstanznachweis am Plattenpunkt 11"), std::string::npos);
+    EXPECT_NE(rtf.find("Eingabedaten für Durchstanznachweis am Plattenpunkt 15"), std::string::npos);
+}
+
 // The German annex on a lightly reinforced slab: As = 4 cm²/m, raised by the annex's minimum moments
 // to 6.81 cm²/m (ρl 0.34 %), so v_min of the annex, 0.0525/1.5·2^1.5·√30 = 542.22 kN/m²
 // (d ≤ 600 mm), bounds the control perimeter (0.12·2·(100·0.0034·30)^0.333 = 520.3) and the outer
