@@ -77,7 +77,7 @@ void DefineParameterTemplate() {
         {ControlKind::Button,
          IDC_PROGRESS,
          "Programm während der Berechnung minimieren und Fortschrittsbalken ausschalten.",
-         {300, 103, 565, 150},
+         {300, 105, 565, 151},
          T | ui::BS_AUTOCHECKBOX},
         {ControlKind::Button,
          IDC_DRILLWEICH,

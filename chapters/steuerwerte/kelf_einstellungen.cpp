@@ -348,6 +348,9 @@ void CKelfPageBeschriftung::Freigeben(int objekt) {
     const std::size_t i = static_cast<std::size_t>(objekt);
     const bool an = m_2D[i] != 0 || m_3D[i] != 0;
     if (ui::Window* w = GetDlgItem(kObjekte[i].idGroesse)) w->EnableWindow(an);
+    // Dimension chains have no label type: id 0 would name the frame around all rows, whose column heads
+    // then read as switched off.
+    if (kObjekte[i].idTyp == 0) return;
     if (ui::Window* w = GetDlgItem(kObjekte[i].idTyp)) w->EnableWindow(an);
 }
 

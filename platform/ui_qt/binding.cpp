@@ -38,6 +38,7 @@
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/grid_table.h"
+#include "platform/ui_qt/group_frame.h"
 #include "platform/ui_qt/item_fit.h"
 #include "platform/ui_qt/list_wrap.h"
 #include "platform/ui_qt/mirror.h"
@@ -395,7 +396,7 @@ public:
 
 class GroupBinding : public Binding {
 public:
-    explicit GroupBinding(QWidget* parent) : Binding(new QGroupBox(parent)) {
+    explicit GroupBinding(QWidget* parent) : Binding(new GroupFrame(parent)) {
         // The controls inside a group box are its siblings: the box lies below them.
         widget->lower();
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);

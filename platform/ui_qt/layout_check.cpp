@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include "platform/ui_qt/grid_table.h"
+#include "platform/ui_qt/group_frame.h"
 #include "platform/ui_qt/item_fit.h"
 #include "platform/ui_qt/text_fit.h"
 
@@ -249,6 +250,18 @@ void Walk(const QWidget& parent, std::vector<LayoutFinding>& out) {
                                Where(parent.rect())});
         }
         Walk(*w, out);
+    }
+    // A control in a frame lies inside the frame's lines and below its title: one on a line or under the
+    // title reads as crossed out.
+    for (const QWidget* f : shown) {
+        const auto* frame = dynamic_cast<const GroupFrame*>(f);
+        if (frame == nullptr) continue;
+        const QRect inner = frame->InnerRect().translated(frame->pos());
+        for (const QWidget* c : shown)
+            if (c != f && c->geometry().intersects(f->geometry()) && !inner.contains(c->geometry()))
+                out.push_back({Name(*c) + QStringLiteral(" ") + Where(c->geometry()) +
+                               QStringLiteral(" liegt auf dem Rahmen oder Titel von ") + Name(*f) +
+                               QStringLiteral(", innen ") + Where(inner)});
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {

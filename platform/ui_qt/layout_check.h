@@ -9,7 +9,8 @@
 // scrolling sideways nor by their tooltip (ui_qt::UnreadableItems), entries of
 // a tree wider than the tree shows them unscrolled, a field's value wider than
 // the field, a row of a table in a text field ("mxx\t= 1.23\t[kNm/m]") that
-// wraps, and controls
+// wraps, controls on the line or under the title of the frame they lie in,
+// and controls
 // that reach outside their parent or the window outside the screen. Scrolled
 // page contents and grid columns count as inside: the user reaches them by
 // scrolling.
