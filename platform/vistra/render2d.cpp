@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/vistra/color.h"
+#include "platform/vistra/dimension_text.h"
 #include "platform/vistra/field_bands.h"
 #include "platform/vistra/iso_lines.h"
 #include "platform/vistra/label_layout.h"
@@ -142,22 +143,10 @@ void DrawDimension(cairo_t* cr, const Object2D& o, const ViewTransform& view, do
         cairo_line_to(cr, t.x + 3.0 * (ux - uy), t.y + 3.0 * (uy + ux));
     }
     cairo_stroke(cr);
-    // The text centred over the line, upright.
-    double angle = std::atan2(-(pb.y - pa.y), pb.x - pa.x) * 180.0 / kPi;
-    double rx = ux, ry = uy;
-    if (angle > 90.0 || angle <= -90.0) angle += angle > 0.0 ? -180.0 : 180.0, rx = -ux, ry = -uy;
+    // The text over the line, upright; past a tick where the line is shorter than the text.
     const double size = TextPixelSize(o.text, view, fontScale);
-    const TextSize ts = MeasureText(o.text.text, size);
-    // Screen normal that points "up" relative to the text.
-    const double nx = ry, ny = -rx;
-    const bool far = o.side == 0;
-    const Pt farSide{pa.x - (q1.x - pa.x), pa.y - (q1.y - pa.y)};
-    const double dot = (farSide.x - pa.x) * nx + (farSide.y - pa.y) * ny;
-    const double sign = (dot >= 0.0) == far ? 1.0 : -1.0;
-    const double lift = sign > 0.0 ? 2.0 : -(2.0 + ts.height);
-    const Pt mid{0.5 * (pa.x + pb.x), 0.5 * (pa.y + pb.y)};
-    const Pt at{mid.x - rx * ts.width / 2.0 + nx * lift, mid.y - ry * ts.width / 2.0 + ny * lift};
-    DrawTextAt(cr, at, o.text.text, size, angle);
+    const DimensionTextPlace place = PlaceDimensionText(pa, pb, q1, o.side, MeasureText(o.text.text, size));
+    DrawTextAt(cr, place.at, o.text.text, size, place.angle);
 }
 
 // Iso lines at the band boundaries with their value labels along them.
