@@ -12,6 +12,7 @@
 #include "common/calcdoc/rtf_text.h"
 #include "common/calcdoc/script_budget.h"
 #include "common/calcdoc/sub_data.h"
+#include "common/calcdoc/symbol_unicode.h"
 #include "common/settings/reg_settings.h"
 #include "common/settings/report_template.h"
 #include "common/vardef/var_def_list.h"
@@ -289,13 +290,15 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
     const std::string pieceFile = (folder.path() / "wemo.rtf").string();
     {
         std::ofstream piece(pieceFile, std::ios::binary);
+        // Greek letters and signs written in the Symbol font go out as the characters they are.
         if (merged) {
-            piece << "{\\rtf1\\ansi\\ansicpg1252" << headerTables << "\r\n" << RtfBlockText(copy) << "}";
+            piece << SymbolTextAsUnicode("{\\rtf1\\ansi\\ansicpg1252" + headerTables + "\r\n" +
+                                         RtfBlockText(copy) + "}");
         } else {
             if (message)
                 *message =
                     "the report template cannot be read: " + tpl + "; the document is printed unmerged";
-            piece << RtfBlockText(data);
+            piece << SymbolTextAsUnicode(RtfBlockText(data));
         }
         piece.close();
         if (!piece) {
