@@ -301,6 +301,8 @@ void SubDlg::OnCommand(int id) {
         }
         case kCmdSymbolFont:
             editor_.SetFontName(checked(id) ? "Symbol" : "Arial");
+            // Pressed, the button offers the characters of the font as well, as Alt+S does.
+            if (checked(id)) ShowSymbolDialog();
             return;
         case kCmdAlignLeft:
         case kCmdAlignCentre:

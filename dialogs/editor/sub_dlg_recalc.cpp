@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "common/calcdoc/formula_engine.h"
 #include "common/calcdoc/rtf_text.h"
 #include "common/calcdoc/sub_data.h"
 #include "common/vardef/var_def_list.h"
@@ -44,6 +45,45 @@ int EingabeStellen(double v, int decimals) {
         if (r.ec == std::errc() && zurueck == v) break;
     }
     return d;
+}
+
+// Writes the entered value into a line that assigns it. A line that shows the assigned number ("q = 18.00")
+// takes it in place of that number; one whose value comes from an expression ("q = 9*2", "q = 18 = 18.00")
+// takes it in place of the expression, since every recalculation starts again from what the line says.
+// False when the line has no place for it.
+bool WriteInputValue(FormulaLine& line, double v) {
+    if (line.kind == kFormulaAssign && line.resultPos >= 0) {
+        line.decimals = EingabeStellen(v, line.decimals);
+        line.expression = FormulaFixed(v, line.decimals);
+        return true;
+    }
+    if (line.kind != kFormulaAssign && line.kind != kFormulaAssignDisplay) return false;
+    const std::size_t eq = line.rtf.find('=');
+    if (eq == std::string::npos) return false;
+    std::size_t from = eq + 1;
+    // The expression ends at the display's "=", or at the unit's bracket (a bracket part is never part of
+    // it).
+    std::size_t to = line.kind == kFormulaAssignDisplay ? line.rtf.find('=', from) : line.rtf.find('[', from);
+    if (to == std::string::npos) {
+        if (line.kind == kFormulaAssignDisplay) return false;
+        to = line.rtf.size();
+    }
+    const std::string value = FormulaFixed(v, EingabeStellen(v, 0));
+    std::string replaced;
+    const std::size_t at = line.expression.empty() ? std::string::npos : line.rtf.find(line.expression, from);
+    if (at != std::string::npos && at + line.expression.size() <= to) {
+        from = at;
+        to = at + line.expression.size();
+        replaced = value;
+    } else {
+        // The expression is formatted inside (no piece of text holds it whole): it goes with its formatting.
+        replaced = " " + value + " ";
+    }
+    line.rtf.replace(from, to - from, replaced);
+    if (line.resultPos >= static_cast<int>(to))
+        line.resultPos += static_cast<int>(replaced.size()) - static_cast<int>(to - from);
+    line.expression = value;
+    return true;
 }
 
 }  // namespace
@@ -137,12 +177,19 @@ void SubDlg::EnterInputValues(SubData& doc) {
     for (const ValueEntry& value : doc.inputValues) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             FormulaLine& line = lines[i];
-            if (line.kind != kFormulaAssign || line.resultPos < 0 || line.name != value.varName) continue;
-            line.decimals = EingabeStellen(value.val, line.decimals);
-            line.expression = FormulaFixed(value.val, line.decimals);
+            if (line.name != value.varName || !WriteInputValue(line, value.val)) continue;
             EvaluateLine(lines, i, doc.session, table);
             edited = true;
         }
     }
-    if (edited) WriteBackLines(doc.rtfData, lines);
+    if (!edited) return;
+    WriteBackLines(doc.rtfData, lines);
+    if (doc.varTable != nullptr) return;  // the position's own document: its recalculation follows
+    // A document brought in from another position: the lines that use the values show what they give, with
+    // the variables of the position it goes into.
+    CVariableTable fresh;
+    fresh.SetAngleUnit(ReadAngleUnit());
+    CVariableTable* parent = document != nullptr ? document->varTable : nullptr;
+    std::vector<FormulaLine> all;
+    CalcFormeln(doc.rtfData, editor_.FormulaColor(), all, doc.session, parent, &fresh);
 }

@@ -1,6 +1,7 @@
 // The editor's new-table and change-table commands: the table's rows go
 // through the table dialog and are written back into the table's RTF.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ void WriteBackRows(std::string& text, const std::vector<RtfTableRow>& rows, std:
     }
 }
 
+// The position of the first cell of the table that begins at or after `from`; `from` when there is none.
+long FirstCellFrom(const richtext::RichDocument& doc, long from) {
+    std::size_t at = 0;
+    for (const richtext::Paragraph& p : doc.paragraphs) {
+        if (p.format.inTable && static_cast<long>(at) >= from) return static_cast<long>(at);
+        at += p.Length();
+    }
+    return from;
+}
+
 }  // namespace
 
 void SubDlg::NewTable() {
@@ -59,7 +70,12 @@ void SubDlg::NewTable() {
     WriteBackRows(text, dlg.rows, dlg.VisibleRows().size(), end == std::string::npos ? text.size() - 1 : end);
     CRtfData data;
     SetRtfBlockText(data, text);
+    long selStart = 0, selEnd = 0;
+    editor_.GetSelection(selStart, selEnd);
     editor_.StreamIn(data, true);
+    // What is typed next belongs into the new table: the caret goes into its first cell.
+    const long cell = FirstCellFrom(editor_.Document(), std::min(selStart, selEnd));
+    editor_.SetSelection(cell, cell);
     editor_.SetFocus();
 }
 

@@ -81,6 +81,25 @@ TEST_F(Dialogs, SymbolDialogOpensWhereItWasLeftAndItsSpinStopsAt32) {
     EXPECT_EQ(page.SymbolDialog().sizeIncrease, 32);
 }
 
+// The toolbar button "Sonderzeichen" (Ω) offers the characters as Alt+S does; pressed, it writes in Symbol.
+TEST_F(Dialogs, TheSpecialCharacterButtonOpensTheDialog) {
+    SubDlg page;
+    ASSERT_TRUE(page.Create(SubDlg::IDD, nullptr));
+    EXPECT_FALSE(page.symbolCreated);
+    page.MainBar().Press(wemo::kCmdSymbolFont);
+    ASSERT_TRUE(page.SymbolDialog().IsWindow());
+    EXPECT_TRUE(page.SymbolDialog().IsWindowVisible());
+    EXPECT_TRUE(page.symbolShown);
+    EXPECT_TRUE(page.MainBar().IsChecked(wemo::kCmdSymbolFont));
+    // Released, it leaves the dialog open; hidden with Escape, the next press brings it back.
+    page.MainBar().Press(wemo::kCmdSymbolFont);
+    EXPECT_TRUE(page.SymbolDialog().IsWindowVisible());
+    page.SymbolDialog().SendKeyDown(ui::VK_ESCAPE);
+    EXPECT_FALSE(page.SymbolDialog().IsWindowVisible());
+    page.MainBar().Press(wemo::kCmdSymbolFont);
+    EXPECT_TRUE(page.SymbolDialog().IsWindowVisible());
+}
+
 TEST_F(Dialogs, SymbolButtonsInsertTheirByteInSymbolAndTypingGoesOnInArial) {
     settings::theRegSettings().WriteLong("Wemo", "symbolH", 2);
     SubDlg page;

@@ -299,8 +299,8 @@ TEST_F(DocumentImport, AWholeDocumentAsksForItsInputValuesFirst) {
     });
     dlg.InsertDocument(0);
     EXPECT_EQ(Shown("DlgInputVal"), 1);
-    // a = 2.5 m entered into its line; recalculated here, b = 2 a = 5 m.
-    EXPECT_EQ(Plain().find("a = 2.5 [m]\rb = a*2 = 3.00\rEnde\rAnfang\r"), 0u) << Plain();
+    // a = 2.5 m entered into its line; the line that uses it shows b = 2 a = 5 m at once, and after F5.
+    EXPECT_EQ(Plain().find("a = 2.5 [m]\rb = a*2 = 5.00\rEnde\rAnfang\r"), 0u) << Plain();
     dlg.OnCommand(kCmdRecalculate);
     EXPECT_NE(Stored().find("b = a*2 = 5.00"), std::string::npos) << Stored();
     EXPECT_EQ(ReadFile(Path("Quelle.qxx")), source);

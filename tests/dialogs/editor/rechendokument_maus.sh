@@ -13,6 +13,10 @@
 # PART "formeln": the formula overview marks "a" for export (a click into the cell beside its box) with its
 # description and unit; the saved
 # value is the variable's own (2.5), not its result rounded as the line prints it ("= 2").
+# PART "eingabewerte": q marked as input value in the formula overview, its line "q = 18 = 0.00"; Shift+F5
+# with 20 in "Eingabeparameter", then F5: the line shows 20, M = q*l^2/8 = 90.00 (not 81.00).
+# PART "sonderzeichen": the toolbar button Ω opens "  Sonderzeichen einfügen"; its alpha lands in the text.
+# PART "tabelle": "Neue Tabelle einfügen" with OK; what is typed next stands in the table's first cell.
 # PART "datenbank": Alt+M inside a formula line: concrete C25/30 of EC2, the value columns seen without
 # scrolling sideways, fck and Ecm ticked by a click into their cells, epsilon_c2 by Space, OK: the table
 # starts on a line of its own (the formula line keeps its result), and a formula over fck calculates; then
@@ -168,6 +172,86 @@ if [[ $teil == formeln ]]; then
   grep -q 'varName="a"' <<<"$wert" && grep -q 'desc="Spannweite"' <<<"$wert" && grep -q 'unit="m"' <<<"$wert" ||
     falsch "a steht nicht mit Bezeichnung und Einheit unter den Exportwerten"
   grep -q 'val="2.5"' <<<"$wert" || falsch "der Exportwert von a ist nicht 2.5 (die Zeile zeigt ihn gerundet)"
+  exit $fehler
+fi
+
+if [[ $teil == eingabewerte ]]; then
+  # q takes its value from the expression left of the number the line shows; the input value 20 must
+  # replace that expression, or every F5 calculates with 18 again (M = 18·6²/8 = 81 instead of 90).
+  tippe_formeln "q = 18 = 0.00 [kN/m]" "l = 6.00 [m]" "M = q*l^2/8 = 0.00 [kNm]"
+  xdotool key F5
+  sleep 1
+  knopf "$haupt" werkzeug11545
+  warte "^fenster	Übersicht Formeln	" 5 >/dev/null || { falsch "die Formelübersicht kam nicht"; exit 1; }
+  haken_zelle "Übersicht Formeln" "1,6"
+  doppelklicke_zeile "$(zelle "Übersicht Formeln" "1,0")"
+  xdotool type --delay 30 Streckenlast
+  xdotool key Return
+  sleep 0.3
+  knopf_text "Übersicht Formeln" OK
+  sleep 0.5
+  klicke $text_punkt
+  xdotool key shift+F5
+  warte "^fenster	Eingabeparameter	" 5 >/dev/null || { falsch "Shift+F5 zeigt die Eingabeparameter nicht"; exit 1; }
+  doppelklicke_zeile "$(zelle "Eingabeparameter" "1,1")"
+  xdotool key ctrl+a
+  xdotool type --delay 30 20
+  xdotool key Return
+  sleep 0.3
+  bild 01-eingabeparameter
+  knopf_text "Eingabeparameter" OK
+  sleep 1
+  xdotool key F5
+  sleep 1
+  bild 02-nach-f5
+  beende_mit_ok
+  text=$(absaetze)
+  melde "gespeichert:"$'\n'"$text"
+  grep -q "^q = 20 = 20.00 \[kN/m\]" <<<"$text" || falsch "die Zeile von q zeigt den Eingabewert 20 nicht"
+  grep -q "^M = q\*l^2/8 = 90.00 \[kNm\]" <<<"$text" || falsch "M rechnet nicht mit q = 20 (20·6²/8 = 90)"
+  grep -q 'inputValue [^>]*varName="q" val="20"' "$position" || falsch "der Eingabewert 20 ist nicht gespeichert"
+  exit $fehler
+fi
+
+if [[ $teil == sonderzeichen ]]; then
+  # The toolbar button Ω opens the special characters (as Alt+S does); a click on alpha puts it in.
+  klicke $text_punkt
+  xdotool type --delay 30 "Winkel "
+  knopf "$haupt" werkzeug40049
+  if ! fenster=$(warte "^fenster	  Sonderzeichen einfügen	" 5); then
+    falsch "der Knopf Ω öffnet die Sonderzeichen nicht"
+    bild 01-kein-dialog
+    exit 1
+  fi
+  bild 01-sonderzeichen
+  knopf "  Sonderzeichen einfügen" ctl11570
+  sleep 0.3
+  bild 02-alpha
+  beende_mit_ok
+  symbol=$(dokument | grep -aoP '\{\\f\K[0-9]+(?=[^{}]*Symbol;)' | head -1 || true)
+  melde "Symbol-Schrift: f${symbol:-keine}"
+  [[ -n $symbol ]] && dokument | grep -aqP "\\\\f${symbol}(\\\\fs[0-9]+)? ?a" ||
+    falsch "kein alpha (a in der Schrift Symbol) im gespeicherten Dokument"
+  grep -q "^Winkel a" <<<"$(absaetze)" || falsch "der Absatz \"Winkel α\" fehlt: $(absaetze)"
+  exit $fehler
+fi
+
+if [[ $teil == tabelle ]]; then
+  # After "Neue Tabelle einfügen" what is typed goes into the new table's first cell.
+  klicke $text_punkt
+  xdotool type --delay 30 "Vorher"
+  xdotool key Return
+  knopf "$haupt" werkzeug11541
+  warte "^fenster	Tabelle	" 5 >/dev/null || { falsch "der Tabellendialog kam nicht"; exit 1; }
+  knopf Tabelle ctl1
+  sleep 0.5
+  xdotool type --delay 30 "x1"
+  sleep 0.3
+  bild 01-tabelle
+  beende_mit_ok
+  text=$(absaetze)
+  melde "gespeichert:"$'\n'"$text"
+  grep -q "^x1|" <<<"$text" || falsch "das Getippte steht nicht in der ersten Zelle der neuen Tabelle"
   exit $fehler
 fi
 

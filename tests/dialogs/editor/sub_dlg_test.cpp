@@ -103,6 +103,43 @@ TEST_F(EditorPage, InputValuesAreWrittenIntoTheirAssignmentLines) {
     EXPECT_EQ(ui::ModalRunner::instance().Records().size(), shown);
 }
 
+// An input value reaches its line whatever form the line has: one that shows the assigned number, one whose
+// value comes from an expression, one that shows the value beside its expression. Shift+F5 with q = 20
+// kN/m then gives M = q·l²/8 = 20·6²/8 = 90 kNm (it was 18·36/8 = 81), and so does every F5 after it.
+TEST_F(EditorPage, InputValuesReachEveryLineThatUsesThem) {
+    struct Fall {
+        const char* zeile;
+        const char* danach;
+    };
+    const Fall faelle[] = {
+        {"q = 18.00 [kN/m]", "q = 20.00 [kN/m]"},      {"q = 18 = 0.00 [kN/m]", "q = 20 = 20.00 [kN/m]"},
+        {"q = 9*2 [kN/m]", "q = 20 [kN/m]"},           {"q = 9*2 [kN/m] = 0.0", "q = 20 [kN/m] = 20.0"},
+        {"q = \\b 9\\b0 *2 = 0.00", "q = 20 = 20.00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        ui::ScopedModalScripts scripts;
+        Load(std::string("\\cf1 ") + f.zeile +
+             "\\par l = 6.00 [m]\\par M = q*l^2/8 = 0.00 [kNm]\\par\\cf0 Ende\\par");
+        pos.m_calcDoc.inputValues = {{"Streckenlast", "q", "kN/m", 18.0}};
+        dlg.OnCommand(kCmdRecalculate);
+        ASSERT_NE(Text().find("M = q*l^2/8 = 81.00 [kNm]"), std::string::npos) << Text();
+        ui::ModalRunner::instance().QueueScript("DlgInputVal", [](ui::Dialog& d) {
+            dynamic_cast<DlgInputVal&>(d).Grid().SetCellDouble(0, 1, 20.0);
+            d.ClickOK();
+        });
+        EXPECT_TRUE(dlg.PreTranslateKey(0x74, {true, false, false}));  // Shift+F5
+        for (int f5 = 0; f5 < 2; ++f5) {
+            const std::string text = Text();
+            EXPECT_NE(text.find(f.danach), std::string::npos) << text;
+            EXPECT_NE(text.find("M = q*l^2/8 = 90.00 [kNm]"), std::string::npos) << text;
+            EXPECT_EQ(text.find("[("), std::string::npos) << text;
+            EXPECT_TRUE(dlg.PreTranslateKey(0x74, {false, false, false}));  // F5
+        }
+        EXPECT_DOUBLE_EQ(pos.m_calcDoc.inputValues[0].val, 20.0);
+    }
+}
+
 TEST_F(EditorPage, AnEmptyDocumentShowsTheTemplateAndStaysEmpty) {
     pos.m_calcDoc.rtfData.RemoveAll();
     dlg.ExchangeDocument(false);
@@ -461,6 +498,12 @@ TEST_F(EditorPage, NewTableHasTheDocumentsShapeAndKeepsTheChosenCounts) {
         d.ClickOK();
     });
     dlg.OnCommand(kCmdNewTable);
+    // The caret stands in the table's first cell, where the "Nachher" paragraph began: typing fills it.
+    long selStart = 0, selEnd = 0;
+    dlg.Editor().GetSelection(selStart, selEnd);
+    EXPECT_EQ(selStart, 7);
+    EXPECT_EQ(selEnd, 7);
+    dlg.Editor().SendChar('x');
     EXPECT_EQ(pos.m_calcDoc.tableProp.nRow, 3);
     EXPECT_EQ(pos.m_calcDoc.tableProp.nCol, 6);
     EXPECT_EQ(pos.m_calcDoc.tableProp.colWidths, (std::vector<int>{2835, 850, 283, 2948, 397, 964}));
@@ -468,8 +511,10 @@ TEST_F(EditorPage, NewTableHasTheDocumentsShapeAndKeepsTheChosenCounts) {
     std::vector<RtfTableRow> rows;
     ASSERT_EQ(ParseRtfTableRows(RtfBlockText(pos.m_calcDoc.rtfData), rows), 3);
     EXPECT_EQ(rows[2].cellEdges.size(), 6u);
+    ASSERT_FALSE(rows[0].cellTexts.empty());
+    EXPECT_NE(rows[0].cellTexts[0].find('x'), std::string::npos) << rows[0].cellTexts[0];
     const std::string text = Text();
-    EXPECT_EQ(text.substr(0, 7), "Vorher\r") << text;
+    EXPECT_EQ(text.substr(0, 9), "Vorher\rx\a") << text;
     EXPECT_NE(text.find("Nachher"), std::string::npos);
 
     // Cancel inserts nothing.
