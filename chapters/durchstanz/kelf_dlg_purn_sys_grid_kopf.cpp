@@ -1,7 +1,6 @@
 #include "chapters/durchstanz/kelf_dlg_purn_sys_grid_kopf.h"
 
 #include "chapters/durchstanz/kelf_dlg_purn.h"
-#include "common/vardef/text_format.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "punching/purn_daten.h"
@@ -83,19 +82,9 @@ void CKelfDlgPurnSysGridKopf::OnCellEdited(int row, int col, int /*type*/) {
 }
 
 void CKelfDlgPurnSysGridKopf::OnCellCheckChanged(int row, int col) {
-    // A head is ticked on its height: ticked without one, the check would have to drop it and pass
-    // the point as one without a head. The height row takes its value while the head is unticked.
-    if (row == 0 && col == 1 && GetCellCheck(0, 1) != 0 && GetRowCount() > 2 &&
-        GetCellType(2, 1) == GRIDCELL_FORMULA) {
-        if (const double hs = GetCellFormula(2, 1).GetValue(); !purn::ImBereich(hs, purn::kKopfHoehe)) {
-            kapitel_.Zeige({FormatText(Tr("Verstärkung: die Höhe %g cm liegt nicht im Bereich über %g bis %g "
-                                          "cm. Bitte zuerst die Höhe der Stützenkopfverstärkung eingeben."),
-                                       {hs, purn::kKopfHoehe.min, purn::kKopfHoehe.max})});
-            // The record never took the tick: laid out from it, the box shows unticked again.
-            TransferPunkt(false);
-            return;
-        }
-    }
+    // The tick is taken as it comes, with or without a height: the engineer ticks the head and then types
+    // its height, and a refusal in between would swallow that input. A head still without a height when
+    // the point is checked is named by the check (chapter, `kelf punch`, report), never passed without it.
     OnCellEdited(row, col, GRIDCELL_CHECK);
     CPurnDaten* f = kapitel_.AktuellerFall();
     if (f == nullptr) return;

@@ -5,9 +5,9 @@
 // rows) and circular (no `Lsy`) interior columns; every other column type shows
 // the rows cleared and read-only and clears the strengthening of the record.
 // A typed length that gives no number or lies outside its range is refused
-// with the range named, and the previous value stays. "Verstärkung" is ticked
-// on a height within its range only: the height is typed first (its row takes
-// a value while the box is clear), a tick without one is refused, named.
+// with the range named, and the previous value stays. "Verstärkung" and the
+// height are taken in either order; a head ticked without a height is named
+// when the point is checked.
 
 #include "chapters/durchstanz/purn_punkt_grid.h"
 

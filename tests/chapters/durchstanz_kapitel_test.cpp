@@ -205,14 +205,17 @@ TEST_F(Kapitel, CircularColumnAndItsHead) {
     auto& kopf = dlg.KopfGrid();
     EXPECT_EQ(kopf.GetRowCount(), 4);
     f.Lsy = 12.0;
-    // The height first: a head ticked without one is refused, and stays unticked.
+    // Ticked first, then the height typed: the tick stays, no message stands in between, and until the
+    // height arrives the point's check names the head.
+    const std::size_t boxen = Boxen().size();
     ASSERT_TRUE(gridtest::ToggleCheck(kopf, 0, 1));
-    EXPECT_TRUE(Gemeldet("Verstärkung: die Höhe 0 cm liegt nicht im Bereich über 0 bis 1000 cm"));
-    EXPECT_EQ(f.StuV, 0);
-    EXPECT_EQ(kopf.GetCellCheck(0, 1), 0);
-    ASSERT_TRUE(gridtest::EditCell(kopf, 2, 1, "30"));
-    ASSERT_TRUE(gridtest::ToggleCheck(kopf, 0, 1));
+    EXPECT_EQ(Boxen().size(), boxen);
     EXPECT_EQ(f.StuV, 1);
+    EXPECT_EQ(kopf.GetCellCheck(0, 1), 1);
+    EXPECT_NE(CheckEingaben(f).find("Stützenkopfverstärkung angekreuzt, Höhe Hs = 0 cm"), std::string::npos);
+    ASSERT_TRUE(gridtest::EditCell(kopf, 2, 1, "30"));
+    EXPECT_EQ(f.StuV, 1);
+    EXPECT_EQ(CheckEingaben(f).find("Stützenkopfverstärkung"), std::string::npos);
     EXPECT_DOUBLE_EQ(f.Hs.GetValue(), 30.0);
     EXPECT_DOUBLE_EQ(f.Lsy.GetValue(), 12.0) << "a circular column keeps Lsy";
     // Unchecking clears the strengthening and shows the lengths as 0.

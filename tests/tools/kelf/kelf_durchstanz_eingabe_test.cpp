@@ -152,8 +152,8 @@ TEST_F(DurchstanzEingabe, EinLochNebenDerStuetzeZaehltMitSeinerGestalt) {
 
 // "Verstärkung" ticked with no height: the perimeter computation drops such a head, and the point was checked
 // as one without it, exit 0, without a word. A stored one is refused by `kelf punch` and the report, named;
-// on screen and by script the tick is refused while the height is 0 (exit 1, the file byte for byte), and the
-// height typed first, then the tick, gives the head. `kelf calc` names such a point with its results.
+// on screen and by script the tick is taken with the height still 0, and the height typed next gives the
+// head. `kelf calc` names such a point with its results.
 TEST_F(DurchstanzEingabe, EineVerstaerkungOhneHoeheWirdAbgelehnt) {
     const std::string erwartet =
         "Stützenkopfverstärkung angekreuzt, Höhe Hs = 0 cm liegt nicht im Bereich über 0 bis 1000 cm";
@@ -175,18 +175,20 @@ TEST_F(DurchstanzEingabe, EineVerstaerkungOhneHoeheWirdAbgelehnt) {
               std::string::npos)
         << c.aus << c.err;
 
+    // By script as on screen the tick is taken before its height: left without one, the saved point is
+    // refused by `kelf punch` as above; the height typed next completes the head.
     const fs::path pos = Beispiel("deckenplatte.qxx", "haken.qxx");
-    const std::string vorher = kelftest::LiesText(pos);
     const kelftest::Lauf haken = Skript(pos, "tab 8\ncell 26003 1 1 1\nok\n");
-    EXPECT_EQ(haken.rc, 1) << haken.err;
-    EXPECT_NE(haken.err.find("Verstärkung: die Höhe 0 cm liegt nicht im Bereich über 0 bis 1000 cm"),
-              std::string::npos)
-        << haken.err;
-    EXPECT_TRUE(kelftest::LiesText(pos) == vorher) << "die Position wurde geändert";
+    ASSERT_EQ(haken.rc, 0) << haken.err;
+    EXPECT_NE(kelftest::LiesText(pos).find(" StuV=\"1\""), std::string::npos);
+    const kelftest::Lauf ohne = Kelf({"punch", pos.string()});
+    EXPECT_EQ(ohne.rc, 3) << ohne.aus << ohne.err;
+    EXPECT_NE(ohne.aus.find(erwartet), std::string::npos) << ohne.aus;
 
-    const kelftest::Lauf erst = Skript(pos, "tab 8\ncell 26003 3 1 12\ncell 26003 1 1 1\nok\n");
+    const fs::path zuerst = Beispiel("deckenplatte.qxx", "zuerst.qxx");
+    const kelftest::Lauf erst = Skript(zuerst, "tab 8\ncell 26003 1 1 1\ncell 26003 3 1 12\nok\n");
     ASSERT_EQ(erst.rc, 0) << erst.err;
-    const std::string text = kelftest::LiesText(pos);
+    const std::string text = kelftest::LiesText(zuerst);
     EXPECT_NE(text.find(" StuV=\"1\""), std::string::npos);
     EXPECT_NE(text.find(" Hs=\"12\""), std::string::npos);
 }
