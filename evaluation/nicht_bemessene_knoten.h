@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "model/results/ergebnis_komponenten.h"
+
 class CKelfData;
 
 namespace kelf::nachweise {
 
 // The value that marks a reinforcement component of a node not designed (cm²/m).
-inline constexpr double kNichtBemessenKennung = 1000.0;
+inline constexpr double kNichtBemessenKennung = results::kNotDesignedMark;
 
 struct NichtBemesseneKnoten {
     std::vector<int> biegung, schub, duenneSchub;

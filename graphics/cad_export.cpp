@@ -74,8 +74,9 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
         r.geschrieben = true;
         r.dateien.push_back(datei);
         if (mitLegende) {
-            const Wertebereich b = Farbbereich(m, e, Knotenwerte(m, e, e.ErgebnisTyp));
-            DrawVorschauLegende2D(&legende, m, e.ErgebnisTyp, b.vMax, b.vMin);
+            const std::vector<double> werte = Knotenwerte(m, e, e.ErgebnisTyp);
+            const Wertebereich b = Farbbereich(m, e, werte);
+            DrawVorschauLegende2D(&legende, m, e.ErgebnisTyp, b.vMax, b.vMin, AnzahlNichtBemessen(werte));
             const std::string leg = (ordner->path() / kCadLegende).string();
             if (const vistra::Status st = legende.ExportXml(leg); !st) {
                 r.meldung = Tx("Legende nicht geschrieben: ") + st.message;

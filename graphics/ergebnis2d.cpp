@@ -30,6 +30,15 @@ constexpr std::int32_t kRasterFarbe = 0xC04040;  // raster cells and element num
 constexpr double kRasterRand = 0.08;             // a raster value's distance from its cell's edge (share)
 constexpr std::int32_t kKnotenFarbe = 0x4040C0;  // node numbers
 
+// Whether a node of the element has no value (NaN: not designed).
+bool OhneWert(const CKelfFEElement& e, std::span<const double> werte) {
+    for (const std::int32_t k : e.Knoten)
+        if (k >= 0 && static_cast<std::size_t>(k) < werte.size() &&
+            std::isnan(werte[static_cast<std::size_t>(k)]))
+            return true;
+    return false;
+}
+
 std::int32_t FarbeVon(double e) {
     return e > 0.0 ? kBlau : kRot;
 }
@@ -128,14 +137,16 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
     }
     const double f = Anzeigefaktor(a.ErgebnisTyp);
     double groesste = 0.0;
-    for (const double v : erste) groesste = std::max(groesste, std::fabs(v * f));
+    for (const double v : erste)
+        if (!std::isnan(v)) groesste = std::max(groesste, std::fabs(v * f));
     const int stellen = Stellen(m, a.ErgebnisTyp, groesste);
     // Each value stands in its own cell, as large as the cell holds it: a value sized in points in a
     // small cell was moved by the labels' placing up to two cells away (some outside the plate), where
     // it read as its neighbour's. Sized in metres, the values grow and shrink with their cells and are
     // never moved. One height for every cell, so that the raster reads as a table.
     const auto text = [&](const std::vector<double>& werte, int zelle) {
-        return Zahl(werte[static_cast<std::size_t>(zelle)] * f, stellen);
+        const double w = werte[static_cast<std::size_t>(zelle)];
+        return std::isnan(w) ? std::string(kNichtBemessenKurz) : Zahl(w * f, stellen);
     };
     constexpr double kMass = 100.0;  // pixels the texts are measured at; their size is proportional
     double breite = 0.0, zeile = 0.0, breite2 = 0.0;
@@ -217,6 +228,7 @@ void DrawFeld(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::s
     }
     if (d.DrawTyp == 1) {
         DrawIsolinien(m, a, g, dreiecke, b);
+        DrawNichtBemessen2D(g, m, werte);
         return;
     }
     switch (a.NachweisAnsicht) {
@@ -232,12 +244,42 @@ void DrawFeld(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::s
             break;
         default:
             g.DrawIsoAreas(dreiecke, b.vMin, b.vMax, std::max(d.DrawAnzColor, 1), d.DrawGray);
-            DrawVorschauLegende2D(k.legende, m, a.ErgebnisTyp, b.vMax, b.vMin);
+            DrawVorschauLegende2D(k.legende, m, a.ErgebnisTyp, b.vMax, b.vMin, AnzahlNichtBemessen(werte));
             break;
     }
+    DrawNichtBemessen2D(g, m, werte);
 }
 
 }  // namespace
+
+std::vector<std::size_t> NichtBemesseneElemente(const CKelfData& m, std::span<const double> werte) {
+    std::vector<std::size_t> elemente;
+    for (std::size_t i = 0; i < m.FEElemente.size(); ++i)
+        if (OhneWert(m.FEElemente[i], werte)) elemente.push_back(i);
+    return elemente;
+}
+
+void DrawNichtBemessen2D(CVistra2D& g, const CKelfData& m, std::span<const double> werte) {
+    for (const std::size_t i : NichtBemesseneElemente(m, werte)) {
+        const CKelfFEElement& e = m.FEElemente[i];
+        std::array<double, 4> xs{}, ys{};
+        bool gut = true;
+        for (std::size_t j = 0; j < 4; ++j) {
+            const CKelfFEKnoten* p = KnotenOder(m, e.Knoten[j]);
+            if (p == nullptr) {
+                gut = false;
+                break;
+            }
+            xs[j] = p->x, ys[j] = p->y;
+        }
+        if (!gut) continue;
+        g.SetPen(kNichtBemessenFarbe, 0, 0, true);
+        g.DrawPolygon(xs, ys);
+        g.SetPen(kNichtBemessenKreuz, 0, 3, true);
+        g.DrawLine(xs[0], ys[0], xs[2], ys[2]);
+        g.DrawLine(xs[1], ys[1], xs[3], ys[3]);
+    }
+}
 
 std::vector<double> FeldDreiecke(const CKelfData& m, std::span<const double> werte) {
     std::vector<double> out;
@@ -251,7 +293,8 @@ std::vector<double> FeldDreiecke(const CKelfData& m, std::span<const double> wer
     for (const CKelfFEElement& e : m.FEElemente) {
         bool gut = true;
         for (const std::int32_t k : e.Knoten) gut = gut && KnotenOder(m, k) != nullptr;
-        if (!gut) continue;
+        // An element at a node not designed has no field to interpolate (NichtBemesseneElemente).
+        if (!gut || OhneWert(e, werte)) continue;
         for (const int i : {0, 1, 2, 0, 2, 3}) ecke(e.Knoten[static_cast<std::size_t>(i)]);
     }
     return out;
@@ -341,7 +384,9 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
                        : StatusText(m, a, werte, 0.0);
     g.SetStatusText(bericht.text, 9, 15);
     DrawFeld(m, a, g, werte, k, bericht);
-    if (a.NachweisAnsicht < 0 && IstNullFeld(m, art, AutomatischerBereich(m, a, art, werte))) {
+    // Nodes not designed have no value: the others being zero does not make every value zero.
+    if (a.NachweisAnsicht < 0 && AnzahlNichtBemessen(werte) == 0 &&
+        IstNullFeld(m, art, AutomatischerBereich(m, a, art, werte))) {
         bericht.text += "; " + NullHinweis(m, art);
         Hinweis(m, g, NullHinweis(m, art), k.SchriftFaktor);
         g.SetStatusText(bericht.text, 9, 15);

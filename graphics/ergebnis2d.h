@@ -17,6 +17,8 @@
 // load kinds) says so in the status line and, for pictures, as a text in the
 // drawing.
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,8 +59,18 @@ Ergebnis2DBericht DrawErgebnisGraph2D(const CKelfData& model, const Ansicht2D& a
 Ergebnis2DBericht DrawErgebnis2D(const CKelfData& model, const ErgebnisAnsicht& ergebnis, CVistra2D& graph,
                                  const Ergebnis2DKontext& kontext = {});
 
-// Two triangles per element, (node 0, 1, 2) and (node 0, 2, 3), each vertex (x, y, value).
+// Two triangles per element, (node 0, 1, 2) and (node 0, 2, 3), each vertex (x, y, value); none of an
+// element at a node without a value (NaN: not designed, ergebnis_ansicht.h).
 std::vector<double> FeldDreiecke(const CKelfData& model, std::span<const double> knotenwerte);
+
+// Elements at a node not designed: filled grey, crossed by their diagonals (BGR), here and in the legend.
+inline constexpr std::int32_t kNichtBemessenFarbe = 0xB4B4B4;
+inline constexpr std::int32_t kNichtBemessenKreuz = 0x404040;
+
+// The indices of the elements at a node without a value, ascending.
+std::vector<std::size_t> NichtBemesseneElemente(const CKelfData& model, std::span<const double> knotenwerte);
+// Those elements filled grey and crossed by their diagonals, over whatever the field drew.
+void DrawNichtBemessen2D(CVistra2D& graph, const CKelfData& model, std::span<const double> knotenwerte);
 
 // One piece of a support diagram from P1 to P2 with the values e1, e2, drawn
 // beside the line at the offset e / bezugswert × 10 × skala along the line's

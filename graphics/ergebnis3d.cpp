@@ -45,9 +45,12 @@ void DrawRaster3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g, st
     g.SetColorAndFont(d.DrawGray == 1 ? 0 : 0xC04040, false, "Arial", 0, h);
     const double f = Anzeigefaktor(a.ErgebnisTyp);
     double groesste = 0.0;
-    for (const double v : erste) groesste = std::max(groesste, std::fabs(v * f));
+    for (const double v : erste)
+        if (!std::isnan(v)) groesste = std::max(groesste, std::fabs(v * f));
     const int stellen = Stellen(m, a.ErgebnisTyp, groesste);
-    const auto wert = [&](const char* vor, double v) { return std::string(vor) + Zahl(v * f, stellen); };
+    const auto wert = [&](const char* vor, double v) {
+        return std::string(vor) + (std::isnan(v) ? std::string(kNichtBemessenKurz) : Zahl(v * f, stellen));
+    };
     for (int i = 0; i < gitter.nx; ++i)
         for (int j = 0; j < gitter.ny; ++j) {
             const int zelle = i * gitter.ny + j;
@@ -62,6 +65,30 @@ void DrawRaster3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g, st
             g.DrawText(std::array<float, 3>{cx, cy, 0.0f}, wert(zweite.empty() ? "" : "u=", erste[k]));
             if (!zweite.empty()) g.DrawText(std::array<float, 3>{cx, cy, -h}, wert("v=", zweite[k]));
         }
+}
+
+// Elements at a node not designed (no value to lift them by): flat in the slab plane, grey, crossed.
+void DrawNichtBemessen3D(const CKelfData& m, CVistra3D& g, std::span<const double> werte, float h) {
+    const std::vector<std::size_t> elemente = NichtBemesseneElemente(m, werte);
+    if (elemente.empty()) return;
+    for (const std::size_t i : elemente) {
+        const CKelfFEElement& e = m.FEElemente[i];
+        std::array<float, 12> p{};
+        bool gut = true;
+        for (std::size_t j = 0; j < 4 && gut; ++j) {
+            const std::int32_t k = e.Knoten[j];
+            gut = k >= 0 && static_cast<std::size_t>(k) < m.FEKnoten.size();
+            if (!gut) break;
+            const CKelfFEKnoten& n = m.FEKnoten[static_cast<std::size_t>(k)];
+            p[3 * j] = static_cast<float>(n.x), p[3 * j + 1] = static_cast<float>(n.y);
+        }
+        if (!gut) continue;
+        g.SetColorAndFont(kNichtBemessenFarbe, false, "Arial", 0, h);
+        g.DrawPolygon(p, true);
+        g.SetLineStyle(kNichtBemessenKreuz, false, 0, 1.0f);
+        g.DrawPolyline(std::array<float, 6>{p[0], p[1], 0.0f, p[6], p[7], 0.0f});
+        g.DrawPolyline(std::array<float, 6>{p[3], p[4], 0.0f, p[9], p[10], 0.0f});
+    }
 }
 
 }  // namespace
@@ -145,8 +172,9 @@ double FeldSkala3D(const CKelfData& m, const ErgebnisAnsicht& a) {
     const int art = a.ErgebnisTyp;
     const CErgebnisFeld& feld = FeldVon(m, art);
     const int komp = KomponenteVon(art, a.BettungsKomponente);
-    const double hi = feld.Get(feld.RowMaximum(), a.ErgebnisFall, komp);
-    const double lo = feld.Get(feld.RowMinimum(), a.ErgebnisFall, komp);
+    // The range of the nodes with a value: the stored extremes hold the mark of nodes not designed.
+    const Wertebereich b = AutomatischerBereich(m, a, art, Knotenwerte(m, a, art));
+    const double hi = b.vMax, lo = b.vMin;
     const double spanne = std::fabs(hi - lo) + std::fabs(lo);
     const double faktor =
         std::isfinite(m.Verformungsfaktor3D) && m.Verformungsfaktor3D > 0.0 ? m.Verformungsfaktor3D : 1.0;
@@ -263,6 +291,7 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
         g.DrawIsoAreas(punkte, static_cast<float>(b.farbbereich.vMin), static_cast<float>(b.farbbereich.vMax),
                        std::max(d.DrawAnzColor, 1), d.DrawGray);
     }
+    DrawNichtBemessen3D(m, g, werte, h);
     b.gezeichnet = true;
     return b;
 }

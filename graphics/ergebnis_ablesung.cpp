@@ -54,7 +54,8 @@ std::string ErgebnisTooltip(const CKelfData& m, const ErgebnisAnsicht& a, double
     std::string einheit(1, '[');
     einheit += Einheit(art);
     einheit += ']';
-    const std::string zahl = Zahl(wert, m.Nachkommastellen);
+    const std::string zahl =
+        std::isnan(wert) ? std::string(kNichtBemessenKurz) : Zahl(wert, m.Nachkommastellen);
     switch (d.TypSchriftErgebnis) {
         case 0:
         case 1:

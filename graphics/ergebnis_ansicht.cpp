@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "graphics/beschriftung.h"
 #include "model/kelf_data.h"
 #include "model/results/ergebnis_feld.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/vistra/number_format.h"
 
 namespace kelf::grafik {
@@ -86,9 +88,23 @@ double NachGrundbewehrung(const CKelfData& model, int knoten, int art, double ro
     return std::max(roh - abzug, 0.0);
 }
 
+bool IstNichtBemessen(int art, double roh) {
+    return art >= 17 && art <= 24 && roh == results::kNotDesignedMark;
+}
+
+int AnzahlNichtBemessen(std::span<const double> werte) {
+    return static_cast<int>(
+        std::count_if(werte.begin(), werte.end(), [](double v) { return std::isnan(v); }));
+}
+
+std::string NichtBemessenText(int anzahl) {
+    return Tx("nicht bemessen:") + " " + std::to_string(anzahl) + " " + Tx("Knoten");
+}
+
 double AblesungsWert(const CKelfData& model, int knoten, int fall, int art, int bettungsKomponente) {
     const CErgebnisFeld& feld = FeldVon(model, art);
     double wert = feld.Get(knoten, fall, KomponenteVon(art, bettungsKomponente));
+    if (IstNichtBemessen(art, wert)) return std::numeric_limits<double>::quiet_NaN();
     if ((art == 21 || art == 22) && fall == feld.SlotCombinationExtremum()) {
         // The stored envelope value may come from a combination that needs no longitudinal shear
         // reinforcement here; the one governing the shear decides.
@@ -104,17 +120,27 @@ std::vector<double> Knotenwerte(const CKelfData& model, const ErgebnisAnsicht& a
     if (art < 0) return werte;
     const CErgebnisFeld& feld = FeldVon(model, art);
     const int c = KomponenteVon(art, a.BettungsKomponente);
-    for (int i = 0; i < n; ++i)
-        werte[static_cast<std::size_t>(i)] =
-            NachGrundbewehrung(model, i, art, feld.Get(i, a.ErgebnisFall, c));
+    for (int i = 0; i < n; ++i) {
+        const double roh = feld.Get(i, a.ErgebnisFall, c);
+        // The mark less the basic reinforcement would read as steel.
+        werte[static_cast<std::size_t>(i)] = IstNichtBemessen(art, roh)
+                                                 ? std::numeric_limits<double>::quiet_NaN()
+                                                 : NachGrundbewehrung(model, i, art, roh);
+    }
     return werte;
 }
 
 Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht& a, int art,
                                   std::span<const double> werte) {
-    if (art >= 17 && art <= 24 && GrundbewehrungAktiv(model) && !werte.empty()) {
-        const auto [lo, hi] = std::minmax_element(werte.begin(), werte.end());
-        return {*lo, *hi};
+    // The stored extremes hold the mark of nodes not designed: the range is that of the nodes with a value.
+    if (art >= 17 && art <= 24 && (GrundbewehrungAktiv(model) || AnzahlNichtBemessen(werte) > 0)) {
+        std::optional<Wertebereich> b;
+        for (const double v : werte) {
+            if (std::isnan(v)) continue;
+            if (!b) b = Wertebereich{v, v};
+            b->vMin = std::min(b->vMin, v), b->vMax = std::max(b->vMax, v);
+        }
+        return b.value_or(Wertebereich{});
     }
     const CErgebnisFeld& feld = FeldVon(model, art);
     const int c = KomponenteVon(art, a.BettungsKomponente);
@@ -176,6 +202,8 @@ std::string StatusZweierArten(const CKelfData& model, const ErgebnisAnsicht& a, 
     text += GrenzeText(b.vMin, model.Nachkommastellen);
     text += e;
     if (GrundbewehrungAktiv(model)) text += " zur Grundbewehrung zuzulegen";
+    if (const int n = std::max(AnzahlNichtBemessen(werte), AnzahlNichtBemessen(werte2)); n > 0)
+        text += "; " + NichtBemessenText(n);
     return text;
 }
 
@@ -209,6 +237,7 @@ std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::sp
     e += ']';
     std::string text = "Max= " + GrenzeText(b.vMax * f, d) + e + " / Min= " + GrenzeText(b.vMin * f, d) + e;
     if (art >= 17 && art <= 22 && GrundbewehrungAktiv(model)) text += " zur Grundbewehrung zuzulegen";
+    if (const int n = AnzahlNichtBemessen(werte); n > 0) text += "; " + NichtBemessenText(n);
     return text;
 }
 

@@ -19,6 +19,12 @@
 // below 0. Kinds 23 and 24 are not reduced. The field, the raster, the legend
 // and the read-out all take their values from here, so they always agree.
 //
+// Nodes not designed: where the node design could not design a node it stores
+// the mark 1000 cm²/m in kinds 17-24 (model/results/ergebnis_komponenten.h).
+// That is no steel, so such a node has no value here: NaN. The pictures leave
+// it out of their ranges, scales, iso values and labels, draw the elements at
+// it apart (grey, crossed) and say "n. b." with the count of such nodes.
+//
 // This is view state, kept by the preview, the report or the command line;
 // the drawings read the model and never change it.
 
@@ -68,8 +74,18 @@ double NachGrundbewehrung(const CKelfData& model, int knoten, int art, double ro
 double AblesungsWert(const CKelfData& model, int knoten, int fall, int art, int bettungsKomponente);
 
 // One value per FE node for the kind and the view's case slot (the kind's
-// component; 14-16 read 8-10; reinforcement reduced as above).
+// component; 14-16 read 8-10; reinforcement reduced as above; NaN at a node not
+// designed).
 std::vector<double> Knotenwerte(const CKelfData& model, const ErgebnisAnsicht& ansicht, int art);
+
+// Whether kind `art` read as `roh` (as stored) is the mark of a node not designed.
+bool IstNichtBemessen(int art, double roh);
+// The nodes without a value (not designed) among node values.
+int AnzahlNichtBemessen(std::span<const double> werte);
+// "nicht bemessen: 7 Knoten"
+std::string NichtBemessenText(int anzahl);
+// What a value prints as where a picture or read-out labels it: "n. b." for a node not designed.
+inline constexpr const char* kNichtBemessenKurz = "n. b.";
 
 struct Wertebereich {
     double vMin = 0.0;
@@ -77,7 +93,8 @@ struct Wertebereich {
 };
 
 // The plain range of a field kind: for 17-24 with basic reinforcement in use
-// the smallest and largest node value, else the result array's minimum and
+// or with nodes not designed the smallest and largest node value (those with a
+// value; 0 to 0 when none has one), else the result array's minimum and
 // maximum rows of the component.
 Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht& ansicht, int art,
                                   std::span<const double> werte);
@@ -129,7 +146,8 @@ std::string EinheitlichHinweis(int art, const EinheitlicherWert& wert);
 std::string NullHinweis(const CKelfData& model, int art);
 
 // The status-line text of the plain view ("Max= 0.45 [cm] / Min= -1.23 [cm]",
-// "Summe Az = 12.00 [kN]"); `summe` serves the support kinds. Empty for no picture kind.
+// "Summe Az = 12.00 [kN]"), with "; nicht bemessen: 7 Knoten" where nodes have
+// no value; `summe` serves the support kinds. Empty for no picture kind.
 std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& ansicht, std::span<const double> werte,
                        double summe);
 

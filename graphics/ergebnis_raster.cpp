@@ -141,10 +141,17 @@ std::vector<double> ErgebnisRaster::Werte(std::span<const double> werte) const {
     for (std::size_t k = 0; k < zellen.size(); ++k) {
         if (gezeigt_[k] != 1) continue;
         double v = 0.0;
-        for (const std::int32_t p : knoten_[k])
-            if (p >= 0 && static_cast<std::size_t>(p) < werte.size() &&
-                std::fabs(werte[static_cast<std::size_t>(p)]) > std::fabs(v))
-                v = werte[static_cast<std::size_t>(p)];
+        for (const std::int32_t p : knoten_[k]) {
+            if (p < 0 || static_cast<std::size_t>(p) >= werte.size()) continue;
+            const double w = werte[static_cast<std::size_t>(p)];
+            // A node not designed (NaN) leaves the cell without a value: the largest of the others
+            // would pass for its requirement.
+            if (std::isnan(w)) {
+                v = w;
+                break;
+            }
+            if (std::fabs(w) > std::fabs(v)) v = w;
+        }
         zellen[k] = v;
     }
     return zellen;

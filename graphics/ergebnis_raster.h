@@ -65,7 +65,7 @@ public:
 
     // One value per cell: the node value of largest magnitude in the cell (the
     // first of equal magnitudes, with its sign); 0.0 for cells not shown and for
-    // nodes outside the values.
+    // nodes outside the values; NaN for a cell with a node without a value.
     std::vector<double> Werte(std::span<const double> knotenwerte) const;
 
 private:

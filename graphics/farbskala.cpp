@@ -7,6 +7,7 @@
 
 #include "graphics/ansicht2d.h"
 #include "graphics/beschriftung.h"
+#include "graphics/ergebnis2d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/scene2d.h"
@@ -87,12 +88,13 @@ LegendenMass BildschirmLegende(CVistra2D& g) {
     return mass;
 }
 
-void DrawVorschauLegende2D(CVistra2D* g, const CKelfData& model, int art, double vMax, double vMin) {
+void DrawVorschauLegende2D(CVistra2D* g, const CKelfData& model, int art, double vMax, double vMin,
+                           int nichtBemessen) {
     if (g == nullptr) return;
     // The legend the pictures and `kelf draw --legend` carry, drawn into the page's legend graph: its
     // own coordinate system and window, so that the labels stand beside their bands in rising order
     // whatever the page's graph held before.
-    DrawDruckLegende(*g, model, art, vMax, vMin, BildschirmLegende(*g));
+    DrawDruckLegende(*g, model, art, vMax, vMin, BildschirmLegende(*g), nichtBemessen);
 }
 
 void DrawVorschauZweifarbenLegende(CVistra2D* g, const CKelfData& model, int nachweisAnsicht) {
@@ -113,7 +115,7 @@ bool DrawLegende2D(CVistra2D& g, const CKelfData& model, const ErgebnisAnsicht& 
     if (!HatLegende(model, a) || PruefeAnsicht(model, a)) return false;
     const Wertebereich b = Farbbereich(model, a, werte);
     if (mass != nullptr)
-        DrawDruckLegende(g, model, a.ErgebnisTyp, b.vMax, b.vMin, *mass);
+        DrawDruckLegende(g, model, a.ErgebnisTyp, b.vMax, b.vMin, *mass, AnzahlNichtBemessen(werte));
     else
         DrawFarbskala(g, model, a.ErgebnisTyp, b.vMax, b.vMin, schriftFaktor);
     return true;
@@ -133,7 +135,7 @@ std::vector<int> GedruckteGrenzen(int baender, double balkenHoehePx, double text
 }
 
 void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax, double vMin,
-                      const LegendenMass& mass) {
+                      const LegendenMass& mass, int nichtBemessen) {
     const CKelfDarstellung& d = model.Darstellung;
     if (vMax < vMin) std::swap(vMin, vMax);
     const double b = std::max(mass.breitePx, 20), h = std::max(mass.hoehePx, 40);
@@ -158,7 +160,29 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
         if (rand + balken + luecke + w + rand <= b) break;
     }
     const double th = punkt * 96.0 / 72.0 * 1.15;  // a line's height in pixels
-    const double oben = h - rand - 2.0 * th, unten = rand + 0.5 * th;
+    // Nodes not designed: their mark and count stand under the bar, in lines that fit the width.
+    std::vector<std::string> nb;
+    if (nichtBemessen > 0) {
+        // "nicht bemessen:" over "7 Knoten", each broken at its blanks only where the width asks.
+        for (const std::string& teil :
+             {Tx("nicht bemessen:"), std::to_string(nichtBemessen) + " " + Tx("Knoten")}) {
+            std::string zeile;
+            for (std::size_t p = 0; p <= teil.size();) {
+                const std::size_t e = std::min(teil.find(' ', p), teil.size());
+                const std::string wort = teil.substr(p, e - p);
+                if (!zeile.empty() && breite(punkt, zeile + " " + wort) > b - 2.0 * rand) {
+                    nb.push_back(zeile);
+                    zeile.clear();
+                }
+                zeile += (zeile.empty() ? "" : " ") + wort;
+                p = e + 1;
+            }
+            if (!zeile.empty()) nb.push_back(zeile);
+        }
+    }
+    const double kasten = std::max(th * 0.8, 6.0);
+    const double fuss = nb.empty() ? 0.0 : (static_cast<double>(nb.size()) + 0.5) * th + kasten + 0.5 * th;
+    const double oben = h - rand - 2.0 * th, unten = rand + 0.5 * th + fuss;
     const std::array<double, 18> dreiecke{rand,          unten, vMin, rand + balken, unten, vMin,
                                           rand + balken, oben,  vMax, rand,          unten, vMin,
                                           rand,          oben,  vMax, rand + balken, oben,  vMax};
@@ -174,6 +198,24 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
         g.DrawLine(rand + balken, y, rand + balken + 2.0, y);
         // The label's middle level with its boundary (a text stands on its anchor).
         g.DrawText(rand + balken + luecke, y - 0.3 * th, 0, punkt, texte[static_cast<std::size_t>(i)]);
+    }
+    if (!nb.empty()) {
+        // The mark as the picture draws it: grey, crossed.
+        const double y1 = unten - 0.5 * th, y0 = y1 - kasten;
+        const std::array<double, 4> xs{rand, rand + kasten, rand + kasten, rand}, ys{y0, y0, y1, y1};
+        g.SetPen(kNichtBemessenFarbe, 0, 0, true);
+        g.DrawPolygon(xs, ys);
+        g.SetPen(kNichtBemessenKreuz, 0, 3, false);
+        g.DrawLine(rand, y0, rand + kasten, y1);
+        g.DrawLine(rand, y1, rand + kasten, y0);
+        g.SetPen(0, 0, 3, false);
+        g.DrawRectangle(rand, y0, rand + kasten, y1);
+        // Laid out line by line: the picture may not move them apart from their mark.
+        g.KeepTexts(true);
+        g.DrawText(rand + kasten + luecke, y0 + 0.1 * th, 0, punkt, kNichtBemessenKurz);
+        for (std::size_t i = 0; i < nb.size(); ++i)
+            g.DrawText(rand, y0 - (static_cast<double>(i) + 1.0) * th, 0, punkt, nb[i]);
+        g.KeepTexts(false);
     }
     g.Refresh();
 }

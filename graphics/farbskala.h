@@ -43,7 +43,9 @@ void DrawFarbskala(CVistra2D& graph, const CKelfData& model, int art, double vMa
 // on paper when the picture is printed at its logical size (96 px per inch). From the top: the unit
 // ("[kNm/m]"), the bar (the field's bands, lowest values at the bottom) with a value label beside
 // every band boundary, as many as fit at the text's height without overlapping (bottom and top
-// always); the text size shrinks (down to 5 pt) until the widest label fits beside the bar.
+// always); the text size shrinks (down to 5 pt) until the widest label fits beside the bar. With
+// `nichtBemessen` nodes not designed, under the bar their mark (a grey crossed box, "n. b.") and
+// "nicht bemessen: N Knoten" in as many lines as the width needs.
 struct LegendenMass {
     int breitePx = 57;  // 1.5 cm
     int hoehePx = 302;  // 8 cm
@@ -53,7 +55,7 @@ struct LegendenMass {
 // boundaries (0 … n), always 0 and n.
 std::vector<int> GedruckteGrenzen(int baender, double balkenHoehePx, double textHoehePx);
 void DrawDruckLegende(CVistra2D& graph, const CKelfData& model, int art, double vMax, double vMin,
-                      const LegendenMass& mass);
+                      const LegendenMass& mass, int nichtBemessen = 0);
 
 // The smallest text of the preview's legends (points): the dialogs' own smallest font.
 inline constexpr int kBildschirmSchriftPunkt = 9;
@@ -61,7 +63,8 @@ inline constexpr int kBildschirmSchriftPunkt = 9;
 LegendenMass BildschirmLegende(CVistra2D& graph);
 // The preview's colour bar: the legend DrawDruckLegende draws (as `kelf draw --legend` does), in the
 // legend graph's own pixels. Nothing without a graph.
-void DrawVorschauLegende2D(CVistra2D* graph, const CKelfData& model, int art, double vMax, double vMin);
+void DrawVorschauLegende2D(CVistra2D* graph, const CKelfData& model, int art, double vMax, double vMin,
+                           int nichtBemessen = 0);
 
 // The legend of the two-colour check views (nachweisAnsicht 0 laying areas, 1 zero lines) for print:
 // the two colours of the field, each with what it means. False for other views.

@@ -77,7 +77,8 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             if (r.gezeichnet && d.DrawTyp == 0 && (e.NachweisAnsicht == 0 || e.NachweisAnsicht == 1))
                 DrawVorschauZweifarbenLegende(legende, m, e.NachweisAnsicht);
             else if (r.gezeichnet && d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp))
-                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, r.farbbereich.vMax, r.farbbereich.vMin);
+                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, r.farbbereich.vMax, r.farbbereich.vMin,
+                                      AnzahlNichtBemessen(Knotenwerte(m, e, e.ErgebnisTyp)));
             if (e.NachweisAnsicht == 0) Verlegebereiche3D(m, g);
         } else if (const CKelfSchnittlinie* linie = Schnittlinie(m, s.SchnittlinieAnsicht)) {
             // Samples from the line's end points on the current mesh, never an earlier mesh's.
@@ -86,8 +87,9 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             bericht.gezeichnet = r.gezeichnet;
             bericht.text = r.text;
             if (d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) && !PruefeAnsicht(m, e)) {
-                const Wertebereich b = Farbbereich(m, e, Knotenwerte(m, e, e.ErgebnisTyp));
-                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, b.vMax, b.vMin);
+                const std::vector<double> werte = Knotenwerte(m, e, e.ErgebnisTyp);
+                const Wertebereich b = Farbbereich(m, e, werte);
+                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, b.vMax, b.vMin, AnzahlNichtBemessen(werte));
             }
         } else {
             bericht.gezeichnet = false;

@@ -134,7 +134,9 @@ std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& m, const
         if (gemittelt) {
             p = GemittelterWert(m, a, k, x, y);
         } else {
-            p.gueltig = HatWert(m, a, k.k1) && HatWert(m, a, k.k2);
+            // A node not designed (NaN) gives the sample no value.
+            p.gueltig = HatWert(m, a, k.k1) && HatWert(m, a, k.k2) && !std::isnan(wert(k.k1)) &&
+                        !std::isnan(wert(k.k2));
             if (p.gueltig) p.wert = wert(k.k1) + (wert(k.k2) - wert(k.k1)) * k.u;
         }
         p.wert *= faktor;

@@ -1,6 +1,7 @@
 #include "chapters/ergebnisse/ergebnis_ablesung_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -28,9 +29,12 @@ std::string Kopf(const char* titel, const CKelfFEKnoten& k) {
 std::string Zeilen(std::initializer_list<std::pair<const char*, std::pair<double, const char*>>> zeilen,
                    int stellen) {
     std::string s;
+    // A node not designed has no reinforcement to read (NaN from AblesungsWert).
     for (const auto& [name, wert] : zeilen)
-        s +=
-            std::string("\n") + name + "\t= " + grafik::Zahl(wert.first, stellen) + "\t[" + wert.second + "]";
+        s += std::string("\n") + name + "\t= " +
+             (std::isnan(wert.first) ? std::string(grafik::kNichtBemessenKurz)
+                                     : grafik::Zahl(wert.first, stellen)) +
+             "\t[" + wert.second + "]";
     return s;
 }
 

@@ -45,10 +45,11 @@ double VerformungsFaktor(const CKelfData& model, int bettungsArt) {
     const int fall = model.ErgebnisFall;
     double faktor = 0.0;
     if (typ >= 0 && fall >= 0) {
-        const CErgebnisFeld& feld = typ == 37 ? model.BettungsErgebnis.Feld : model.Ergebnis;
-        const int k = KomponenteAusTyp(typ, bettungsArt);
-        const double f =
-            std::fabs(feld.Get(feld.RowMaximum(), fall, k) - feld.Get(feld.RowMinimum(), fall, k));
+        // The range of the nodes with a value: the stored extremes hold the mark of nodes not designed.
+        const grafik::ErgebnisAnsicht a = Ansicht(model, bettungsArt);
+        const grafik::Wertebereich b =
+            grafik::AutomatischerBereich(model, a, typ, grafik::Knotenwerte(model, a, typ));
+        const double f = std::fabs(b.vMax - b.vMin);
         if (f >= 1e-6) faktor = 0.2 * grafik::CalcExtents(model, false).ModellDiagonale / f;
     }
     if (model.Darstellung.ErgFaktor > 0.0) faktor = model.Darstellung.ErgFaktor;

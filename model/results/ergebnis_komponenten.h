@@ -24,6 +24,9 @@
 namespace kelf::results {
 
 inline constexpr int kSlabComponents = 36;
+// The value the node design stores in a reinforcement component (17 .. 24) of a node it could not
+// design, cm²/m: a mark, never steel.
+inline constexpr double kNotDesignedMark = 1000.0;
 inline constexpr int kBeddingComponents = 4;
 
 // Named component indices of the slab array.

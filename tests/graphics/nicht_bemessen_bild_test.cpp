@@ -1,0 +1,183 @@
+// Nodes the design could not design, through the pictures: the node design stores the mark 1000 cm²/m
+// in their reinforcement, which is no steel. A picture leaves them out of its colour range, its legend
+// and its labels, draws the elements at them grey and crossed, and says "n. b." with their count.
+//
+// Fixture (tests/report/daten/platte_10cm.qxx): a 6 × 4 m slab of 10 cm, C30/37 after EN 1992-1-1,
+// walls on its four edges and a column at (3, 1), under 80 kN/m²: `kelf calc` exits with 4 and names
+// the nodes it could not design in bending.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "graphics/ergebnis2d.h"
+#include "graphics/ergebnis3d.h"
+#include "graphics/ergebnis_ablesung.h"
+#include "graphics/ergebnis_bild.h"
+#include "model/results/ergebnis_feld.h"
+#include "model/results/ergebnis_komponenten.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
+#include "tests/platform/vistra/png_probe.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace rk = kelf::results;
+using namespace kelf::grafik;
+
+std::string PdfText(const fs::path& pdf) {
+    const fs::path txt = pdf.string() + ".txt";
+    const std::string cmd = "pdftotext '" + pdf.string() + "' '" + txt.string() + "' > /dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) return {};
+    return kelftest::Bytes(txt);
+}
+
+int Kelf(const fs::path& bin, const std::string& args) {
+    const std::string cmd =
+        "'" + (bin / "tools" / "kelf" / "kelf").string() + "' " + args + " > /dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheirCount) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    const char* quelle = std::getenv("KELF_SOURCE_DIR");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_NE(quelle, nullptr);
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_nicht_bemessen_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    fs::copy_file(fs::path(quelle) / "tests" / "report" / "daten" / "platte_10cm.qxx", pos,
+                  fs::copy_options::overwrite_existing);
+    const auto komb = kelftest::KelfBefehl(bin, "combinations", pos, ordner);
+    ASSERT_EQ(kelftest::ExitCode(komb), 0) << komb.ausgabe;
+    const auto calc = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_EQ(kelftest::ExitCode(calc), 4) << calc.ausgabe;
+
+    CKelfData m;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    ASSERT_NE(m.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    ASSERT_TRUE(m.HatErgebnisse());
+
+    // The bending kind with the most marked nodes at the extremum over the combinations, read from the
+    // stored array: the marked nodes, and the extremes of the others (what the picture must span).
+    const int fall = m.Ergebnis.SlotCombinationExtremum();
+    const int n = static_cast<int>(m.FEKnoten.size());
+    int art = -1, markiert = 0;
+    for (int k = rk::kAsBottomU; k <= rk::kAsTopV; ++k) {
+        int z = 0;
+        for (int i = 0; i < n; ++i) z += m.Ergebnis.Get(i, fall, k) == rk::kNotDesignedMark ? 1 : 0;
+        if (z > markiert) art = k, markiert = z;
+    }
+    ASSERT_GT(markiert, 0) << "the fixture no longer fails in bending";
+    double lo = 1e30, hi = -1e30;
+    int einer = -1;
+    for (int i = 0; i < n; ++i) {
+        const double v = m.Ergebnis.Get(i, fall, art);
+        if (v == rk::kNotDesignedMark) {
+            if (einer < 0) einer = i;
+            continue;
+        }
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    ASSERT_LT(hi, rk::kNotDesignedMark);
+    const std::string anzahl = "nicht bemessen: " + std::to_string(markiert) + " Knoten";
+
+    ErgebnisAnsicht a;
+    a.ErgebnisTyp = art;
+    a.ErgebnisFall = fall;
+    const std::vector<double> werte = Knotenwerte(m, a, art);
+    EXPECT_EQ(AnzahlNichtBemessen(werte), markiert);
+
+    // The colour field: its range that of the designed nodes, the title naming the others.
+    m.Darstellung.DrawTyp = 0;
+    ErgebnisBildAuftrag auftrag;
+    auftrag.ansicht = a;
+    vistra::Scene2D bild, legende;
+    const ErgebnisBildErgebnis e = DrawErgebnisBild2D(m, auftrag, bild, legende);
+    ASSERT_TRUE(e.status) << e.status.message;
+    ASSERT_TRUE(e.legende);
+    EXPECT_DOUBLE_EQ(e.bericht.farbbereich.vMax, hi);
+    EXPECT_DOUBLE_EQ(e.bericht.farbbereich.vMin, lo);
+    EXPECT_NE(e.bericht.text.find("Max= " + Zahl(hi, m.Nachkommastellen) + " [cm²/m]"), std::string::npos)
+        << e.bericht.text;
+    EXPECT_NE(e.bericht.text.find(anzahl), std::string::npos) << e.bericht.text;
+    // The legend: labels up to the largest designed value, then the mark and the count.
+    std::string texte;
+    for (const auto& o : legende.Objects())
+        if (o.kind == vistra::ObjectKind::Text) texte += o.text.text + "|";
+    EXPECT_EQ(texte.find("1000"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("|" + Zahl(hi, m.Nachkommastellen) + "|"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("|n. b.|"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(std::to_string(markiert) + " Knoten|"), std::string::npos) << texte;
+
+    // Drawn: an element at a marked node is grey where the field would have coloured it.
+    const std::vector<std::size_t> grau = NichtBemesseneElemente(m, werte);
+    ASSERT_FALSE(grau.empty());
+    const CKelfFEElement& el = m.FEElemente[grau.front()];
+    double cx = 0.0, cy = 0.0;
+    for (const std::int32_t k : el.Knoten)
+        cx += 0.25 * m.FEKnoten[static_cast<std::size_t>(k)].x,
+            cy += 0.25 * m.FEKnoten[static_cast<std::size_t>(k)].y;
+    const CKelfFEKnoten& k0 = m.FEKnoten[static_cast<std::size_t>(el.Knoten[0])];
+    const CKelfFEKnoten& k1 = m.FEKnoten[static_cast<std::size_t>(el.Knoten[1])];
+    // Between the centre and the middle of an edge, clear of the crossing diagonals.
+    const double px = 0.6 * cx + 0.4 * 0.5 * (k0.x + k1.x), py = 0.6 * cy + 0.4 * 0.5 * (k0.y + k1.y);
+    const vistra::PictureOptions o{auftrag.breite, auftrag.hoehe, 96.0, 1.0};
+    const fs::path png = ordner / "feld.png";
+    ASSERT_TRUE(bild.SavePicture(png.string(), o));
+    vistra_test::PngProbe probe(png.string());
+    ASSERT_TRUE(probe.Ok());
+    EXPECT_TRUE(
+        vistra_test::AtWorld(probe, bild, o, px, py).Near(vistra_test::FromWin(kNichtBemessenFarbe), 8));
+
+    // The read-out at a marked node.
+    m.Darstellung.SchriftErgebnis = 1;
+    m.Darstellung.TypSchriftErgebnis = 6;
+    const CKelfFEKnoten& kn = m.FEKnoten[static_cast<std::size_t>(einer)];
+    const std::string tipp = ErgebnisTooltip(m, a, kn.x, kn.y);
+    EXPECT_EQ(tipp.find("1000"), std::string::npos) << tipp;
+
+    // 3D: the surface's colours and height from the designed nodes.
+    vistra::Scene3D drei;
+    const Ergebnis3DBericht r3 = DrawErgebnis3D(m, a, drei);
+    EXPECT_TRUE(r3.gezeichnet);
+    EXPECT_DOUBLE_EQ(r3.farbbereich.vMax, hi);
+    EXPECT_NE(r3.text.find(anzahl), std::string::npos) << r3.text;
+
+    // What `kelf draw` writes: the picture's title and its legend; the raster's cells.
+    static constexpr const char* kName[] = {"asuu", "asuv", "asou", "asov"};
+    const std::string basis = "draw '" + pos.string() + "' --view result --component " +
+                              kName[art - rk::kAsBottomU] + " --extremum combinations ";
+    ASSERT_EQ(Kelf(bin, basis + "--out '" + (ordner / "f.pdf").string() + "' --legend '" +
+                            (ordner / "l.pdf").string() + "'"),
+              0);
+    const std::string titel = PdfText(ordner / "f.pdf"), leg = PdfText(ordner / "l.pdf");
+    EXPECT_NE(titel.find(anzahl), std::string::npos) << titel;
+    EXPECT_EQ(titel.find("1000"), std::string::npos) << titel;
+    EXPECT_NE(leg.find("n. b."), std::string::npos) << leg;
+    EXPECT_NE(leg.find(std::to_string(markiert) + " Knoten"), std::string::npos) << leg;
+    EXPECT_EQ(leg.find("1000"), std::string::npos) << leg;
+    ASSERT_EQ(Kelf(bin, basis + "--type raster --out '" + (ordner / "r.pdf").string() + "'"), 0);
+    const std::string raster = PdfText(ordner / "r.pdf");
+    EXPECT_NE(raster.find("n. b."), std::string::npos) << raster;
+    EXPECT_EQ(raster.find("1000"), std::string::npos) << raster;
+    ASSERT_EQ(Kelf(bin, basis + "--type lines --out '" + (ordner / "i.pdf").string() + "'"), 0);
+    EXPECT_EQ(PdfText(ordner / "i.pdf").find("1000"), std::string::npos);
+
+    fs::remove_all(ordner);
+}
+
+}  // namespace
