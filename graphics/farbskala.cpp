@@ -180,9 +180,11 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
             if (!zeile.empty()) nb.push_back(zeile);
         }
     }
-    const double kasten = std::max(th * 0.8, 6.0);
-    const double fuss = nb.empty() ? 0.0 : (static_cast<double>(nb.size()) + 0.5) * th + kasten + 0.5 * th;
-    const double oben = h - rand - 2.0 * th, unten = rand + 0.5 * th + fuss;
+    // From the foot up: the lines of the count, a line's room apart (the picture moves texts that
+    // touch), the mark with "n. b." beside it, and room for the bar's lowest label.
+    const double kasten = std::max(th, 8.0), zeile = 1.4 * th;
+    const double y0 = rand + 0.3 * th + static_cast<double>(nb.size()) * zeile, y1 = y0 + kasten;
+    const double oben = h - rand - 2.0 * th, unten = nb.empty() ? rand + 0.5 * th : y1 + 1.3 * th;
     const std::array<double, 18> dreiecke{rand,          unten, vMin, rand + balken, unten, vMin,
                                           rand + balken, oben,  vMax, rand,          unten, vMin,
                                           rand,          oben,  vMax, rand + balken, oben,  vMax};
@@ -201,7 +203,6 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
     }
     if (!nb.empty()) {
         // The mark as the picture draws it: grey, crossed.
-        const double y1 = unten - 0.5 * th, y0 = y1 - kasten;
         const std::array<double, 4> xs{rand, rand + kasten, rand + kasten, rand}, ys{y0, y0, y1, y1};
         g.SetPen(kNichtBemessenFarbe, 0, 0, true);
         g.DrawPolygon(xs, ys);
@@ -214,7 +215,7 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
         g.KeepTexts(true);
         g.DrawText(rand + kasten + luecke, y0 + 0.1 * th, 0, punkt, kNichtBemessenKurz);
         for (std::size_t i = 0; i < nb.size(); ++i)
-            g.DrawText(rand, y0 - (static_cast<double>(i) + 1.0) * th, 0, punkt, nb[i]);
+            g.DrawText(rand, y0 - (static_cast<double>(i) + 1.0) * zeile, 0, punkt, nb[i]);
         g.KeepTexts(false);
     }
     g.Refresh();
