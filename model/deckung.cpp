@@ -100,4 +100,21 @@ std::string BefundText(const DeckungsBefund& b) {
     return t;
 }
 
+std::vector<std::string> AchsabstandsFehler(const DeckungsPruefung& p) {
+    std::vector<std::string> fehler;
+    for (const DeckungsBefund& b : p.befunde) {
+        if (!IstAchsabstandsFehler(b)) continue;
+        // The field as the plate dialog and the document name it.
+        const std::string lage = std::string(b.oben ? "oben " : "unten ") + b.richtung;
+        const std::string kurz = std::string(b.oben ? "d2" : "d1") + b.richtung;
+        const std::string attribut =
+            std::string(b.oben ? "RegionCo" : "RegionCu") + (b.richtung == 'u' ? 'x' : 'y');
+        fehler.push_back("Platte " + std::to_string(b.platte) + " Achsabstand " + lage + " " + kurz + " (" +
+                         attribut + "): " + Fest(b.achsabstand, 2) + " cm ist kleiner als " +
+                         Fest(b.mindestens, 2) + " cm = cnom " + Fest(b.cnomMm, 0) + " mm + ø " +
+                         Fest(b.stabMm, 0) + " mm / 2 der Expositionsklassen");
+    }
+    return fehler;
+}
+
 }  // namespace kelf::nachweise

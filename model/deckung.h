@@ -55,4 +55,15 @@ DeckungsPruefung PruefeDeckung(const CKelfEingabe& eingabe, const CKelfList<CKel
 // "Platte 1, unten u: 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2"
 std::string BefundText(const DeckungsBefund& befund);
 
+// The axis distances a slab is not designed with: where exposure classes are stated, an outer layer
+// below cnom + ø/2 would put its bars into the cover the classes ask for, and every command refuses
+// the position (the inner layer's "a bar further in" stays a warning). One text per layer, naming the
+// plate, the field, the value and the least one:
+// "Platte 1 Achsabstand unten u d1u (RegionCux): 2.00 cm ist kleiner als 2.50 cm = cnom 20 mm + ø 10 mm / 2".
+std::vector<std::string> AchsabstandsFehler(const DeckungsPruefung& pruefung);
+// Whether the finding is one of those (an outer layer short of its least distance).
+inline bool IstAchsabstandsFehler(const DeckungsBefund& befund) {
+    return !befund.innen;
+}
+
 }  // namespace kelf::nachweise

@@ -434,7 +434,10 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
                 m_rtf.BenutzerAbsatz(0, kelf::nachweise::BefundText(b));
         }
     } else {
-        m_rtf.Absatz(0, "Expositionsklassen: keine angegeben.");
+        m_rtf.Absatz(0,
+                     "Expositionsklassen: keine angegeben. Die Betondeckung ist nicht nachgewiesen: ohne "
+                     "Expositionsklasse ist c{\\sub nom} unbekannt; bemessen ist mit den Achsabständen wie "
+                     "eingegeben.");
     }
     // The invalid cases only while the results they belong to are read.
     const doc::UngueltigeFaelle ungueltig =

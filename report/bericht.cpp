@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <exception>
 
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
+#include "model/deckung.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/platten_material.h"
 #include "model/formel_auswertung.h"
@@ -39,6 +42,21 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.fehler = Tr("Formeln ohne Zahl, bitte korrigieren:");
             for (const std::string& f : formeln) e.fehler += "\n  " + f;
             return e;
+        }
+        // An outer layer inside the cover of the stated exposure classes: `kelf calc` refuses such a
+        // slab, and its report is not written either (stored results came from a depth it lacks).
+        {
+            CMateHandler db(true);
+            db.melde = model.m_melde;
+            const CMateQuelle quelle(db);
+            if (const std::vector<std::string> fehler = nachweise::AchsabstandsFehler(
+                    nachweise::PruefeDeckung(model, &model.Verlegebereiche, &quelle));
+                !fehler.empty()) {
+                e.status = BerichtStatus::NichtGeschrieben;
+                e.fehler = Tr("Achsabstände unter cnom + Ø/2 der Expositionsklassen, bitte korrigieren:");
+                for (const std::string& f : fehler) e.fehler += "\n  " + f;
+                return e;
+            }
         }
         std::string knotenHinweis;
         std::string vorlageHinweis;

@@ -161,6 +161,24 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             Melde(meldungen, std::move(text), Schwere::Fehler);
             return KelfCalcStatus::EingabeAbgewiesen;
         }
+        // An outer layer inside the cover the exposure classes ask for: the slab would be designed with
+        // a depth it does not have. Refused as the checks and the report refuse it (model/deckung.h).
+        {
+            CMateHandler db;
+            db.melde = dokument;
+            const CMateQuelle quelle(db);
+            if (const std::vector<std::string> fehler = kelf::nachweise::AchsabstandsFehler(
+                    kelf::nachweise::PruefeDeckung(eingabe, &ergebnisse.Verlegebereiche, &quelle));
+                !fehler.empty()) {
+                std::string text = Tr("Die Position kann nicht berechnet werden:");
+                for (const std::string& f : fehler) text.append("\n").append(f);
+                text.append("\n").append(
+                    Tr("Achsabstand der äußeren Lage = cnom + Ø/2 angeben (oder die Expositionsklassen "
+                       "prüfen)"));
+                Melde(meldungen, std::move(text), Schwere::Fehler);
+                return KelfCalcStatus::EingabeAbgewiesen;
+            }
+        }
         // Combinations formed by another rule than the slab's code asks now (the code was switched
         // after they were formed) would design with that rule's factors: refused, the document as
         // it was read.
@@ -298,11 +316,16 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             // the exposure classes ask for, the engineer is told which and by how much.
             const auto deckung =
                 kelf::nachweise::PruefeDeckung(eingabe, &ergebnisse.Verlegebereiche, &material);
-            if (!deckung.befunde.empty())
-                zusammenfassung->bemessung.push_back(
-                    "Warnung: Achsabstände unter cnom der Expositionsklassen + halbem Stabdurchmesser:");
-            for (const auto& b : deckung.befunde)
+            // (An outer layer short of it was refused before the calculation; the laying areas' bars
+            // only tell the inner layers more.)
+            bool kopf = false;
+            for (const auto& b : deckung.befunde) {
+                if (!kopf)
+                    zusammenfassung->bemessung.push_back(
+                        "Warnung: Achsabstände unter cnom der Expositionsklassen + halbem Stabdurchmesser:");
+                kopf = true;
                 zusammenfassung->bemessung.push_back("  " + kelf::nachweise::BefundText(b));
+            }
             zusammenfassung->fehlerKnoten = bemessung.AnzahlFehlerKnoten();
             const FemZeiten z = geloest ? kontext->Zeiten : FemZeiten{};
             zusammenfassung->zeitAufbau = z.Aufbau;

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
 #include "evaluation/nachweis_urteile.h"
+#include "model/deckung.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
@@ -37,6 +40,7 @@ struct Stand {
     bool robustheit = false, robustheitGefuehrt = false;
     std::vector<std::string> nichtErfuellt;  // every stored check not fulfilled
     std::string nichtBemessen;               // the nodes not designed; "" when every node is
+    std::vector<std::string> achsabstand;    // outer layers inside the cover (model/deckung.h)
 };
 
 Stand LiesStand(const std::string& path) {
@@ -48,6 +52,13 @@ Stand LiesStand(const std::string& path) {
     s.gelesen = m->ReadData(doc) != 0;
     s.ergebnisse = s.gelesen && doc::ErgebnisseZurEingabe(*m, doc);
     QXDOM_CloseDoc(doc);
+    if (s.gelesen) {
+        CMateHandler db(true);
+        db.melde = m->m_melde;
+        const CMateQuelle quelle(db);
+        s.achsabstand =
+            nachweise::AchsabstandsFehler(nachweise::PruefeDeckung(*m, &m->Verlegebereiche, &quelle));
+    }
     for (const CKelfVerlegebereich& b : m->Verlegebereiche) {
         ++s.bereiche;
         s.bereicheGefuehrt += b.Gerechnet == 1 ? 1 : 0;
@@ -83,6 +94,13 @@ int Checks(const std::string& path, std::ostream& out, std::ostream& err) {
     const Stand vorher = LiesStand(path);
     if (!vorher.gelesen) {
         err << "kelf checks: " << path << " kann nicht gelesen werden\n";
+        return kFehler;
+    }
+    // The verdict `kelf calc` gives the slab: not designed with these axis distances.
+    if (!vorher.achsabstand.empty()) {
+        err << "kelf checks: Achsabstände unter cnom + Ø/2 der Expositionsklassen, bitte korrigieren:\n";
+        for (const std::string& f : vorher.achsabstand) err << "  " << f << '\n';
+        err << "kelf checks: " << path << " bleibt unverändert.\n";
         return kFehler;
     }
     if (!vorher.ergebnisse) {

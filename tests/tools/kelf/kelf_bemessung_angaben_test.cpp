@@ -53,9 +53,11 @@ protected:
 // Table 4 gives cmin = 20 mm and Δc = 15 mm, cnom = 35 mm. Without laid bars ø = 10 mm:
 //   outer layer of a face: 35 + 10/2 = 40 mm = 4.00 cm > 3.00 cm
 //   inner layer (v, crossing the outer one): 35 + 10 + 10/2 = 50 mm = 5.00 cm > 3.00 cm
-// Every layer is short; the calculation says so and the report marks the distances and no longer
-// claims that they hold the half bar.
-TEST_F(BemessungAngaben, AxisDistancesBelowTheCoverOfTheExposureClassAreWarned) {
+// The outer layers lie in the cover: `kelf calc`, `kelf checks` and `kelf report` refuse the position
+// alike, naming plate, field, value and least value, and leave the file as it was. With the outer
+// layers at 4.0 cm and the inner ones at 4.5 cm only the inner layers are short: a warning, and the
+// report marks them and no longer claims that they hold the half bar.
+TEST_F(BemessungAngaben, OuterLayersInsideTheCoverAreRefusedInnerOnesWarned) {
     const fs::path pos = Kopie("xc3.qxx");
     {
         CKelfData d;
@@ -65,22 +67,48 @@ TEST_F(BemessungAngaben, AxisDistancesBelowTheCoverOfTheExposureClassAreWarned) 
         d.Verlegebereiche.RemoveAll();
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
+    const std::string vorher = kelftest::Bytes(pos);
+    for (const char* befehl : {"calc", "checks", "report"}) {
+        const kelftest::KelfLauf lauf = Befehl(befehl, pos);
+        EXPECT_EQ(kelftest::ExitCode(lauf), 1) << befehl << "\n" << lauf.ausgabe;
+        for (const char* zeile :
+             {"Platte 1 Achsabstand unten u d1u (RegionCux): 3.00 cm ist kleiner als 4.00 cm = cnom 35 mm + "
+              "ø 10 mm / 2",
+              "Platte 1 Achsabstand oben u d2u (RegionCox): 3.00 cm ist kleiner als 4.00 cm"})
+            EXPECT_NE(lauf.ausgabe.find(zeile), std::string::npos) << befehl << ": " << zeile << "\n"
+                                                                   << lauf.ausgabe;
+        // The inner layers are no reason to refuse.
+        EXPECT_EQ(lauf.ausgabe.find("d1v"), std::string::npos) << befehl << "\n" << lauf.ausgabe;
+        EXPECT_TRUE(kelftest::Bytes(pos) == vorher) << befehl;
+    }
+    fs::path rtf = pos;
+    rtf.replace_extension(".rtf");
+    EXPECT_FALSE(fs::exists(rtf));
+
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        CKelfRegion& r = *d.Regionen.GetHead();
+        r.RegionCux = r.RegionCox = 4.0f;
+        r.RegionCuy = r.RegionCoy = 4.5f;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
     const kelftest::KelfLauf calc = Befehl("calc", pos);
     EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
     EXPECT_NE(calc.ausgabe.find("Warnung: Achsabstände unter cnom der Expositionsklassen"), std::string::npos)
         << calc.ausgabe;
-    for (const char* zeile :
-         {"Platte 1, unten u: 3.00 cm < 4.00 cm = cnom 35 mm + ø 10 mm / 2",
-          "Platte 1, unten v: 3.00 cm < 5.00 cm = cnom 35 mm + ø 10 mm (äußere Lage) + ø 10 mm / 2",
-          "Platte 1, oben u: 3.00 cm < 4.00 cm", "Platte 1, oben v: 3.00 cm < 5.00 cm"})
-        EXPECT_NE(calc.ausgabe.find(zeile), std::string::npos) << zeile << "\n" << calc.ausgabe;
-
+    EXPECT_NE(calc.ausgabe.find("Platte 1, unten v: 4.50 cm < 5.00 cm = cnom 35 mm + ø 10 mm (äußere Lage) + "
+                                "ø 10 mm / 2"),
+              std::string::npos)
+        << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("Platte 1, oben v: 4.50 cm < 5.00 cm"), std::string::npos) << calc.ausgabe;
+    EXPECT_EQ(calc.ausgabe.find("unten u:"), std::string::npos) << calc.ausgabe;
     const kelftest::KelfLauf bericht = Befehl("report", pos);
     EXPECT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
     const std::string text = Bericht(pos);
     bericht_test::ErwarteInFolge(
-        text, {"Bemessungsgrundlagen", "d1u", "3.00 * | 3.00 * | 3.00 * | 3.00 *", "cnom = 35 mm",
-               "Warnung: Die mit * markierten Achsabstände", "Platte 1, unten u: 3.00 cm < 4.00 cm"});
+        text, {"Bemessungsgrundlagen", "d1u", "4.00 | 4.50 * | 4.00 | 4.50 *", "cnom = 35 mm",
+               "Warnung: Die mit * markierten Achsabstände", "Platte 1, unten v: 4.50 cm < 5.00 cm"});
     EXPECT_EQ(text.find("enthalten dazu den halben"), std::string::npos) << text;
 
     // The same distances of 5.0 cm bottom v / top v and 4.0 cm u hold the cover: nothing to warn.
@@ -88,13 +116,47 @@ TEST_F(BemessungAngaben, AxisDistancesBelowTheCoverOfTheExposureClassAreWarned) 
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, pos));
         CKelfRegion& r = *d.Regionen.GetHead();
-        r.RegionCux = r.RegionCox = 4.0f;
         r.RegionCuy = r.RegionCoy = 5.0f;
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
     const kelftest::KelfLauf genug = Befehl("calc", pos);
     EXPECT_EQ(kelftest::ExitCode(genug), 0) << genug.ausgabe;
     EXPECT_EQ(genug.ausgabe.find("Achsabstände unter cnom"), std::string::npos) << genug.ausgabe;
+}
+
+// The example as it is shipped with XC1 (3.0 / 4.0 cm at the bottom, 3.0 / 4.2 cm at the top) under the
+// recommended values of EN 1992-1-1: cnom = cmin + Δc = 10 + 10 = 20 mm (cmin,b = ø = 10 mm), so the outer
+// layers need 20 + 5 = 25 mm and the inner ones 20 + 10 + 5 = 35 mm (with the bars of its laying area in
+// place of 10 mm). It is calculated without a word on the cover. Without any exposure class the design basis
+// says that the cover is not verified.
+TEST_F(BemessungAngaben, ExampleDistancesHoldTheCoverOfXc1AndNoClassIsNoVerifiedCover) {
+    const fs::path pos = Kopie("xc1.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        ASSERT_EQ(d.Norm, 1);
+        d.ExpositionsKlassen = CExpositionsKlassen{};
+        d.ExpositionsKlassen.XC = 1;
+        CKelfRegion& r = *d.Regionen.GetHead();
+        r.RegionCux = 3.0f, r.RegionCuy = 4.0f, r.RegionCox = 3.0f, r.RegionCoy = 4.2f;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const kelftest::KelfLauf calc = Befehl("calc", pos);
+    EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    EXPECT_EQ(calc.ausgabe.find("Achsabst"), std::string::npos) << calc.ausgabe;
+
+    const fs::path ohne = Kopie("ohne_klassen.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, ohne));
+        d.ExpositionsKlassen = CExpositionsKlassen{};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, ohne));
+    }
+    const kelftest::KelfLauf bericht = Befehl("report", ohne);
+    EXPECT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
+    bericht_test::ErwarteInFolge(Bericht(ohne),
+                                 {"Bemessungsgrundlagen", "Expositionsklassen: keine angegeben",
+                                  "Die Betondeckung ist nicht nachgewiesen"});
 }
 
 // A plate drawn new on a position with exposure class XC3 (cnom = 35 mm) takes the axis distances
@@ -224,7 +286,7 @@ TEST_F(BemessungAngaben, AxisDistancesLeftOutAreThoseOfANewPlate) {
 // cmin,dur = 15 mm and Δcdev = 10 mm, so 25 mm for bars up to 15 mm. A plate stored without axis
 // distances takes cnom + ø/2 = 25 + 5 = 30 mm for the outer layers and 25 + 10 + 5 = 40 mm for the
 // inner ones (not the 35 and 45 mm of cnom 30 mm of DIN 1045-1 with its 20 mm bond minimum), and the
-// report states the 25 mm it checks with. Distances of 2.5 cm fall short of 3.00 cm and are warned;
+// report states the 25 mm it checks with. Outer distances of 2.5 cm fall short of 3.00 cm and are refused;
 // under the recommended values (stored code 1) XC1 keeps DIN 1045-1's cnom = 10 + 10 = 20 mm.
 TEST_F(BemessungAngaben, UkAnnexCoverOfXc1FollowsBs8500) {
     const std::string xc1 = R"(<expositionsKlassen X0="0" XC="1" XD="0" XS="0" XF="0" XA="0" W="0"/>)";
@@ -258,11 +320,12 @@ TEST_F(BemessungAngaben, UkAnnexCoverOfXc1FollowsBs8500) {
     std::ofstream(knapp) << uk(
         Quadratplatte(R"(RegionCox="2.5" RegionCoy="4" RegionCux="2.5" RegionCuy="4")", xc1));
     const kelftest::KelfLauf warnung = Befehl("calc", knapp);
-    EXPECT_EQ(kelftest::ExitCode(warnung), 0) << warnung.ausgabe;
-    EXPECT_NE(warnung.ausgabe.find("Platte 1, unten u: 2.50 cm < 3.00 cm = cnom 25 mm + ø 10 mm / 2"),
+    EXPECT_EQ(kelftest::ExitCode(warnung), 1) << warnung.ausgabe;
+    EXPECT_NE(warnung.ausgabe.find("Platte 1 Achsabstand unten u d1u (RegionCux): 2.50 cm ist kleiner als "
+                                   "3.00 cm = cnom 25 mm + ø 10 mm / 2"),
               std::string::npos)
         << warnung.ausgabe;
-    EXPECT_EQ(warnung.ausgabe.find("unten v:"), std::string::npos) << warnung.ausgabe;
+    EXPECT_EQ(warnung.ausgabe.find("d1v"), std::string::npos) << warnung.ausgabe;
 
     const fs::path ec2 = ordner_.path() / "ec2_knapp.qxx";
     std::ofstream(ec2) << Quadratplatte(R"(RegionCox="2.5" RegionCoy="3.5" RegionCux="2.5" RegionCuy="3.5")",
