@@ -239,6 +239,11 @@ std::string SchubBemessungsText(int norm) {
         text += ", " + Tr("in Platten erst ab h =") + " " + Fest(h, 0) + " cm (" +
                 design::MindestdickeMitSchubbewehrungQuelle(norm) + "); " +
                 Tr("wo eine Längsbewehrung vRd,c ausreichen lässt, ist sie angegeben (Index l)");
+    else if (norm == design::NORM_SIA262)
+        // Where EN 1992-1-1, 9.3.2(1) and DIN 1045-1, 13.3.1 ask 200 mm, the reader is told why no
+        // node of a thin slab is refused for its stirrups.
+        text += ", " + Tr("in jeder Plattendicke: SIA 262 nennt keine Mindestdicke von Platten mit "
+                          "Querkraftbewehrung, keine ist angewandt (EN 1992-1-1 und DIN 1045-1: 200 mm)");
     return text + ".";
 }
 

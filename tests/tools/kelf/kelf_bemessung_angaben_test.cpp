@@ -335,4 +335,22 @@ TEST_F(BemessungAngaben, UkAnnexCoverOfXc1FollowsBs8500) {
     EXPECT_NE(Bericht(ec2).find("cnom = 20 mm"), std::string::npos);
 }
 
+// SIA 262 names no least thickness of a slab with shear reinforcement (EN 1992-1-1, 9.3.2(1) and DIN
+// 1045-1, 13.3.1 ask 200 mm): the design basis of a slab under SIA 262 says that none is applied.
+TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessForStirrupsApplies) {
+    const auto sia = [](std::string position) {
+        position.replace(position.find(R"(Norm="1")"), 8, R"(Norm="2")");
+        return position;
+    };
+    const fs::path pos = ordner_.path() / "sia.qxx";
+    std::ofstream(pos) << sia(Quadratplatte(R"(RegionCox="3" RegionCoy="4" RegionCux="3" RegionCuy="4")"));
+    const kelftest::KelfLauf calc = Befehl("calc", pos);
+    ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    const kelftest::KelfLauf bericht = Befehl("report", pos);
+    EXPECT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
+    bericht_test::ErwarteInFolge(
+        Bericht(pos), {"Bemessungsgrundlagen", "SIA 262", "Querkraftbewehrung als senkrechte Bügel",
+                       "SIA 262 nennt keine Mindestdicke von Platten mit Querkraftbewehrung"});
+}
+
 }  // namespace
