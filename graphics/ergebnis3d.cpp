@@ -170,8 +170,6 @@ void DrawLagerDiagrammStueck3D(const CKelfData& m, CVistra3D& g, const Lager3D& 
 double FeldSkala3D(const CKelfData& m, const ErgebnisAnsicht& a) {
     if (m.Darstellung.ErgFaktor > 0.0) return m.Darstellung.ErgFaktor;
     const int art = a.ErgebnisTyp;
-    const CErgebnisFeld& feld = FeldVon(m, art);
-    const int komp = KomponenteVon(art, a.BettungsKomponente);
     // The range of the nodes with a value: the stored extremes hold the mark of nodes not designed.
     const Wertebereich b = AutomatischerBereich(m, a, art, Knotenwerte(m, a, art));
     const double hi = b.vMax, lo = b.vMin;

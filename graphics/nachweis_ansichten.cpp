@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -137,13 +138,22 @@ std::vector<double> NachweisKnotenwerte(const CKelfData& model, const ErgebnisAn
     const CErgebnisFeld& e = model.Ergebnis;
     const int ext = e.SlotCombinationExtremum();
     constexpr double kNoetig = 0.00001;  // cm²/m: any requirement at all
+    // The largest requirement of the designed nodes; a node not designed has none to show (NaN).
     double groesste = 0.0;
-    for (int k = 17; k <= 20; ++k) groesste = std::max(groesste, e.Get(e.RowMaximum(), ext, k));
     std::vector<double> werte(model.FEKnoten.size(), 0.0);
+    std::vector<bool> ohne(werte.size(), false);
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        for (int k = 17; k <= 20; ++k) {
+            const double v = e.Get(static_cast<int>(i), ext, k);
+            if (IstNichtBemessen(k, v))
+                ohne[i] = true;
+            else
+                groesste = std::max(groesste, v);
+        }
     for (std::size_t i = 0; i < werte.size(); ++i) {
         bool noetig = false;
         for (int k = 17; k <= 20; ++k) noetig |= std::fabs(e.Get(static_cast<int>(i), ext, k)) > kNoetig;
-        werte[i] = noetig ? groesste : 0.0;
+        werte[i] = ohne[i] ? std::numeric_limits<double>::quiet_NaN() : noetig ? groesste : 0.0;
     }
     return werte;
 }

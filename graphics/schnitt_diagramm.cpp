@@ -484,10 +484,10 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
     }
 
     // Coloured on the scale of the whole field, so that bands of several lines compare.
-    const CErgebnisFeld& feld = FeldVon(m, art);
-    const int komp = KomponenteVon(art, a.BettungsKomponente);
-    const double vMax = feld.Get(feld.RowMaximum(), a.ErgebnisFall, komp) * skala;
-    const double vMin = feld.Get(feld.RowMinimum(), a.ErgebnisFall, komp) * skala;
+    // (The range of the nodes with a value: the stored extremes hold the mark of nodes not designed.)
+    const Wertebereich bereich = AutomatischerBereich(m, a, art, Knotenwerte(m, a, art));
+    const double vMax = bereich.vMax * skala;
+    const double vMin = bereich.vMin * skala;
     if (d.DrawTyp == 0 || d.DrawTyp == 1)
         g.DrawIsoAreas(dreiecke, static_cast<float>(vMin), static_cast<float>(vMax), d.DrawAnzColor,
                        d.DrawGray);
