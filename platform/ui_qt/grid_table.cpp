@@ -345,6 +345,23 @@ void GridTable::keyPressEvent(QKeyEvent* e) {
     QTableWidget::keyPressEvent(e);
 }
 
+void GridTable::mousePressEvent(QMouseEvent* e) {
+    QTableWidget::mousePressEvent(e);
+    // A grid entered by the focus alone goes to its first cell (as by Tab), and the screen follows the
+    // grid's focus: a click from another control into a grid's second row would leave the first row's
+    // cell current, and what the user types next would land there. The grid takes the focus here, before
+    // the screen hands it on, and the cell clicked becomes its focus cell.
+    const QModelIndex index = indexAt(e->pos());
+    if (e->button() != Qt::LeftButton || !index.isValid() || !ui::IsWindow(grid_)) return;
+    const int row = index.row(), col = index.column();
+    mirror_.Input(grid_, [row, col](ui::Window& w) {
+        auto& grid = static_cast<CGridCtrl&>(w);
+        if (!grid.IsValid(row, col) || grid.IsCellFixed(row, col)) return;
+        if (ui::Window::GetFocus() != &w) w.SetFocus();
+        grid.SetFocusCell(row, col);
+    });
+}
+
 void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // The grid takes a typed text as its own editor ends one, by Enter: its focus moves on to the next
     // cell then. Moved by Tab, the screen moves on by itself from the cell typed in; following the grid's

@@ -38,6 +38,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     // Space or Enter on a button cell clicks it, as on a button; Delete goes to the grid.
     void keyPressEvent(QKeyEvent* e) override;
+    // A click makes its cell the current one in the grid as well as on screen.
+    void mousePressEvent(QMouseEvent* e) override;
     // Tab and Shift+Tab out of a cell's editor move on from the cell the user typed in, to the next
     // (previous) cell on screen, whatever the grid did with its own focus while it took the text.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
