@@ -353,6 +353,24 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     b.text = SchnittTitel(l, a.ErgebnisTyp, a.ErgebnisFall, nLF, nLK, a.BettungsKomponente);
     const std::size_t n = std::min(v.Laengendaten.size(), v.Ergebnisdaten.size());
     b.proben = static_cast<int>(n);
+    // Samples between nodes not designed have no value; the curve passes them at 0, and the title
+    // says where that is no value.
+    std::string ohneWert;
+    if (a.ErgebnisTyp >= 17 && a.ErgebnisTyp <= 24) {
+        const std::vector<double> werte = Knotenwerte(m, a, a.ErgebnisTyp);
+        const auto nan = [&](std::int32_t k) {
+            return k >= 0 && static_cast<std::size_t>(k) < werte.size() &&
+                   std::isnan(werte[static_cast<std::size_t>(k)]);
+        };
+        int stellen = 0;
+        for (std::size_t i = 0; i < n && i < v.Knoten1daten.size() && i < v.Knoten2daten.size(); ++i)
+            stellen += nan(v.Knoten1daten[i]) || nan(v.Knoten2daten[i]) ? 1 : 0;
+        if (stellen > 0) {
+            ohneWert = Tx("nicht bemessen:") + " " + std::to_string(stellen) + " " +
+                       Tx(stellen == 1 ? "Stelle, als 0 gezeichnet" : "Stellen, als 0 gezeichnet");
+            b.text += "; " + ohneWert;
+        }
+    }
 
     // The curve with its zero crossings, so that each filled piece keeps one sign.
     std::vector<double> xs(v.Laengendaten.begin(), v.Laengendaten.begin() + static_cast<std::ptrdiff_t>(n));
@@ -404,7 +422,9 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     // The title over the diagram, on lines of their own (case and quantity, start, end) and no wider than
     // the diagram: as one line it is wider than the line is long, and a window fitted to the diagram cuts
     // it (on screen under the legend beside it).
-    const std::vector<std::string> zeilen = TitelZeilen(b.text);
+    std::vector<std::string> zeilen =
+        TitelZeilen(ohneWert.empty() ? b.text : b.text.substr(0, b.text.size() - ohneWert.size() - 2));
+    if (!ohneWert.empty()) zeilen.push_back(ohneWert);
     double em = 0.0;  // the widest line's width per unit of text height
     for (const std::string& z : zeilen)
         em = std::max(em, vistra::MeasureText(z, kMessHoehe).width / kMessHoehe);

@@ -57,8 +57,17 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     const fs::path ordner = fs::temp_directory_path() / ("kelf_nicht_bemessen_" + std::to_string(::getpid()));
     fs::create_directories(ordner);
     const fs::path pos = ordner / "platte.qxx";
-    fs::copy_file(fs::path(quelle) / "tests" / "report" / "daten" / "platte_10cm.qxx", pos,
-                  fs::copy_options::overwrite_existing);
+    {
+        // With a section line along y = 1 m through the column.
+        CKelfData d;
+        ASSERT_TRUE(
+            kelftest::LiesPosition(d, fs::path(quelle) / "tests" / "report" / "daten" / "platte_10cm.qxx"));
+        CKelfSchnittlinie s;
+        s.Nummer = 1;
+        s.StartX = 0.0, s.StartY = 1.0, s.EndeX = 6.0, s.EndeY = 1.0;
+        d.Schnittlinien.AddTail(s);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
     const auto komb = kelftest::KelfBefehl(bin, "combinations", pos, ordner);
     ASSERT_EQ(kelftest::ExitCode(komb), 0) << komb.ausgabe;
     const auto calc = kelftest::KelfCalc(bin, pos, ordner);
@@ -176,6 +185,13 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     EXPECT_EQ(raster.find("1000"), std::string::npos) << raster;
     ASSERT_EQ(Kelf(bin, basis + "--type lines --out '" + (ordner / "i.pdf").string() + "'"), 0);
     EXPECT_EQ(PdfText(ordner / "i.pdf").find("1000"), std::string::npos);
+    // The section through the column: where it crosses elements at nodes not designed its curve has no
+    // value, and the title says so.
+    ASSERT_EQ(Kelf(bin, basis + "--section 1 --out '" + (ordner / "s.pdf").string() + "'"), 0);
+    const std::string schnitt = PdfText(ordner / "s.pdf");
+    EXPECT_NE(schnitt.find("nicht bemessen:"), std::string::npos) << schnitt;
+    EXPECT_NE(schnitt.find("als 0 gezeichnet"), std::string::npos) << schnitt;
+    EXPECT_EQ(schnitt.find("1000"), std::string::npos) << schnitt;
 
     fs::remove_all(ordner);
 }
