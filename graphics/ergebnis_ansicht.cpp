@@ -230,6 +230,9 @@ std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::sp
         return kName[welche] + Zahl(summe, d) + kEinheit[welche];
     }
     if (!IstFeldArt(art)) return {};
+    // Not a node with a value: no extremes to state ("Max= 0.00" would read as a result).
+    if (const int n = AnzahlNichtBemessen(werte); n > 0 && static_cast<std::size_t>(n) == werte.size())
+        return Tx("keine Werte") + "; " + NichtBemessenText(n);
     const Wertebereich b = AutomatischerBereich(model, a, art, werte);
     const double f = Anzeigefaktor(art);
     std::string e = " [";

@@ -166,6 +166,20 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     EXPECT_DOUBLE_EQ(r3.farbbereich.vMax, hi);
     EXPECT_NE(r3.text.find(anzahl), std::string::npos) << r3.text;
 
+    // A kind not designed at any node has no extremes to state.
+    {
+        CKelfData alle;
+        const QXDOM_HANDLE d2 = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(d2, 0u);
+        ASSERT_NE(alle.ReadData(d2), 0);
+        QXDOM_CloseDoc(d2);
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(alle.Ergebnis.Set(i, fall, art, rk::kNotDesignedMark));
+        vistra::Scene2D b2, l2;
+        const ErgebnisBildErgebnis e2 = DrawErgebnisBild2D(alle, auftrag, b2, l2);
+        ASSERT_TRUE(e2.status) << e2.status.message;
+        EXPECT_EQ(e2.bericht.text, "keine Werte; nicht bemessen: " + std::to_string(n) + " Knoten");
+    }
+
     // What `kelf draw` writes: the picture's title and its legend; the raster's cells.
     static constexpr const char* kName[] = {"asuu", "asuv", "asou", "asov"};
     const std::string basis = "draw '" + pos.string() + "' --view result --component " +
