@@ -338,21 +338,41 @@ void SiaRandStuecke(Form& form, const PurnWerte& w, double hx, double hy, double
     }
 }
 
-void Wandecke(Form& form, int q, double L, double s) {
+// The signs of x and y in quadrant q (as Gespiegelt mirrors into it).
+double VorzeichenX(int q) {
+    return q == 1 || q == 2 ? -1.0 : 1.0;
+}
+double VorzeichenY(int q) {
+    return q == 2 || q == 3 ? -1.0 : 1.0;
+}
+
+// Wall corner: the piece around the walls' outer corner in quadrant q, its legs L along the walls. The
+// piece is built around a block of L reaching from the point; the walls' outer faces stand half the
+// wall's thickness `halb` from the point, so the piece is moved back by L − halb towards the walls: its
+// corner arc lies around the walls' corner and its legs along their faces.
+void Wandecke(Form& form, int q, double L, double halb, double s) {
     form.ukr.modus = UkrModus::Quadranten;
     UkrQuadrant(form.ukr.stueck[0], q, L, L, s, -1.0, -1.0);
     form.ukr.anzahlStuecke = 1;
+    const double dx = -VorzeichenX(q) * (L - halb), dy = -VorzeichenY(q) * (L - halb);
+    Abbilden(form.ukr.stueck[0], [dx, dy](PurnPunkt p) { return PurnPunkt{p.x + dx, p.y + dy}; });
 }
 
-// Wall end: the two pieces on the side where the wall continues, L along the
-// wall and `quer` across it.
+// Wall end: the two pieces around the wall's end, L along the wall and `quer` (half the wall's
+// thickness) across it. Built around a block of L reaching from the point, they are moved back by
+// L − quer towards the wall, so that they go around the end face (half the thickness from the point)
+// and their legs run along the wall's flanks.
 void Wandende(Form& form, int q, double L, double quer, double s) {
     form.ukr.modus = UkrModus::Quadranten;
     const bool entlangX = q == 1 || q == 3;
     const double hx = entlangX ? L : quer, hy = entlangX ? quer : L;
-    for (const int qq : {q, (q + 1) % 4})
-        UkrQuadrant(form.ukr.stueck[static_cast<std::size_t>(form.ukr.anzahlStuecke++)], qq, hx, hy, s, -1.0,
-                    -1.0);
+    const double dx = entlangX ? -VorzeichenX(q) * (L - quer) : 0.0;
+    const double dy = entlangX ? 0.0 : -VorzeichenY(q) * (L - quer);
+    for (const int qq : {q, (q + 1) % 4}) {
+        UkrStueck& st = form.ukr.stueck[static_cast<std::size_t>(form.ukr.anzahlStuecke++)];
+        UkrQuadrant(st, qq, hx, hy, s, -1.0, -1.0);
+        Abbilden(st, [dx, dy](PurnPunkt p) { return PurnPunkt{p.x + dx, p.y + dy}; });
+    }
     form.aload = 2.0 * hx * hy;
 }
 
@@ -532,7 +552,7 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
             UkrKreis(w.ukr, BogenArt(f.Fall), winkel, s + d / 2.0, w.quadrant);
         } else if (f.Fall == 7) {
             const double L = std::min(2.8 * h, 2.0 * d);
-            Wandecke(form, w.quadrant, L, s);
+            Wandecke(form, w.quadrant, L, d / 2.0, s);
             form.aload = (L + L - d) * d;
         } else {
             Wandende(form, w.quadrant, std::min(2.8 * h, 2.0 * d), d / 2.0, s);
@@ -565,7 +585,7 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
             UkrKreis(w.ukr, BogenArt(f.Fall), BogenWinkel(f.Fall, 360.0, 180.0, 90.0), s + d / 2.0,
                      w.quadrant);
         } else if (f.Fall == 7) {
-            Wandecke(form, w.quadrant, std::min(2.8 * h, 2.0 * d), s);
+            Wandecke(form, w.quadrant, std::min(2.8 * h, 2.0 * d), d / 2.0, s);
         } else {
             Wandende(form, w.quadrant, std::min(2.8 * h, 2.0 * d), d / 2.0, s);
         }
@@ -583,7 +603,7 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
         } else if (f.Fall == 7) {
             const double L =
                 din ? std::max(std::min(2.8 * h, d), std::min(1.4 * h, 2.0 * d)) : std::min(2.8 * h, 2.0 * d);
-            Wandecke(form, w.quadrant, L, s);
+            Wandecke(form, w.quadrant, L, d / 2.0, s);
             form.aload = (L + L - d) * d;
         } else {
             Wandende(form, w.quadrant, din ? std::min(1.4 * h, d) : std::min(2.8 * h, 2.0 * d), d / 2.0, s);

@@ -765,7 +765,11 @@ void Beschriftung(const Bild& b, const Strichliste& linien, const CPurnDaten& f,
     // as close under its dimension as the lines leave room.
     const auto rechts = Rechtester(b, w.ukr);
     const int fuss = b.cx + b.L(h.hx), y = b.cy + b.L(h.hy) + zeile;
-    if (rechts && *rechts > fuss + 2) {
+    // A wall's perimeter lies at the check's distance to the right only where its end or outer corner
+    // looks that way; elsewhere its flank runs on along the wall, and that is no distance from the face.
+    const bool wandFlanke = purn::Wand(f.Fall) && rechts && w.Abstandsfaktor > 0.0 && w.hm > 0.0 &&
+                            std::abs(*rechts - fuss - b.L(w.Abstandsfaktor * w.hm)) > 2;
+    if (rechts && *rechts > fuss + 2 && !wandFlanke) {
         ZeichneLinie(b.ziel, fuss, y, *rechts, y, b.farben.schwarz, 0);
         for (const int x : {fuss, *rechts}) ZeichneLinie(b.ziel, x, y - 3, x, y + 3, b.farben.schwarz, 0);
         // The distance the check used, not the one read off the picture's units.

@@ -232,6 +232,34 @@ TEST(KritRundschnitt, WallsUseTheirLegs) {
     // two quadrants: 2·(20 + 10) + 2 quarter circles of radius 30.
     CPurnDaten ende = purntest::Stuetze(1, 20, 0, 8);
     EXPECT_NEAR(U(ende), 60 + 30 * kPi, 1e-9);
+
+    // Where they lie (position 0, plan frame y downwards; the point half the wall's 20 cm from its
+    // faces). The wall corner's piece goes around the walls' outer corner (−10, −10): its legs at
+    // 10 + 40 = 50 from the point, along the faces from the corner over L = 40 (to 30).
+    const UkrStueck& st = ecke.werte.ukr.stueck[0];
+    EXPECT_DOUBLE_EQ(st.ursprung.x, -10.0);
+    EXPECT_DOUBLE_EQ(st.ursprung.y, -10.0);
+    double xmin = 0.0, xmax = -1e9;
+    for (int i = 0; i < st.anzahl; ++i) {
+        xmin = std::min(xmin, st.punkt[static_cast<std::size_t>(i)].x);
+        xmax = std::max(xmax, st.punkt[static_cast<std::size_t>(i)].x);
+    }
+    EXPECT_DOUBLE_EQ(xmin, -50.0);
+    EXPECT_DOUBLE_EQ(xmax, 30.0);
+    // The wall end's two pieces go around its end face at x = −10: the end's side at 10 + 30 = 40 from
+    // the point, the flanks at y = ±40 along the wall from the end over L = 20 (to x = 10).
+    for (int k = 0; k < 2; ++k) {
+        const UkrStueck& e = ende.werte.ukr.stueck[static_cast<std::size_t>(k)];
+        EXPECT_DOUBLE_EQ(e.ursprung.x, -10.0);
+        EXPECT_DOUBLE_EQ(std::abs(e.ursprung.y), 10.0);
+        double emin = 0.0, emax = -1e9;
+        for (int i = 0; i < e.anzahl; ++i) {
+            emin = std::min(emin, e.punkt[static_cast<std::size_t>(i)].x);
+            emax = std::max(emax, e.punkt[static_cast<std::size_t>(i)].x);
+        }
+        EXPECT_DOUBLE_EQ(emin, -40.0);
+        EXPECT_DOUBLE_EQ(emax, 10.0);
+    }
 }
 
 TEST(KritRundschnitt, AreasOfARoundedSquareByHand) {

@@ -17,6 +17,7 @@
 #include "platform/vistra/scene2d.h"
 #include "punching/purn_din1045.h"
 #include "punching/purn_farben.h"
+#include "punching/purn_hilfen.h"
 #include "punching/purn_norm.h"
 #include "punching/purn_szene.h"
 #include "purn_aufzeichnung.h"
@@ -241,6 +242,36 @@ TEST(PurnSituation, TangentsOfAnOpeningAndTheDeductedPerimeter) {
     fern.Dboksi = fern.Dboeta = 4.0;
     purntest::Aussparung(fern, 0, 50, 50, 0, 140);
     EXPECT_FALSE(HatRot(Zeichne(fern)));
+}
+
+// A wall end's perimeter goes around its end face, half the wall's thickness from the point, and along
+// its flanks: EC2, wall 20 cm, hm = 20, a = 2·20 = 40 cm. With its end to the right (position 1) the
+// picture's dimension runs from the wall's face (10 cm right of the point) to u1 at 10 + 40 = 50 cm;
+// with its end to the left, u1 to the right of the point is the flank running on along the wall, and
+// no distance is dimensioned there.
+TEST(PurnSituation, AWallEndsPerimeterGoesAroundItsEnd) {
+    for (const int lage : {1, 0}) {
+        SCOPED_TRACE(lage);
+        CPurnDaten f = purntest::Stuetze(purn::kEc2, 20.0, 0.0, 8);
+        f.Lage = lage;
+        Aufzeichnung a;
+        ASSERT_TRUE(ZeichneSituation(&a, f, 0, 0, 240, 240, 5).Ok());
+        const bool beschriftet = std::any_of(a.texte.begin(), a.texte.end(),
+                                             [](const auto& t) { return t.second == "a = 40.0 cm"; });
+        EXPECT_EQ(beschriftet, lage == 1);
+        if (lage != 1) continue;
+        // The world: the wall drawn 3.5·20 = 70 cm from the point, plus hm on each side: 2·90 = 180 cm,
+        // below 12·hm = 240: s = 240/230 cm per unit. The dimension: the black line from the face.
+        const double s = 240.0 / 230.0;
+        const int fuss = 120 + Runde(10.0 / s);
+        const Strich* masz = nullptr;
+        for (const Strich& x : a.striche)
+            if (x.was == "Linie" && x.stift.farbe == kF.schwarz && x.punkte[0].x == fuss &&
+                x.punkte[0].y == x.punkte[1].y && x.punkte[1].x > fuss)
+                masz = &x;
+        ASSERT_NE(masz, nullptr);
+        EXPECT_NEAR(masz->punkte[1].x - fuss, 40.0 / s, 1.5);
+    }
 }
 
 TEST(PurnSituation, StudRails) {
