@@ -28,6 +28,7 @@
 // Chapters join the main dialog through KapitelRegister
 // (dialogs/kapitel_register.h) by tab.
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,11 @@ public:
     // follow the page's right edge where the page is wider, the others keep their place, and grids
     // fit their columns again. Called from OnSize.
     void FolgeRechtemRand(int cx);
+    // The same, and where the page is lower than its controls reach (a desktop's large font on a small
+    // screen), the scrolling controls of `hoch` (trees, grids) give up height, down to `mindestens` each,
+    // and what lies below them moves up by as much: the buttons at the page's bottom stay in sight rather
+    // than behind the page's scroll bar. Called from OnSize.
+    void FolgeRaendern(int cx, int cy, std::initializer_list<const ui::Window*> hoch, int mindestens);
 
     // The template of a page: a hidden child window without caption, shown
     // and placed by its container.

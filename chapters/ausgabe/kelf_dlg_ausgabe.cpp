@@ -142,9 +142,13 @@ void CKelfDlgAusgabe::OnSize(int cx, int cy) {
         return ui::Rect{};
     }();
     // The right column keeps its width at the page's right edge; the left one, the tree above all, takes
-    // the rest. The tree takes the height, the reinforcement pictures' group below it follows the bottom.
+    // the rest. The tree takes the height, the reinforcement pictures' group below it follows the bottom;
+    // on a page lower than the template (a desktop's large font on a small screen) the tree gives up
+    // height down to a few lines, so that the group stays in sight rather than behind a scroll bar, which
+    // would take its width from the buttons of the right column.
+    constexpr int kBaumMindestens = 120;
     const int breiter = std::max(0, cx - vorlage->clientSize.cx);
-    const int hoeher = std::max(0, cy - vorlage->clientSize.cy);
+    const int hoeher = std::max(cy - vorlage->clientSize.cy, std::min(0, kBaumMindestens - baum.Height()));
     for (const auto& [w, r] : vorlagenLage_) {
         if (!ui::IsWindow(w)) continue;
         if (r.left > baum.right) {

@@ -60,6 +60,13 @@ void DefineErgebnisseTemplate() {
     ui::DialogTemplates::instance().Define(IDD_KELF_ERGEBNISSE, std::move(t));
 }
 
+void CKelfDlgErgebnisse::OnSize(int cx, int cy) {
+    CKelfDlgBase::OnSize(cx, cy);
+    // Trees of five lines still show a quantity's branch or the cases of a load case without scrolling far.
+    constexpr int kBaumMindestens = 80;
+    FolgeRaendern(cx, cy, {GetDlgItem(IDC_ERG_TYPBAUM), GetDlgItem(IDC_ERG_FALLBAUM)}, kBaumMindestens);
+}
+
 CKelfDlgErgebnisse::CKelfDlgErgebnisse(ui::Window* parent)
     : CKelfDlgBase(IDD_KELF_ERGEBNISSE, parent), umgebung_(&StandardErgebnisUmgebung()) {
     DefineErgebnisseTemplate();

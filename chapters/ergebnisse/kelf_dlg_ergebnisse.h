@@ -51,11 +51,9 @@ public:
     }
 
     bool OnInitDialog() override;
-    // The controls at the right edge take the width the page has beyond its template.
-    void OnSize(int cx, int cy) override {
-        CKelfDlgBase::OnSize(cx, cy);
-        FolgeRechtemRand(cx);
-    }
+    // The controls at the right edge take the width the page has beyond its template; on a page lower than
+    // its controls reach, the two trees give up height so that the buttons below stay in sight.
+    void OnSize(int cx, int cy) override;
     bool ExchangeModel(bool save);
     // Reads both trees into the model and computes the values (all section lines, or only `linie`).
     int CalcErgebnisWerte(int linie = 0);

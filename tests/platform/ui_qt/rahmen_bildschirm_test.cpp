@@ -3,6 +3,8 @@
 // code's first radio button on its frame's line), the output assistant's choices stand in their three titled
 // frames under its whole text, and the labels page heads its two columns of boxes in readable, not greyed
 // letters. What a frame paints is read from its pixels, so that the check holds for any way of drawing it.
+// On a screen 720 pixels high (a desktop's panel taking its share of 800) the results and output chapters
+// keep their buttons in sight, neither below the page's fold nor cut at its right edge.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "dialogs/kapitel_register.h"
 #include "platform/ui_qt/layout_check.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
@@ -157,6 +161,39 @@ TEST_P(RahmenAmBildschirm, TheLabelsPageHeadsItsColumnsReadably) {
     EXPECT_TRUE(lesbar) << "the heads \"2D-   3D-Beschriften\" are greyed";
     EXPECT_EQ(rahmen, "");
     EXPECT_EQ(befunde, "");
+}
+
+TEST_P(RahmenAmBildschirm, ChaptersKeepTheirButtonsInSightOnALowScreen) {
+    frame_->resize(1280, 720);
+    QApplication::processEvents();
+    screen_->SyncAll();
+    namespace A = kelf::ausgabe;
+    namespace E = kelf::ergebnisse;
+    const struct {
+        int tab;
+        std::vector<int> knoepfe;
+    } faelle[] = {
+        {kTabErgebnisse, {E::IDC_ERG_GRUNDBEWEHRUNG, E::IDC_ERG_BALKEN}},
+        {kTabAusgabe,
+         {A::IDC_VORLAGE_LADEN, A::IDC_VORLAGE_SPEICHERN, A::IDC_AUSGABEDOKUMENT, A::IDC_AUSGABEASSISTENT}},
+    };
+    for (const auto& f : faelle) {
+        Reiter(f.tab);
+        QApplication::processEvents();
+        auto* seite = qobject_cast<QScrollArea*>(Widget(Seite(f.tab)));
+        ASSERT_NE(seite, nullptr);
+        const QWidget* sicht = seite->viewport();
+        const QRect sichtbar(sicht->mapToGlobal(QPoint(0, 0)), sicht->size());
+        for (const int id : f.knoepfe) {
+            const QWidget* knopf = Control(f.tab, id);
+            ASSERT_NE(knopf, nullptr) << id;
+            const QRect r(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+            EXPECT_TRUE(knopf->isVisible() && sichtbar.contains(r))
+                << "chapter " << f.tab << ": \"" << Text(*knopf).toStdString() << "\" at " << r.x() << ","
+                << r.y() << " " << r.width() << "x" << r.height() << ", the page shows " << sichtbar.x()
+                << "," << sichtbar.y() << " " << sichtbar.width() << "x" << sichtbar.height();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schriften, RahmenAmBildschirm, ::testing::Values(0, 11), qttest::SchriftName);
