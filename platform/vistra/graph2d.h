@@ -37,7 +37,8 @@ public:
     // The name of a line (a line, a section line, a wall or a beam) from (x1, y1) to (x2, y2): drawn as
     // DrawText at the line's midpoint, and a picture that moves labels clear of others keeps it beside
     // its line, `clearance` drawing units off it (half a band's width) and a few pixels more, anywhere
-    // along it; one that finds no such place is left out rather than moved away from its line.
+    // along it; one that finds no such place is led off to a free place nearby with a leader to the
+    // line's midpoint, else left out.
     virtual void DrawLineText(double x1, double y1, double x2, double y2, double clearance, int fontSize,
                               const std::string& text) {
         (void)clearance;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/vistra/dimension_marks.h"
 #include "platform/vistra/render2d.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/text_box.h"
@@ -371,6 +372,73 @@ std::optional<Pt> OrtDaneben(const Belegung& belegt, const Striche& striche, con
     return std::nullopt;
 }
 
+// The distance (pixels) of a box from the segment a-b (0 where it runs through or touches the box).
+double AbstandZurStrecke(const Box& box, Pt a, Pt b) {
+    if (SegmentCrossesBox(a, b, box) || box.Contains(a, 0.0) || box.Contains(b, 0.0)) return 0.0;
+    const auto punktStrecke = [&](Pt p) {
+        const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+        const double t = ll > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+        return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+    };
+    double d = std::min(AbstandZu(box, a), AbstandZu(box, b));
+    for (const Pt p :
+         {Pt{box.xmin, box.ymin}, Pt{box.xmax, box.ymin}, Pt{box.xmax, box.ymax}, Pt{box.xmin, box.ymax}})
+        d = std::min(d, punktStrecke(p));
+    return d;
+}
+
+// How far (pixels) a line's name may stand from its line and still be read as beside it, without a
+// leader: the two rows OrtEntlang tries and a few pixels more. Further out it is led back to its line.
+double NebenDerLinie(double frei, double zeile) {
+    return frei + 1.5 * zeile + 8.0;
+}
+
+// A label without a free place beside its object (`ecken` its corners at the anchor, pixels) led off to
+// the nearest free place within reach, a leader back to its anchor: off the lines, a few pixels clear of
+// every text placed, its leader through no text, along no line and across two lines at most (each line
+// crossed counts as three lines further away). A point's name (`punkte`) with its leader always reads
+// as its point's. A line's name (`linie`, its ends in pixels, `frei` its band's half width) stands
+// clear of the places beside its line, so that its leader shows it is led off. None when no such place
+// lies within a third of the picture's diagonal: a leader across the whole plan reads as a line of it.
+std::optional<Pt> OrtInReichweite(const Belegung& belegt, const Striche& striche,
+                                  const std::array<Pt, 4>& ecken, const Box& flaeche, const Punkte* punkte,
+                                  const std::array<Pt, 2>* linie = nullptr, double frei = 0.0) {
+    const Box b = Huelle(ecken, {});
+    if (b.Empty() || flaeche.Empty()) return std::nullopt;
+    const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;
+    const double zeile = quer ? b.xmax - b.xmin : b.ymax - b.ymin;
+    const double rx = quer ? 3.0 : std::max(3.0, 0.5 * zeile), ry = quer ? std::max(3.0, 0.5 * zeile) : 3.0;
+    const double weiteste = std::hypot(flaeche.xmax - flaeche.xmin, flaeche.ymax - flaeche.ymin) / 3.0;
+    const double schritt = std::max(zeile + 2.0, 4.0);
+    std::vector<std::pair<double, Pt>> orte;
+    for (double x = -weiteste; x <= weiteste; x += 0.5 * schritt)
+        for (double y = -weiteste; y <= weiteste; y += 0.5 * schritt)
+            if (const double d = std::hypot(x, y); d <= weiteste) orte.push_back({d, Pt{x, y}});
+    std::ranges::sort(orte, {}, &std::pair<double, Pt>::first);
+    std::optional<Pt> wahl;
+    double wenigste = INFINITY;
+    for (const auto& [abstand, o] : orte) {
+        if (abstand >= wenigste) break;
+        const Box k = Huelle(ecken, o);
+        if (!Enthaelt(flaeche, k, 0.0)) continue;
+        if (linie != nullptr && AbstandZurStrecke(k, (*linie)[0], (*linie)[1]) <= NebenDerLinie(frei, zeile))
+            continue;
+        if (!belegt.Frei({k.xmin - rx, k.ymin - ry, k.xmax + rx, k.ymax + ry}, 0.0) || striche.Kreuzt(k))
+            continue;
+        const auto f = Fuehrung(ecken, o);
+        int schnitte = 0;
+        if (f) {
+            if (belegt.Kreuzt((*f)[0], (*f)[1]) || striche.Entlang((*f)[0], (*f)[1]) > zeile) continue;
+            schnitte = striche.Schnitte((*f)[0], (*f)[1]);
+            if (schnitte > 2) continue;
+        }
+        if (!NenntSeinenPunkt(punkte, ecken, o)) continue;
+        if (const double kosten = abstand + 3.0 * zeile * schnitte; kosten < wenigste)
+            wenigste = kosten, wahl = o;
+    }
+    return wahl;
+}
+
 // The first place beside its line of a line's name (`ecken` its corners at the anchor, pixels; the line
 // from a to b in pixels, `frei` pixels on either side of it taken by the line's own band) that lies inside
 // `flaeche`, keeps a few pixels off every text placed and crosses no drawn line: a few pixels off the
@@ -491,7 +559,8 @@ std::optional<Pt> OrtImBereich(const Belegung& belegt, const Striche& striche, c
 // off the lines and its leader runs through no text, 2 when its leader strikes a text through, 3 when no
 // place off the lines was free.
 Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche,
-             const Striche* striche = nullptr, const Punkte* punkte = nullptr, int* stufe = nullptr) {
+             const Striche* striche = nullptr, const Punkte* punkte = nullptr, int* stufe = nullptr,
+             bool nurSauber = false) {
     const Box b = Huelle(ecken, {});
     // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
     const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
@@ -612,7 +681,7 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         for (fuehrung = 0; fuehrung <= 2 && !gefunden; ++fuehrung) gefunden = suche(true);
     if (stufe != nullptr) *stufe = gefunden ? fuehrung - 1 : 3;
     if (!gefunden) suche(false);
-    belegt.Setze(Huelle(ecken, bester));
+    if (!nurSauber || (gefunden && fuehrung - 1 < 2)) belegt.Setze(Huelle(ecken, bester));
     return bester;
 }
 
@@ -652,8 +721,11 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     // `durchgestrichen`: the areas' values that found no place but one whose leader strikes another text
     // through, or one on the lines.
     // `getan`: the comparisons it made.
+    // `verdraengt`: the areas' values (other than those placed off their areas first) that found no room
+    // on their areas.
     const auto platziere = [&](const std::vector<std::size_t>& vorab,
-                               std::vector<std::size_t>& durchgestrichen, std::size_t& getan) {
+                               std::vector<std::size_t>& durchgestrichen, std::size_t& verdraengt,
+                               std::size_t& getan) {
         std::vector<Pt> versatz(objekte.size());
         Belegung belegt;
         Striche striche(scene, view);
@@ -661,6 +733,15 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
         // The axis cross in the lower left corner is drawn over everything: a label there would be
         // crossed out ("5.31" under the Y arrow).
         if (const Box achsen = AxisCrossBox(scene, view); !achsen.Empty()) belegt.Setze(achsen);
+        // A dimension's value and lines are drawn where they stand: a label over "8.00" reads as part of
+        // the measure, one across its line as struck through.
+        for (const Object2D& o : objekte)
+            if (o.kind == ObjectKind::Dimension && scene.LayerShown(o.layer) && o.Points().size() >= 2) {
+                const DimensionMarks mass = MeasureDimensionMarks(o, view, fontScale);
+                for (const auto& [a, b] : mass.strokes) striche.Setze(a, b);
+                if (!o.text.text.empty())
+                    if (const Box b = Huelle(mass.textBox, {}); !b.Empty()) belegt.Setze(b);
+            }
         // Texts that stay where drawn (sized in drawing units, as a raster's values in their cells, or
         // leader texts) take their places first: a label moved onto one would hide both.
         for (const Object2D& o : objekte)
@@ -694,8 +775,22 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                     IsFinite(a) && IsFinite(b)
                         ? OrtEntlang(belegt, striche, ecken, a, b, o.along->clearance * view.Scale(), flaeche)
                         : std::nullopt;
-                versatz[i] = ort ? *ort : kWeggelassen;
-                if (ort) belegt.Setze(Huelle(ecken, *ort));
+                if (ort) {
+                    versatz[i] = *ort;
+                    belegt.Setze(Huelle(ecken, *ort));
+                    continue;
+                }
+                // No room beside its line: led off to a free place within reach, else left out.
+                const std::array<Pt, 2> linie{a, b};
+                const std::optional<Pt> abseits =
+                    IsFinite(a) && IsFinite(b) ? OrtInReichweite(belegt, striche, ecken, flaeche, nullptr,
+                                                                 &linie, o.along->clearance * view.Scale())
+                                               : std::nullopt;
+                versatz[i] = abseits ? *abseits : kWeggelassen;
+                if (abseits) {
+                    belegt.Setze(Huelle(ecken, *abseits));
+                    if (const auto f = Fuehrung(ecken, *abseits)) striche.Setze((*f)[0], (*f)[1]);
+                }
                 continue;
             }
             if (std::ranges::find(vorab, i) != vorab.end()) {
@@ -725,6 +820,7 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                     if (const auto f = Fuehrung(ecken, *ort)) striche.Setze((*f)[0], (*f)[1]);
                     continue;
                 }
+                ++verdraengt;
             }
             // A point's name: the dots it must stand nearer to its own point than to.
             const Punkte* eigenerPunkt = o.within.empty() && punkte.AmPunkt(ecken[0]) ? &punkte : nullptr;
@@ -732,8 +828,16 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                 versatz[i] = *daneben;
                 belegt.Setze(Huelle(ecken, *daneben));
             } else if (weglassen && !o.text.kept) {
-                versatz[i] = kWeggelassen;
-                continue;
+                // On the crowded screen a label without room beside its object is led off to a free place
+                // within reach (the plan's margins are mostly empty), else left out.
+                const std::optional<Pt> abseits =
+                    OrtInReichweite(belegt, striche, ecken, flaeche, eigenerPunkt);
+                if (!abseits) {
+                    versatz[i] = kWeggelassen;
+                    continue;
+                }
+                versatz[i] = *abseits;
+                belegt.Setze(Huelle(ecken, *abseits));
             } else {
                 // A printed picture shows every label. One drawn after the lines (a line's, wall's or
                 // plate's name, which may stand anywhere along its object) that finds no place beside its
@@ -743,11 +847,16 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                 // and take the nearest free one; on the crowded screen, where the lines stand close, an
                 // area's value with no room on its area goes off the lines with a leader to its arrow.
                 const bool abseits = i > ersterStrich || (weglassen && (!o.within.empty() || o.text.kept));
+                // On the crowded screen a line's or point's value without a clean place is left out: the
+                // place it would take stays free for the others.
+                const bool nurSauber = weglassen && abseits && o.within.empty() && o.text.kept;
                 int stufe = 0;
-                versatz[i] =
-                    FreierOrt(belegt, ecken, flaeche, abseits ? &striche : nullptr, eigenerPunkt, &stufe);
-                if (abseits && stufe >= 2 && (!o.within.empty() || (weglassen && o.text.kept)))
+                versatz[i] = FreierOrt(belegt, ecken, flaeche, abseits ? &striche : nullptr, eigenerPunkt,
+                                       &stufe, nurSauber);
+                if (abseits && stufe >= 2 && (!o.within.empty() || (weglassen && o.text.kept))) {
                     durchgestrichen.push_back(i);
+                    if (nurSauber) continue;
+                }
             }
             // Its leader is a line the texts placed after it keep off.
             if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);
@@ -757,17 +866,21 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     };
     // An area's value that finds no place but across a line or a text (a leader through a text strikes it
     // through) is placed again off its area before the others (the last such first), as long as that
-    // leaves another to place so; the placing that strikes fewest through is kept.
+    // leaves another to place so. The placing kept is the one with fewest values struck through, each
+    // counted as two, and driven off their areas by a value placed before them, each counted as one: a
+    // line load's value placed first with its leader across a plate drove both of the plate's own values
+    // off it (their plate is where they are read), and the line's value is then better left out of the
+    // crowded screen.
     std::vector<std::size_t> vorab;
     std::vector<Pt> beste;
     std::vector<std::size_t> bestesDurchgestrichen;
     std::size_t wenigste = std::numeric_limits<std::size_t>::max();
     for (;;) {
         std::vector<std::size_t> durchgestrichen;
-        std::size_t getan = 0;
-        std::vector<Pt> versatz = platziere(vorab, durchgestrichen, getan);
-        if (durchgestrichen.size() < wenigste) {
-            wenigste = durchgestrichen.size();
+        std::size_t verdraengt = 0, getan = 0;
+        std::vector<Pt> versatz = platziere(vorab, durchgestrichen, verdraengt, getan);
+        if (2 * durchgestrichen.size() + verdraengt < wenigste) {
+            wenigste = 2 * durchgestrichen.size() + verdraengt;
             beste = std::move(versatz);
             bestesDurchgestrichen = durchgestrichen;
         }
@@ -1016,12 +1129,19 @@ std::vector<LabelLeader> LabelLeaders(const Scene2D& scene, const ViewTransform&
     for (std::size_t i = 0; i < objekte.size() && i < offsets.size(); ++i) {
         const Object2D& o = objekte[i];
         const Pt v = offsets[i];
-        // A line's name stands beside its line, which shows whose it is.
-        if ((v.x == 0.0 && v.y == 0.0) || LeftOut(v) || !Beweglich(o) || o.along ||
-            !scene.LayerShown(o.layer) || o.text.text.empty())
+        if ((v.x == 0.0 && v.y == 0.0) || LeftOut(v) || !Beweglich(o) || !scene.LayerShown(o.layer) ||
+            o.text.text.empty())
             continue;
         std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
         for (Pt& p : ecken) p = {p.x + v.x, p.y + v.y};
+        // A line's name beside its line shows whose it is; only one led off from it has a leader.
+        if (o.along) {
+            const Box b = Huelle(ecken, {});
+            const double zeile = std::hypot(ecken[3].x - ecken[0].x, ecken[3].y - ecken[0].y);
+            if (AbstandZurStrecke(b, view.ToPixel(o.along->ends[0]), view.ToPixel(o.along->ends[1])) <=
+                NebenDerLinie(o.along->clearance * view.Scale(), zeile))
+                continue;
+        }
         if (const auto l = LeaderLine(ecken, view.ToPixel(o.Points()[0])))
             out.push_back({i, (*l)[0], (*l)[1]});
     }

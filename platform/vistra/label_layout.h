@@ -28,7 +28,11 @@
 // A scene whose crowded labels are left out (Scene2D::SetCrowdedLabelsLeftOut,
 // the preview beside the input) keeps its drawing at three quarters of the
 // scale it would have without texts at least, and a text with no free place
-// beside its anchor is not drawn (its offset is LeftOut). The placing does a
+// beside its anchor is led off to a free place within a third of the picture's
+// diagonal, with a leader that runs through no text and along no line; one
+// without such a place is not drawn (its offset is LeftOut). A line's name with
+// no room beside its line is led off so in every picture. Dimensions' values and
+// lines count as placed texts and drawn lines: no label is placed over them. The placing does a
 // bounded amount of work per text; in a picture of thousands of labels the
 // texts left when it is spent are not drawn either.
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/vistra/color.h"
-#include "platform/vistra/dimension_text.h"
+#include "platform/vistra/dimension_marks.h"
 #include "platform/vistra/field_bands.h"
 #include "platform/vistra/iso_lines.h"
 #include "platform/vistra/label_layout.h"
@@ -119,34 +119,13 @@ void DrawArrowHead(cairo_t* cr, Pt from, Pt tip, double length) {
 }
 
 void DrawDimension(cairo_t* cr, const Object2D& o, const ViewTransform& view, double fontScale) {
-    const Pt p1 = o.Points()[0], p2 = o.Points()[1];
-    const DimensionLine line = MeasureDimension(o);
-    const Pt pa = view.ToPixel(line.a), pb = view.ToPixel(line.b);
-    const Pt q1 = view.ToPixel(p1), q2 = view.ToPixel(p2);
-    // The extension lines run from the points to the line and on by the offset.
-    const double reach = std::hypot(o.direction.x, o.direction.y);
-    const double past = reach > 0.0 ? 1.0 + std::abs(o.offset) / reach : 1.0;
-    const Pt e1 = view.ToPixel({p1.x + o.direction.x * past, p1.y + o.direction.y * past});
-    const Pt e2 =
-        view.ToPixel({line.b.x + o.direction.x * (past - 1.0), line.b.y + o.direction.y * (past - 1.0)});
-    cairo_move_to(cr, q1.x, q1.y);
-    cairo_line_to(cr, e1.x, e1.y);
-    cairo_move_to(cr, q2.x, q2.y);
-    cairo_line_to(cr, e2.x, e2.y);
-    cairo_move_to(cr, pa.x, pa.y);
-    cairo_line_to(cr, pb.x, pb.y);
-    // Oblique ticks at both ends.
-    const double len = std::hypot(pb.x - pa.x, pb.y - pa.y);
-    const double ux = len > 0.0 ? (pb.x - pa.x) / len : 1.0, uy = len > 0.0 ? (pb.y - pa.y) / len : 0.0;
-    for (const Pt t : {pa, pb}) {
-        cairo_move_to(cr, t.x - 3.0 * (ux - uy), t.y - 3.0 * (uy + ux));
-        cairo_line_to(cr, t.x + 3.0 * (ux - uy), t.y + 3.0 * (uy + ux));
+    const DimensionMarks marks = MeasureDimensionMarks(o, view, fontScale);
+    for (const auto& [a, b] : marks.strokes) {
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
     }
     cairo_stroke(cr);
-    // The text over the line, upright; past a tick where the line is shorter than the text.
-    const double size = TextPixelSize(o.text, view, fontScale);
-    const DimensionTextPlace place = PlaceDimensionText(pa, pb, q1, o.side, MeasureText(o.text.text, size));
-    DrawTextAt(cr, place.at, o.text.text, size, place.angle);
+    DrawTextAt(cr, marks.textAt, o.text.text, marks.textSize, marks.textAngle);
 }
 
 // Iso lines at the band boundaries with their value labels along them.

@@ -26,6 +26,7 @@
 #include "graphics/region_flaeche.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
+#include "platform/vistra/dimension_marks.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/graphics/gezeichneter_text.h"
@@ -179,10 +180,28 @@ std::vector<std::string> Befunde(const vistra::Scene2D& g, const vistra::LabelLa
         for (const vistra::Pt p : t.corners) b.Add(p);
         boxen.push_back({b, g.Objects()[t.object].text.text});
     }
-    for (const auto& [b, text] : boxen) {
+    // The dimension chains as drawn: their values as labels no other may cover, their lines as lines (a
+    // value's own extension and dimension lines stand clear of it by construction).
+    const std::size_t beschriftungen = boxen.size();
+    std::vector<std::array<vistra::Pt, 2>> masslinien;
+    for (const vistra::Object2D& o : g.Objects()) {
+        if (o.kind != vistra::ObjectKind::Dimension || !g.LayerShown(o.layer)) continue;
+        const vistra::DimensionMarks mass = vistra::MeasureDimensionMarks(o, layout.view);
+        masslinien.insert(masslinien.end(), mass.strokes.begin(), mass.strokes.end());
+        vistra::Box b;
+        for (const vistra::Pt p : mass.textBox) b.Add(p);
+        boxen.push_back({b, "Maß " + o.text.text});
+    }
+    for (std::size_t k = 0; k < beschriftungen; ++k) {
+        const auto& [b, text] = boxen[k];
         if (b.xmin < -0.5 || b.ymin < -0.5 || b.xmax > breite + 0.5 || b.ymax > hoehe + 0.5)
             out.push_back(text + " past the edge");
         const vistra::Box innen{b.xmin + 1.0, b.ymin + 1.0, b.xmax - 1.0, b.ymax - 1.0};
+        for (const auto& s : masslinien)
+            if (vistra::SegmentCrossesBox(s[0], s[1], innen)) {
+                out.push_back(text + " across a dimension chain");
+                break;
+            }
         for (const auto& s : striche) {
             const auto amRand = [&](vistra::Pt p) {
                 return b.Contains(p, 1.0) &&
@@ -384,4 +403,45 @@ TEST(PlanBeschriftung, ALineLoadsValueWhosePlaceIsTakenIsLedOffItsArrow) {
                          std::min(b.ymax, linienlast[0].ymax) - std::max(b.ymin, linienlast[0].ymin) > 0.5)
                 << "the line load's value stands over another label";
     }
+}
+
+// An ordinary slab at the default text size: 8 × 6 m on walls at its short edges and a column in its
+// middle, its self weight and imposed load, a parapet's line load on its lower edge, and a dimension
+// chain along its lower and its left edge ("8.00", "6.00"). On the screen a label with no room beside
+// its object is led off to a free place in the plan's margins rather than left out, and no label stands
+// over a dimension's value or across its lines; `kelf draw` shows every label.
+TEST(PlanBeschriftung, AnOrdinarySlabsLabelsAreLedOffRatherThanLeftOutAndKeepOffItsDimensions) {
+    CKelfData m;
+    ASSERT_TRUE(kelftest::LiesPosition(m, Fixture("acht_mal_sechs.qxx")));
+    ASSERT_EQ(m.Massketten.GetCount(), 2);
+    // At most left out per picture of kPlaene (before: 0, 5, 8 and 1, the parapet's value across the
+    // dimension line and the left wall's name over "6.00"). In the narrow plans the centre is taken by
+    // the area loads' values above and below their arrows: the column's and the plate's names there find
+    // no place a leader reaches past them, and the parapet's value, wider than the slab, none but across
+    // the dimension chain.
+    const std::size_t hoechstens[] = {0, 5, 6, 1};
+    for (std::size_t k = 0; k < std::size(kPlaene); ++k) {
+        const Plan& p = kPlaene[k];
+        SCOPED_TRACE(p.was);
+        vistra::Scene2D g;
+        const vistra::LabelLayout layout = Zeichne(m, p, g);
+        for (const std::string& b : Befunde(g, layout, p.breite, p.hoehe)) ADD_FAILURE() << b;
+        std::string weg;
+        for (std::size_t i = 0; i < layout.offsets.size(); ++i)
+            if (vistra::LeftOut(layout.offsets[i])) weg += " \"" + g.Objects()[i].text.text + "\"";
+        EXPECT_LE(layout.leftOut, hoechstens[k]) << "left out:" << weg;
+        // Both dimensions drawn.
+        std::multiset<std::string> masse;
+        for (const vistra::Object2D& o : g.Objects())
+            if (o.kind == vistra::ObjectKind::Dimension) masse.insert(o.text.text);
+        EXPECT_EQ(masse, (std::multiset<std::string>{"6.00", "8.00"}));
+    }
+    // `kelf draw --view loads` as a PDF: every label there, the dimensions' values among them.
+    std::string text;
+    ASSERT_TRUE(grafiktest::GezeichneterText(Fixture("acht_mal_sechs.qxx"), "--view loads", text));
+    for (const char* was : {"8.00\n", "6.00\n", "P1(x=0.00 y=0.00)", "P5(x=4.00 y=3.00)", "L1(l=8.00 m)",
+                            "L4(l=6.00 m)", "RB1", "RB2", "Platte1(F=48.00 m²)", "Pz1(LF1)=25.00 kN/m³",
+                            "Pz2(LF2)=2.50 kN/m²", "Pz3(LF3)=(Pza=4.00 kN/m Pze=4.00 kN/m)"})
+        EXPECT_GE(grafiktest::Vorkommen(text, was), 1u) << was << " missing in:\n" << text;
+    EXPECT_EQ(grafiktest::Vorkommen(text, "ausgelassen"), 0u) << text;
 }
