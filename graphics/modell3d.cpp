@@ -23,9 +23,6 @@ namespace kelf::grafik {
 
 namespace {
 
-// Title lines: 1 the picture's, 2 the result's, this one the note on the support names.
-constexpr int kHinweisZeile = 3;
-
 float F(double v) {
     return static_cast<float>(v);
 }
@@ -65,7 +62,7 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
     }
     // How an unnamed support wedge reads, under the titles, while the support names are shown; the
     // structure under a result carries no names, so no note.
-    g.SetTitle(kHinweisZeile,
+    g.SetTitle(kLagerHinweisZeile,
                bericht.ergebnis || d.SchriftAuflager3d == 0 ? std::string{} : LagerNamenHinweis(m, true));
     if (bericht.ergebnis) {
         if (s.SchnittlinieAnsicht < 1) {

@@ -19,6 +19,10 @@ class CVistra3D;
 
 namespace kelf::grafik {
 
+// Title lines: 1 the picture's, 2 the result's, this one the note on how an unnamed support band reads
+// (a picture's; the screen's plan says it once, and the 3D page beside it leaves it out).
+inline constexpr int kLagerHinweisZeile = 3;
+
 struct Modell3DBericht {
     bool ergebnis = false;   // the result view was chosen
     bool gezeichnet = true;  // false: the result or section could not be drawn (see text)

@@ -46,6 +46,9 @@ void VorschauAnbindung::DrawGraph3D(CKelfData& model) {
     // the 2D page has not been drawn since.
     ansicht.DargestellterLastfall = model.LastfallAnzeige;
     DrawModell3D(model, ansicht, SichtAusModell(model, false), m_3d, legende3D);
+    // The note on unnamed support bands is the plan's, said once where the engineer draws; over the 3D
+    // page it stood for the whole session, read as a title of whatever the page showed.
+    m_3d.SetTitle(kLagerHinweisZeile, {});
 }
 
 }  // namespace kelf::grafik

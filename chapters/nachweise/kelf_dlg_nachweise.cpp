@@ -108,9 +108,15 @@ void DefineNachweiseTemplate() {
         {ControlKind::TreeCtrl, IDC_NW_ROBUSTBAUM, "", {305, 280, 565, 370}, baum},
         {ControlKind::Button, IDC_NW_ROBUSTHEIT, "Berechnen", {305, 376, 445, 400}, T},
         // After a calculation the checks the slab holds are not run on its new results: one action runs
-        // them all again.
+        // them all again. What it found stands beside it, a verdict a line, wrapped in a text of its own
+        // that scrolls where the lines outgrow it: a longer label widened the page past its room and moved
+        // the rows of tabs, and a taller one made the page scroll in a desktop's larger font.
         {ControlKind::Button, IDC_NW_ALLE, "Alle Nachweise neu führen", {10, 414, 200, 434}, T},
-        {ControlKind::Static, IDC_NW_ALLE_STAND, "", {210, 414, 575, 434}, V},
+        {ControlKind::Edit,
+         IDC_NW_ALLE_STAND,
+         "",
+         {210, 412, 575, 448},
+         V | ui::ES_MULTILINE | ui::ES_READONLY},
     };
     ui::DialogTemplates::instance().Define(IDD_KELF_NACHWEISE, std::move(t));
 }
@@ -272,17 +278,18 @@ void CKelfDlgNachweise::OnAlleNachweise() {
         FuehreNachweiseNeu(*model_, umgebung_->RissRechner(), umgebung_->Material());
     // Said in the chapter, not in boxes: the verdicts stand beside their checks and on the report's
     // first page, and a run by script must not stop at a box.
+    // The verdicts first, where the field shows them without scrolling; what was run after them.
     std::string text;
-    const auto zeile = [&text](const std::string& z) { text += (text.empty() ? "" : "\n") + z; };
+    const auto zeile = [&text](const std::string& z) { text += (text.empty() ? "" : "\r\n") + z; };
+    for (const std::string& g : n.nichtErfuellt) zeile(g);
+    for (const std::string& g : n.nichtGefuehrt) zeile(g);
+    if (n.nichtGefuehrt.empty() && n.nichtErfuellt.empty() && !n.gefuehrt.empty())
+        zeile(T("Alle Nachweise erfüllt."));
     if (!n.gefuehrt.empty()) {
         std::string liste;
         for (const std::string& g : n.gefuehrt) liste += (liste.empty() ? "" : ", ") + g;
         zeile(T("Neu geführt:") + " " + liste);
     }
-    for (const std::string& g : n.nichtGefuehrt) zeile(g);
-    for (const std::string& g : n.nichtErfuellt) zeile(g);
-    if (n.nichtGefuehrt.empty() && n.nichtErfuellt.empty() && !n.gefuehrt.empty())
-        zeile(T("Alle Nachweise erfüllt."));
     SetDlgItemText(IDC_NW_ALLE_STAND, text);
     ExchangeModel(false);
     grid_.ExchangeModel(false);

@@ -32,6 +32,8 @@ namespace {
 // A press that moves less than this (pixels) is a click, not a drag.
 constexpr double kDragStart = 3.0;
 constexpr int kHoverMs = 600;
+// The status line's margin around its text (pixels).
+constexpr int kStatusRand = 3;
 }  // namespace
 
 GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
@@ -41,6 +43,7 @@ GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
     setAttribute(Qt::WA_OpaquePaintEvent);
     hover_.setSingleShot(true);
     hover_.setInterval(kHoverMs);
+    QApplication::instance()->installEventFilter(this);
     QObject::connect(&hover_, &QTimer::timeout, this, [this] {
         // Hidden (work runs beside the screen, or the page went): nothing to read out. Nor in 3D: the
         // plan's value at the pixel would be read out over the 3D view, at another place of the slab.
@@ -211,44 +214,93 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     painter.drawImage(0, 0, image);
-    // Labels without a free place beside their objects are left out of the plan; the status line says
-    // how many, so that a missing value is never taken for one that is not there.
-    QString status = QString::fromStdString(s != nullptr ? s->StatusText() : std::string()).trimmed();
-    // How to read the plan (a support named once for all its walls) stands under it as under a picture.
-    if (s != nullptr && s3 == nullptr && !s->Note().empty()) {
-        const QString hinweis = QString::fromStdString(s->Note());
-        status = status.isEmpty() ? hinweis : status + QString::fromUtf8(" – ") + hinweis;
-    }
-    if (s != nullptr && s3 == nullptr && weggelassen_ > 0) {
-        const QString hinweis =
-            weggelassen_ == 1
-                ? QString::fromUtf8("1 Beschriftung ausgelassen (kein Platz; Ansicht vergrößern)")
-                : QString::fromUtf8("%1 Beschriftungen ausgelassen (kein Platz; Ansicht vergrößern)")
-                      .arg(static_cast<qulonglong>(weggelassen_));
-        status = status.isEmpty() ? hinweis : status + QString::fromUtf8(" – ") + hinweis;
-    }
-    if (s != nullptr && s3 == nullptr && (!s->StatusText().empty() || !status.isEmpty())) {
-        // The status line (hints of a running input, the extremes of a result view) along the bottom edge;
-        // a hint longer than the width wraps onto a second or third line instead of losing its end (how
-        // the input is ended stands last).
+    const QString meldung = s != nullptr && s3 == nullptr ? StatusMeldung(*s) : QString();
+    if (!meldung.isEmpty()) {
+        // The status line along the bottom edge, as high as its one message needs at this width: a hint
+        // longer than the width wraps onto further lines instead of losing its end (how the input is
+        // ended stands last); only a message taller than a third of the window is cut, at its end.
         const QFontMetrics fm = painter.fontMetrics();
-        const QString& text = status;
-        const int innen = std::max(1, width() - 8);
-        const QRect noetig = fm.boundingRect(QRect(0, 0, innen, 4 * fm.height()), Qt::TextWordWrap, text);
-        const int zeilen = std::clamp((noetig.height() + fm.height() - 1) / fm.height(), 1, 3);
-        const int hoehe = zeilen * fm.height() + 4;
-        const QRect line(0, height() - hoehe, width(), hoehe);
+        const int innen = std::max(1, width() - 2 * kStatusRand);
+        const int hoechstens = std::max(fm.lineSpacing(), height() / 3 - 2 * kStatusRand);
+        const QRect noetig = fm.boundingRect(QRect(0, 0, innen, 100 * hoechstens), Qt::TextWordWrap, meldung);
+        const int texthoehe = std::min(noetig.height(), hoechstens);
+        const QString text =
+            noetig.height() <= hoechstens
+                ? meldung
+                : fm.elidedText(meldung, Qt::ElideRight, innen * (hoechstens / fm.lineSpacing()) - innen / 4);
+        const QRect line(0, height() - texthoehe - 2 * kStatusRand, width(), texthoehe + 2 * kStatusRand);
         painter.fillRect(line, palette().window());
         painter.setPen(palette().windowText().color());
-        painter.drawText(line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         zeilen < 3 ? text : fm.elidedText(text, Qt::ElideMiddle, 3 * innen));
+        QRect gezeichnet;
+        painter.drawText(line.adjusted(kStatusRand, kStatusRand, -kStatusRand, -kStatusRand),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &gezeichnet);
         status_ = line;
         statusText_ = text;
+        statusTextRect_ = gezeichnet;
     } else {
         status_ = QRect();
         statusText_.clear();
+        statusTextRect_ = QRect();
     }
     painted_ = Signature();
+}
+
+QString GraphWidget::StatusMeldung(const vistra::Scene2D& s) {
+    // One message at a time, the newest kind first: what the running input or the view says now (a
+    // tool's hint, the cursor's coordinates, a result's extremes); else a note on how to read the plan,
+    // until the engineer's next action; else how many labels the plan left out, so that a missing value
+    // is never taken for one that is not there.
+    const QString jetzt = QString::fromStdString(s.StatusText()).trimmed();
+    const std::string& notiz = s.Note();
+    if (notiz.empty()) notizGelesen_.clear();
+    if (!jetzt.isEmpty()) {
+        // A tool's hint came after the note: the note was there to be read before it.
+        if (!notiz.empty() && notiz == notizGezeigt_) notizGelesen_ = notiz;
+        return jetzt;
+    }
+    if (!notiz.empty() && notiz != notizGelesen_) {
+        notizGezeigt_ = notiz;
+        return QString::fromStdString(notiz);
+    }
+    if (weggelassen_ == 0) return {};
+    // What brings them back: a closer view, where the wheel may zoom; else more room for the picture.
+    const QString hilfe = s.Interactive() && s.ZoomEnabled()
+                              ? QString::fromUtf8("mit dem Mausrad heranzoomen")
+                              : QString::fromUtf8("Fenster vergrößern");
+    return weggelassen_ == 1 ? QString::fromUtf8("1 Beschriftung ausgelassen (kein Platz) – %1").arg(hilfe)
+                             : QString::fromUtf8("%1 Beschriftungen ausgelassen (kein Platz) – %2")
+                                   .arg(static_cast<qulonglong>(weggelassen_))
+                                   .arg(hilfe);
+}
+
+void GraphWidget::NotizGelesen() {
+    if (notizGezeigt_.empty() || notizGelesen_ == notizGezeigt_) return;
+    notizGelesen_ = notizGezeigt_;
+    update();
+}
+
+bool GraphWidget::eventFilter(QObject* o, QEvent* e) {
+    // The engineer's next action anywhere in this window (a chapter, a tool, a cell) ends a note.
+    const QEvent::Type t = e->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::Wheel)
+        if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w->window() == window()) NotizGelesen();
+    return QWidget::eventFilter(o, e);
+}
+
+void GraphWidget::leaveEvent(QEvent* e) {
+    // The value under a resting cursor holds while the cursor rests there.
+    hover_.stop();
+    QToolTip::hideText();
+    QWidget::leaveEvent(e);
+}
+
+void GraphWidget::hideEvent(QHideEvent* e) {
+    // Another page over the plan (the 3D view, the output, a chapter without it): no tip or note of the
+    // plan stays behind for it.
+    hover_.stop();
+    QToolTip::hideText();
+    NotizGelesen();
+    QWidget::hideEvent(e);
 }
 
 void GraphWidget::resizeEvent(QResizeEvent*) {

@@ -10,8 +10,9 @@
 // context menu's last entry and the key Pos1 show the whole drawing again. The widget's pixel size is the
 // scene's client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a
 // drag turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
-// scene's status line stands along the bottom edge. Where the host names a drawing area (a child window
-// beside the window's legend and below its tool bar), the scenes are drawn there and the rest stays white.
+// scene's status line stands along the bottom edge, one message at a time (StatusShown). Where the host names
+// a drawing area (a child window beside the window's legend and below its tool bar), the scenes are drawn
+// there and the rest stays white.
 
 #include <QPoint>
 #include <QRect>
@@ -65,13 +66,20 @@ public:
     const std::vector<PaintedLabel>& PaintedLabels() const { return labels_; }
     // Where the last paint drew the scene's status line; empty when it has none.
     QRect StatusLine() const { return status_; }
-    // The text of that status line (the scene's, and how many labels the plan left out).
+    // The one message of that status line: the scene's status text (a running input's hint, the cursor's
+    // coordinates, a view's extremes); without one the scene's note until the engineer's next action in
+    // this window; else how many labels the plan left out and what shows them.
     const QString& StatusShown() const { return statusText_; }
+    // Where the last paint put that message's text, in widget pixels.
+    QRect StatusTextRect() const { return statusTextRect_; }
     // The labels the last paint of a 2D scene left out (no free place beside their objects).
     std::size_t LabelsLeftOut() const { return weggelassen_; }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -82,6 +90,10 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // The message the status line shows now (see StatusShown); marks a note shown.
+    QString StatusMeldung(const vistra::Scene2D& s);
+    // The note shown is read: it stands no longer.
+    void NotizGelesen();
     // The smallest text of the drawings (pixels): the dialogs' font.
     double SmallestTextPixels() const;
     // The drawing coordinates of a widget pixel.
@@ -112,6 +124,10 @@ private:
     std::vector<PaintedLabel> labels_;
     QRect status_;
     QString statusText_;
+    QRect statusTextRect_;
+    // The scene's note as last shown, and the note the engineer acted after (shown no more).
+    std::string notizGezeigt_;
+    std::string notizGelesen_;
     std::size_t weggelassen_ = 0;
 };
 

@@ -607,15 +607,19 @@ TEST_F(Vorschau, TheCrowdedPlanNamesTheWallsOnce) {
     }
     EXPECT_EQ(rb, 1u);
     EXPECT_GT(g->LabelsLeftOut(), 0u) << "the plan is not crowded";
-    EXPECT_TRUE(g->StatusShown().contains(QString::fromUtf8("Lagerband ohne Namen")))
+    // The plan notes how the unnamed bands read (its status line shows the note until the next action,
+    // here the click on the chapter's tab; the count of left-out labels then).
+    EXPECT_EQ(g->Scene()->Note(), "Lagerband ohne Namen: Lager des anschließenden Bandes");
+    EXPECT_TRUE(
+        g->StatusShown().contains(QString::number(g->LabelsLeftOut()) + " Beschriftungen ausgelassen"))
         << g->StatusShown().toStdString();
     // Each field (157 pixels across) is narrower than the value: counted as left out, never drawn off
     // its plate.
     for (const double m : mitten) EXPECT_TRUE(m > g->PixelOf(0, 0).x() && m < g->PixelOf(10, 0).x()) << m;
 }
 
-// The same slab on the preview's 3D page, its tab clicked: the walls' support named once there too, with
-// the plan's note on how its unnamed bands read among the page's titles.
+// The same slab on the preview's 3D page, its tab clicked: the walls' support named once there too; the
+// note on how its unnamed bands read is the plan's, not among the page's titles.
 TEST_F(Vorschau, TheThreeDPageNamesTheWallsOnce) {
     const fs::path pos = Testdaten("graphics/data/zwei_felder.qxx");
     Oeffne(pos);
@@ -629,7 +633,7 @@ TEST_F(Vorschau, TheThreeDPageNamesTheWallsOnce) {
     bool hinweis = false;
     for (const auto& [zeile, text] : g->Scene3D()->Titles())
         hinweis = hinweis || text == "Lagerband ohne Namen: Lager des anschließenden Bandes";
-    EXPECT_TRUE(hinweis);
+    EXPECT_FALSE(hinweis);
 }
 
 // The wheel over the 3D page of that slab, whose names fill the page: three steps in magnify the drawing
