@@ -27,6 +27,7 @@
 #include "platform/ui_qt/rich_text_document.h"
 #include "platform/ui_qt/tab_rows.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
 
 namespace ui_qt {
 
@@ -61,8 +62,15 @@ int Tinte(const QPixmap& bild) {
 void Text(std::ostream& out, const std::string& titel, const QWidget& w, const QString& text);
 
 void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
+    if (const vistra::Scene3D* s3 = g.Scene3D()) {
+        for (const auto& [zeile, text] : s3->Titles())
+            if (!text.empty())
+                out << "titel3d\t" << titel << '\t' << Name(g) << '\t' << zeile << '\t'
+                    << Einzeilig(QString::fromStdString(text)) << '\n';
+        return;
+    }
     vistra::Scene2D* s = g.Scene();
-    if (s == nullptr || g.Scene3D() != nullptr) return;
+    if (s == nullptr) return;
     // Through ten units, so that the pixels' rounding stays below a tenth of a pixel per unit.
     const QPoint o = g.mapToGlobal(g.PixelOf(0, 0));
     const QPoint x = g.mapToGlobal(g.PixelOf(10, 0));
@@ -85,6 +93,12 @@ void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
     out << '\n';
     // The line under the drawing (a result's largest and smallest value).
     Text(out, titel, g, QString::fromStdString(s->StatusText()));
+    // The status line as the last paint showed it: its place and its one message.
+    if (const QRect r = g.StatusLine(); !r.isEmpty()) {
+        const QPoint p = g.mapToGlobal(r.topLeft());
+        out << "status\t" << titel << '\t' << Name(g) << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
+            << '\t' << r.height() << '\t' << Einzeilig(g.StatusShown()) << '\n';
+    }
 }
 
 // The entries the list or tree shows in its viewport, each where a click on its text lands.

@@ -26,6 +26,9 @@
 //   text     TITLE  NAME  x y w h  TEXT           a visible label or text field of several lines with its
 //                                                 text (a message box's text among them), and the status
 //                                                 line of a 2D graph
+//   status   TITLE  NAME  x y w h  TEXT           the status line of a 2D graph as last painted, with its
+//                                                 one message
+//   titel3d  TITLE  NAME  LINE TEXT               a title line of a graph showing its 3D scene
 //   tipp     TEXT                                 the tool tip shown now
 //   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first
 //
