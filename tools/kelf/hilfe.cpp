@@ -230,7 +230,8 @@ Meldungen, die Norm ("Norm: ...") und den Ergebnistext auf die Standardausgabe. 
 wird nach der Norm der Platte nachgewiesen; ein Punkt, der unter einer anderen gespeichert ist,
 wird genannt. Ändert die Position nicht.
 
-Ausgänge: 0 jeder Punkt erfüllt, 1 nicht lesbar, 2 falscher Aufruf,
+Ausgänge: 0 jeder Punkt erfüllt, 1 nicht lesbar oder ein Achsabstand der äußeren Lage unter
+  cnom + Ø/2 der Expositionsklassen (kein Punkt wird geprüft), 2 falscher Aufruf,
   3 einige Punkte haben ungültige Eingaben (z. B. keine Lasten) oder die Eingabe wurde nach der
   Berechnung geändert (kein Punkt wird geprüft), 5 ein Nachweis ist nicht erfüllt.
 )TXT";

@@ -6,6 +6,7 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "model/deckung.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/platten_material.h"
 #include "model/formel_auswertung.h"
@@ -78,6 +79,21 @@ int Punch(const std::string& path, std::ostream& out) {
         for (const std::string& f : formeln) out << "  " << f << '\n';
         return kPunchFehler;
     }
+    CMateHandler datenbank;
+    datenbank.melde = ZeigePositionsMeldung;
+    const CMateQuelle material(datenbank);
+    // An outer layer inside the cover of the stated exposure classes: `kelf calc`, `kelf checks` and
+    // `kelf report` refuse such a slab, and its points (whose effective depth comes from these
+    // distances) are not checked either.
+    if (const std::vector<std::string> fehler =
+            nachweise::AchsabstandsFehler(nachweise::PruefeDeckung(model, &model.Verlegebereiche, &material));
+        !fehler.empty()) {
+        out << "kelf punch: " << path
+            << ": Achsabstände unter cnom + Ø/2 der Expositionsklassen, bitte korrigieren, kein Punkt wird "
+               "geprüft:\n";
+        for (const std::string& f : fehler) out << "  " << f << '\n';
+        return kPunchFehler;
+    }
     // Loads taken over from results of another input are not the loads of this slab.
     if (veraltet) {
         out << "kelf punch: " << path << ": " << doc::kVeralteteErgebnisse
@@ -96,10 +112,6 @@ int Punch(const std::string& path, std::ostream& out) {
         out << "kelf punch: " << path << ": " << UnbekannteGuetenText(model.UnbekannteGueten) << '\n';
         return kPunchFehler;
     }
-    CMateHandler datenbank;
-    datenbank.melde = ZeigePositionsMeldung;
-    const CMateQuelle material(datenbank);
-
     int rc = kPunchFertig;
     out << "Durchstanzpunkte: " << model.PurnDaten.size() << '\n';
     for (std::size_t i = 0; i < model.PurnDaten.size(); ++i) {

@@ -53,8 +53,8 @@ protected:
 // Table 4 gives cmin = 20 mm and Δc = 15 mm, cnom = 35 mm. Without laid bars ø = 10 mm:
 //   outer layer of a face: 35 + 10/2 = 40 mm = 4.00 cm > 3.00 cm
 //   inner layer (v, crossing the outer one): 35 + 10 + 10/2 = 50 mm = 5.00 cm > 3.00 cm
-// The outer layers lie in the cover: `kelf calc`, `kelf checks` and `kelf report` refuse the position
-// alike, naming plate, field, value and least value, and leave the file as it was. With the outer
+// The outer layers lie in the cover: `kelf calc`, `kelf checks`, `kelf report` and `kelf punch` refuse the
+// position alike, naming plate, field, value and least value, and leave the file as it was. With the outer
 // layers at 4.0 cm and the inner ones at 4.5 cm only the inner layers are short: a warning, and the
 // report marks them and no longer claims that they hold the half bar.
 TEST_F(BemessungAngaben, OuterLayersInsideTheCoverAreRefusedInnerOnesWarned) {
@@ -68,7 +68,7 @@ TEST_F(BemessungAngaben, OuterLayersInsideTheCoverAreRefusedInnerOnesWarned) {
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
     const std::string vorher = kelftest::Bytes(pos);
-    for (const char* befehl : {"calc", "checks", "report"}) {
+    for (const char* befehl : {"calc", "checks", "report", "punch"}) {
         const kelftest::KelfLauf lauf = Befehl(befehl, pos);
         EXPECT_EQ(kelftest::ExitCode(lauf), 1) << befehl << "\n" << lauf.ausgabe;
         for (const char* zeile :
@@ -95,6 +95,10 @@ TEST_F(BemessungAngaben, OuterLayersInsideTheCoverAreRefusedInnerOnesWarned) {
     }
     const kelftest::KelfLauf calc = Befehl("calc", pos);
     EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    // Nor does the punching check refuse the inner layers' shortfall.
+    const kelftest::KelfLauf punch = Befehl("punch", pos);
+    EXPECT_NE(kelftest::ExitCode(punch), 1) << punch.ausgabe;
+    EXPECT_NE(punch.ausgabe.find("Durchstanzpunkte:"), std::string::npos) << punch.ausgabe;
     EXPECT_NE(calc.ausgabe.find("Warnung: Achsabstände unter cnom der Expositionsklassen"), std::string::npos)
         << calc.ausgabe;
     EXPECT_NE(calc.ausgabe.find("Platte 1, unten v: 4.50 cm < 5.00 cm = cnom 35 mm + ø 10 mm (äußere Lage) + "
