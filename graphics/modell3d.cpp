@@ -83,6 +83,8 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             const SchnittBericht r = DrawSchnittlinienDiagramm3D(m, e, *linie, proben, g, FeldSkala3D(m, e));
             bericht.gezeichnet = r.gezeichnet;
             bericht.text = r.text;
+            // Under the titles, as the 2D diagram's title says it: where the band stands at 0 for no value.
+            g.SetTitle(kHinweisZeile, r.nichtBemessen);
             if (d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) && !PruefeAnsicht(m, e)) {
                 const std::vector<double> werte = Knotenwerte(m, e, e.ErgebnisTyp);
                 const Wertebereich b = Farbbereich(m, e, werte);

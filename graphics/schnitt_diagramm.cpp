@@ -109,6 +109,24 @@ SchnittProbe GemittelterWert(const CKelfData& m, const ErgebnisAnsicht& a, const
     return p;
 }
 
+// Of the first `n` samples of a reinforcement kind, those at an edge with a node not designed, which
+// have no value and are drawn at 0: "nicht bemessen: 2 Stellen, als 0 gezeichnet"; "" for none.
+std::string NichtBemessenHinweis(const CKelfData& m, const ErgebnisAnsicht& a, const SchnittVerlauf& v,
+                                 std::size_t n) {
+    if (a.ErgebnisTyp < 17 || a.ErgebnisTyp > 24) return {};
+    const std::vector<double> werte = Knotenwerte(m, a, a.ErgebnisTyp);
+    const auto nan = [&](std::int32_t k) {
+        return k >= 0 && static_cast<std::size_t>(k) < werte.size() &&
+               std::isnan(werte[static_cast<std::size_t>(k)]);
+    };
+    int stellen = 0;
+    for (std::size_t i = 0; i < n && i < v.Knoten1daten.size() && i < v.Knoten2daten.size(); ++i)
+        stellen += nan(v.Knoten1daten[i]) || nan(v.Knoten2daten[i]) ? 1 : 0;
+    if (stellen == 0) return {};
+    return Tx("nicht bemessen:") + " " + std::to_string(stellen) + " " +
+           Tx(stellen == 1 ? "Stelle, als 0 gezeichnet" : "Stellen, als 0 gezeichnet");
+}
+
 }  // namespace
 
 std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& m, const ErgebnisAnsicht& a,
@@ -135,8 +153,9 @@ std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& m, const
             p = GemittelterWert(m, a, k, x, y);
         } else {
             // A node not designed (NaN) gives the sample no value.
-            p.gueltig = HatWert(m, a, k.k1) && HatWert(m, a, k.k2) && !std::isnan(wert(k.k1)) &&
-                        !std::isnan(wert(k.k2));
+            const bool gehalten = HatWert(m, a, k.k1) && HatWert(m, a, k.k2);
+            p.nichtBemessen = gehalten && (std::isnan(wert(k.k1)) || std::isnan(wert(k.k2)));
+            p.gueltig = gehalten && !p.nichtBemessen;
             if (p.gueltig) p.wert = wert(k.k1) + (wert(k.k2) - wert(k.k1)) * k.u;
         }
         p.wert *= faktor;
@@ -355,22 +374,9 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     b.proben = static_cast<int>(n);
     // Samples between nodes not designed have no value; the curve passes them at 0, and the title
     // says where that is no value.
-    std::string ohneWert;
-    if (a.ErgebnisTyp >= 17 && a.ErgebnisTyp <= 24) {
-        const std::vector<double> werte = Knotenwerte(m, a, a.ErgebnisTyp);
-        const auto nan = [&](std::int32_t k) {
-            return k >= 0 && static_cast<std::size_t>(k) < werte.size() &&
-                   std::isnan(werte[static_cast<std::size_t>(k)]);
-        };
-        int stellen = 0;
-        for (std::size_t i = 0; i < n && i < v.Knoten1daten.size() && i < v.Knoten2daten.size(); ++i)
-            stellen += nan(v.Knoten1daten[i]) || nan(v.Knoten2daten[i]) ? 1 : 0;
-        if (stellen > 0) {
-            ohneWert = Tx("nicht bemessen:") + " " + std::to_string(stellen) + " " +
-                       Tx(stellen == 1 ? "Stelle, als 0 gezeichnet" : "Stellen, als 0 gezeichnet");
-            b.text += "; " + ohneWert;
-        }
-    }
+    const std::string ohneWert = NichtBemessenHinweis(m, a, v, n);
+    if (!ohneWert.empty()) b.text += "; " + ohneWert;
+    b.nichtBemessen = ohneWert;
 
     // The curve with its zero crossings, so that each filled piece keeps one sign.
     std::vector<double> xs(v.Laengendaten.begin(), v.Laengendaten.begin() + static_cast<std::ptrdiff_t>(n));
@@ -512,6 +518,9 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
         g.DrawIsoAreas(dreiecke, static_cast<float>(vMin), static_cast<float>(vMax), d.DrawAnzColor,
                        d.DrawGray);
     b.text = SchnittTitel(l, art, a.ErgebnisFall, nLF, nLK, a.BettungsKomponente);
+    // The band stands at 0 where a sample has no value, as the 2D curve does, and says so.
+    b.nichtBemessen = NichtBemessenHinweis(m, a, v, n);
+    if (!b.nichtBemessen.empty()) b.text += "; " + b.nichtBemessen;
     b.gezeichnet = true;
     return b;
 }

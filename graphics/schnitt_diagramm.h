@@ -46,6 +46,7 @@ struct SchnittProbe {
     double x = 0.0, y = 0.0;                // m, the crossing
     double wert = 0.0;                      // display unit of the kind; 0 without a value
     bool gueltig = true;                    // false: a node the result array does not hold
+    bool nichtBemessen = false;             // no value because a node of the edge was not designed
 };
 
 // The samples of the line (StartX … EndeY) for the view, ordered from the
@@ -104,6 +105,9 @@ struct SchnittBericht {
     bool gezeichnet = false;
     std::string text;  // title, or why nothing was drawn
     int proben = 0;
+    // Where samples at nodes not designed were drawn at 0: "nicht bemessen: 1 Stelle, als 0
+    // gezeichnet" (also the end of `text`); "" where every sample has its value.
+    std::string nichtBemessen;
 };
 
 // The 2D diagram of the line's samples `verlauf` into a graph the caller cleared and set up: the areas

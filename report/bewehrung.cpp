@@ -28,6 +28,7 @@
 #include "model/kelf_norm_tabelle.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/extremalwerte.h"
+#include "report/nicht_bemessen_legende.h"
 #include "report/rtf_schreiber.h"
 
 namespace kelf::bericht {
@@ -547,9 +548,7 @@ std::string Kapitel::Schubzelle(int knoten, bool mitL, double laengs, double bue
 
 void Kapitel::NichtBemessenLegende() {
     if (!nichtBemessen_.biegung.empty() || !nichtBemessen_.schub.empty())
-        r_.Absatz(0, Tr("n. b. = nicht bemessen: der Knoten hat keine Bemessung (Biegung: Bemessung "
-                        "gescheitert; Querkraft: v{\\sub Ed} > v{\\sub Rd,max}, innerer Hebelarm < 0 oder "
-                        "Bemessung gescheitert), also auch keinen Bewehrungswert"));
+        r_.Absatz(0, Tr(kNichtBemessenLegende));
     if (!nichtBemessen_.duenneSchub.empty())
         r_.Absatz(0, Tr("n. z. = nicht zulässig: Bügel nötig in einer Platte dünner als") + " " +
                          Fest(nichtBemessen_.schubMindestdickeCm, 0) + " cm (" +

@@ -6,7 +6,8 @@
 // same averaging of support reactions (kinds 14 to 16), so that the table,
 // the diagram below it and the results chapter show one set of numbers.
 // Coordinates m; values in the kind's unit (deflection cm); a crossing whose
-// nodes the result array does not hold prints "-".
+// nodes the result array does not hold prints "-", one at a node not designed
+// "n. b." with the legend the node tables give it.
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@
 #include "report/bettung.h"
 #include "report/bild_masse.h"
 #include "report/ergebnis_kapitel.h"
+#include "report/nicht_bemessen_legende.h"
 #include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
@@ -112,16 +114,24 @@ void ErgebnisKapitel::WriteSchnittwerte(int fall, int schnitt, int art,
         grafik::SchnittProben(m_, ansicht, *linie).value_or(std::vector<grafik::SchnittProbe>{});
     CKelfSchnittKreuzungen kreuzungen;
     std::vector<double> gedruckt;
+    bool nichtBemessen = false;
     for (const grafik::SchnittProbe& p : proben) {
         rtf_.ZelleZahl(p.x);
         rtf_.ZelleZahl(p.y);
-        ZahlOderStrich(p.gueltig ? std::optional<double>(p.wert) : std::nullopt);
+        // A node not designed has no reinforcement value: marked as the node tables mark it.
+        if (p.nichtBemessen) {
+            rtf_.ZelleRoh("n. b.");
+            nichtBemessen = true;
+        } else {
+            ZahlOderStrich(p.gueltig ? std::optional<double>(p.wert) : std::nullopt);
+        }
         kreuzungen.Knoten1daten.push_back(p.knoten1);
         kreuzungen.Knoten2daten.push_back(p.knoten2);
         kreuzungen.Laengendaten.push_back(p.s);
         gedruckt.push_back(p.gueltig ? p.wert : 0.0);
     }
     rtf_.TabellenEnde();
+    if (nichtBemessen) rtf_.Absatz(0, Tr(kNichtBemessenLegende));
     m_.SetzeSchnittVerlauf(*linie, std::move(kreuzungen), std::move(gedruckt));
 
     // The diagrams of the section: one per picture item of the kind's group, in 2D or as the band in 3D.

@@ -21,12 +21,15 @@
 #include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_ablesung.h"
 #include "graphics/ergebnis_bild.h"
+#include "graphics/modell3d.h"
+#include "graphics/schnitt_diagramm.h"
 #include "model/results/ergebnis_feld.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
 #include "tests/platform/vistra/png_probe.h"
+#include "tests/report/rtf_lesen.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -206,6 +209,61 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     EXPECT_NE(schnitt.find("nicht bemessen:"), std::string::npos) << schnitt;
     EXPECT_NE(schnitt.find("als 0 gezeichnet"), std::string::npos) << schnitt;
     EXPECT_EQ(schnitt.find("1000"), std::string::npos) << schnitt;
+
+    // The same section as the 3D band: it stands at 0 there as the 2D curve does, and the line under
+    // the titles says so with the same count (the samples at an edge with a node not designed).
+    ModellAnsicht2D sicht;
+    sicht.ergebnis = a;
+    sicht.SchnittlinieAnsicht = 1;
+    const auto proben = SchnittProben(m, a, *Schnittlinie(m, 1));
+    ASSERT_TRUE(proben.has_value());
+    const auto stellen =
+        std::count_if(proben->begin(), proben->end(), [](const SchnittProbe& p) { return p.nichtBemessen; });
+    ASSERT_GT(stellen, 0);
+    const std::string hinweis = "nicht bemessen: " + std::to_string(stellen) +
+                                (stellen == 1 ? " Stelle, als 0 gezeichnet" : " Stellen, als 0 gezeichnet");
+    vistra::Scene3D band;
+    const Modell3DBericht b3 = DrawModell3D(m, Ansicht2D{}, sicht, band);
+    EXPECT_TRUE(b3.gezeichnet);
+    EXPECT_NE(b3.text.find(hinweis), std::string::npos) << b3.text;
+    std::string titel3d;
+    for (const auto& [zeile, t] : band.Titles()) titel3d += t + "|";
+    EXPECT_NE(titel3d.find(hinweis), std::string::npos) << titel3d;
+    // A kind designed everywhere along the line (the deflection) has no such line.
+    sicht.ergebnis.ErgebnisTyp = 0;
+    vistra::Scene3D verformung;
+    DrawModell3D(m, Ansicht2D{}, sicht, verformung);
+    for (const auto& [zeile, t] : verformung.Titles())
+        EXPECT_EQ(t.find("nicht bemessen"), std::string::npos) << t;
+
+    // The report's section table of the kind: "n. b." at each such sample with the node tables' legend,
+    // no number and no dash there; the band under it with its note.
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        const std::int32_t kap = 500000 + (art - 16) * 10000;
+        d.AusgabeCodes = {500000, kap, kap + 4, kap + 1000, kap + 9001};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto bericht = kelftest::KelfBefehl(bin, "report", pos, ordner);
+    // Written, with the exit code of a slab whose nodes are not all designed.
+    ASSERT_EQ(kelftest::ExitCode(bericht), 4) << bericht.ausgabe;
+    fs::path rtf = pos;
+    rtf.replace_extension(".rtf");
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
+    // The table's cells (" | " apart; no node table is chosen).
+    std::size_t nb = 0;
+    for (const std::string& z : bericht_test::Zeilen(text)) {
+        if (z.find(" | ") == std::string::npos) continue;
+        for (std::size_t a0 = 0, e; (e = z.find(" | ", a0)) != std::string::npos; a0 = e + 3) {
+            nb += z.compare(a0, e - a0, "n. b.") == 0 ? 1 : 0;
+            EXPECT_NE(z.compare(a0, e - a0, "-"), 0) << z;
+        }
+    }
+    EXPECT_EQ(nb, static_cast<std::size_t>(stellen)) << text;
+    EXPECT_NE(text.find("n. b. = nicht bemessen: der Knoten hat keine Bemessung"), std::string::npos);
+    EXPECT_NE(text.find(hinweis), std::string::npos);
+    EXPECT_EQ(text.find("1000.00"), std::string::npos);
 
     fs::remove_all(ordner);
 }
