@@ -55,11 +55,12 @@ TEST(KapitelStrasse, ChecksChapterThroughKelfInputOnACalculatedSlab) {
     ASSERT_NE(doc, 0u);
     CKelfData d;
     ASSERT_NE(d.ReadData(doc), 0);
-    // 20 cm, bottom covers 3 cm: d = 17 cm; C30/37 (fctm 2.9) and B500 (fyk 500) of the databases:
-    // max(0.26·2.9/500, 0.0013)·100·17 = 2.5636 cm²/m.
+    // 20 cm, bottom axis distances 3.0 (u) and 4.0 cm (v): d = 20 − 4 = 16 cm, the smaller of the
+    // face; C30/37 (fctm 2.9) and B500 (fyk 500) of the databases:
+    // max(0.26·2.9/500, 0.0013)·100·16 = 2.4128 cm²/m.
     ASSERT_EQ(d.Robustheit.size(), 1u);
     EXPECT_EQ(d.Robustheit[0].nummer, 1);
-    EXPECT_NEAR(d.Robustheit[0].as, 2.5636, 1e-3);
+    EXPECT_NEAR(d.Robustheit[0].as, 2.4128, 1e-3);
     // Step 1 stored its picture in the document and left nothing beside it.
     const QXDOM_HANDLE bild = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "BildVerform");
     EXPECT_NE(bild, 0u);
@@ -143,22 +144,24 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
     const CKelfVerlegebereich& b = *d.Verlegebereiche.GetHead();
     ASSERT_FALSE(b.Knotendaten.empty());
 
-    // 20 cm slab, bar axes 3 cm from the faces (d = 170 mm, c = 25 mm), C30/37 (fctm 2.9, Ecm 33000),
-    // Es 200000, phi10 / 100 mm (As = 785.40 mm²/m), alpha_e = 6.0606; EN 1992-1-1 7.3.4, kt = 0.4:
+    // 20 cm slab, bar axes a = 30 and 40 mm from the bottom (u, v), 31 and 43 mm from the top: d =
+    // 200 − a, c = a − 5 mm; C30/37 (fctm 2.9, Ecm 33000), Es 200000, phi10 / 100 mm
+    // (As = 785.40 mm²/m), alpha_e = 6.0606; EN 1992-1-1 7.3.4, kt = 0.4:
     //   x = alpha_e rho d (−1 + sqrt(1 + 2/(alpha_e rho))), sigma_s = M / (As (d − x/3)),
-    //   hc,ef = min(2.5·30, (200 − x)/3, 100), rho_eff = As / (1000 hc,ef),
-    //   sr,max = 3.4·25 + 0.17·10/rho_eff, eps = max((sigma_s − 0.4·2.9/rho_eff (1 + alpha_e rho_eff))/Es,
+    //   hc,ef = min(2.5 a, (200 − x)/3, 100), rho_eff = As / (1000 hc,ef),
+    //   sr,max = 3.4 c + 0.17·10/rho_eff, eps = max((sigma_s − 0.4·2.9/rho_eff (1 + alpha_e rho_eff))/Es,
     //   0.6 sigma_s/Es), wk = sr,max eps.
-    const auto wkHand = [](double mKnm) {
-        const double as = 785.3982, d = 170.0, ae = 200000.0 / 33000.0, rho = as / (1000.0 * d);
+    const auto wkHand = [](double mKnm, double a) {
+        const double as = 785.3982, d = 200.0 - a, ae = 200000.0 / 33000.0, rho = as / (1000.0 * d);
         const double x = ae * rho * d * (-1.0 + std::sqrt(1.0 + 2.0 / (ae * rho)));
         const double sigma = mKnm * 1e6 / (as * (d - x / 3.0));
-        const double hc = std::min({75.0, (200.0 - x) / 3.0, 100.0});
+        const double hc = std::min({2.5 * a, (200.0 - x) / 3.0, 100.0});
         const double re = as / (1000.0 * hc);
         const double eps =
             std::max((sigma - 0.4 * 2.9 / re * (1.0 + ae * re)) / 200000.0, 0.6 * sigma / 200000.0);
-        return (3.4 * 25.0 + 0.17 * 10.0 / re) * eps;
+        return (3.4 * (a - 5.0) + 0.17 * 10.0 / re) * eps;
     };
+    const double achse[4] = {30.0, 40.0, 31.0, 43.0};  // bottom u, v, top u, v [mm]
     bool gepruefteGruppe = false;
     for (std::size_t g = 0; g < 4; ++g) {
         double mMax = 0.0;
@@ -170,7 +173,7 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
         }
         if (mMax < 0.5) continue;
         gepruefteGruppe = true;
-        EXPECT_NEAR(bericht.bereiche[0].wkMax[g], wkHand(mMax), 1e-4) << g << " " << mMax;
+        EXPECT_NEAR(bericht.bereiche[0].wkMax[g], wkHand(mMax, achse[g]), 1e-4) << g << " " << mMax;
         EXPECT_LE(bericht.bereiche[0].wkMax[g], 0.3) << g;
     }
     EXPECT_TRUE(gepruefteGruppe);

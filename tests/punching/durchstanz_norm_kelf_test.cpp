@@ -3,8 +3,9 @@
 // saved position, and `kelf punch` checks and names the point under it. A position stored with a
 // point under another code than its slab's is checked under the slab's and says so.
 //
-// The example's column (point 7, 24 × 24 cm, interior): slab 20 cm, axis distances 3 cm, so d = 17
-// cm; C30/37 (fck = 30 N/mm², γc = 1.5); flexural reinforcement 5.32 and 6.04 cm²/m (ρl = 0.33 %).
+// The example's column (point 7, 30 × 30 cm, interior): slab 20 cm, top axis distances 3.1 (u) and
+// 4.3 cm (v), so dx = 16.9, dy = 15.7 cm; C30/37 (fck = 30 N/mm², γc = 1.5); flexural reinforcement
+// required 5.36 and 6.57 cm²/m, laid Ø12/150 (7.54 cm²/m) both ways.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,8 +93,9 @@ TEST_F(DurchstanzNormKelf, PointsFollowTheCodeChosenInTheChapter) {
     // The German annex by hand (DIN EN 1992-1-1/NA): the interior column's load factor β = 1.10
     // (NA.6.4.3(6), the point's default follows the code: 15 % became 10 %), so VEd = 1.10·154.42 =
     // 169.86 kN. The example's laying area lies over the column with Ø12/150 on top both ways
-    // (7.54 cm²/m): ρl = 7.54/(100·17) = 0.44 %, so with k = 1 + √(200/170) > 2, k = 2,
-    // vRd,c = C_Rd,c·k·(100·ρl·fck)^(1/3) = 0.12·2·13.31^0.333 = 568.23 kN/m², above
+    // (7.54 cm²/m): ρl = √(7.54/(100·16.9) · 7.54/(100·15.7)) = 0.463 %, so with d = 16.3 cm and
+    // k = 1 + √(200/163) > 2, k = 2, vRd,c = C_Rd,c·k·(100·ρl·fck)^(1/3) = 0.12·2·13.89^0.333 =
+    // 576.36 kN/m², above
     // vmin = (0.0525/γc)·k^1.5·√fck = 0.035·2.828·5.477 = 542.22 kN/m² (d ≤ 600 mm).
     // The upper limit (NA.6.4.5(3)) is 1.4 times the resistance at the largest ρl the point may be
     // raised to, ρl,max = 0.5·fcd/fyd = 0.5·(0.85·30/1.5)/(500/1.15) = 1.96 %:
@@ -107,7 +109,8 @@ TEST_F(DurchstanzNormKelf, PointsFollowTheCodeChosenInTheChapter) {
                            "[cm²/m]\tas,y\t\t = 7.54 [cm²/m]\n"),
               std::string::npos)
         << deutsch;
-    const double vRdc = 0.12 * k * std::pow(100.0 * 7.54 / (100.0 * 17.0) * 30.0, 0.333) * 1000.0;
+    const double rhoL = std::sqrt(7.54 / (100.0 * 16.9) * 7.54 / (100.0 * 15.7));
+    const double vRdc = 0.12 * k * std::pow(100.0 * rhoL * 30.0, 0.333) * 1000.0;
     EXPECT_GT(vRdc, vmin);
     EXPECT_NEAR(Wert(deutsch, "vRd,c"), vRdc, 0.05) << deutsch;
     const double rhoMax = 0.5 * (0.85 * 30.0 / 1.5) / (500.0 / 1.15);

@@ -197,7 +197,7 @@ TEST(BildObjekte, NamesOfLinesWallsAndBeamsStandBesideTheirOwnLine) {
     }
 }
 
-// The 24 × 24 cm column of deckenplatte, whose punching point knows it, is a 0.24 m square in the
+// The 30 × 30 cm column of deckenplatte, whose punching point knows it, is a 0.30 m square in the
 // deflection picture and the system picture, and no circle stands at its centre.
 TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
     CKelfData m;
@@ -207,8 +207,8 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
         if (fall && fall->Zeichenort()) ort = fall->Zeichenort();
     ASSERT_TRUE(ort);
     ASSERT_EQ(ort->stuetze, IKelfPurnFall::Stuetze::Rechteck);
-    ASSERT_DOUBLE_EQ(ort->breiteXCm, 24.0);
-    ASSERT_DOUBLE_EQ(ort->breiteYCm, 24.0);
+    ASSERT_DOUBLE_EQ(ort->breiteXCm, 30.0);
+    ASSERT_DOUBLE_EQ(ort->breiteYCm, 30.0);
     const auto pruefe = [&](const vistra::Scene2D& g, int mindestens = 2) {
         int rechtecke = 0;
         for (const vistra::Object2D& o : g.Objects()) {
@@ -222,8 +222,8 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
             if (o.kind != vistra::ObjectKind::Polygon || p.size() != 4) continue;
             vistra::Box b;
             for (const vistra::Pt q : p) b.Add(q);
-            if (std::fabs(b.xmin - (ort->x - 0.12)) < 1e-9 && std::fabs(b.xmax - (ort->x + 0.12)) < 1e-9 &&
-                std::fabs(b.ymin - (ort->y - 0.12)) < 1e-9 && std::fabs(b.ymax - (ort->y + 0.12)) < 1e-9)
+            if (std::fabs(b.xmin - (ort->x - 0.15)) < 1e-9 && std::fabs(b.xmax - (ort->x + 0.15)) < 1e-9 &&
+                std::fabs(b.ymin - (ort->y - 0.15)) < 1e-9 && std::fabs(b.ymax - (ort->y + 0.15)) < 1e-9)
                 ++rechtecke;
         }
         EXPECT_GE(rechtecke, mindestens);  // filled, then outlined

@@ -173,10 +173,17 @@ TEST_F(KelfBerichtPruefer, PagesHeadPositionDateAndCountAndTheDesignBasisStatesI
                "= 1.00·30.00/1.50 = 20.00 N/mm²", "= 500.00/1.15 = 434.78 N/mm²", "Rissbreite: w",
                "= 0.3 mm vom Anwender vorgegeben", "Extremwerttabellen:", "größten Betrag",
                "Vorzeichen:", "Netz: größte Elementseitenlänge"});
-    // All four layers at 3 cm, as the example gives them: crossing layers cannot lie so, and the
-    // basis says it.
-    EXPECT_TRUE(
-        Hat(text, "Platte 1: d1u = d1v = 3.00 cm (unten), d2u = d2v = 3.00 cm (oben): die sich kreuzenden"));
+    // Each layer at its own axis distance, the inner layer of a face (v) a bar further in, and the
+    // exposure class with its cover, which every layer holds: XC1 gives cnom = cmin + Δc = 10 + 10 =
+    // 20 mm; bottom ø10: u 20 + 5 = 25 ≤ 30 mm, v 20 + 10 + 5 = 35 ≤ 40 mm; top ø12: u 20 + 6 =
+    // 26 ≤ 31 mm, v 20 + 12 + 6 = 38 ≤ 43 mm. Nothing is left for the signer to check.
+    EXPECT_TRUE(Hat(text, "1 | 20.00 | C30/37 | B500B | 1.50 | 1.15 | 3.00 | 4.00 | 3.10 | 4.30 | XC1 |"))
+        << text;
+    bericht_test::ErwarteInFolge(text, {"Betondeckung nach den Expositionsklassen XC1: c", "nom = 20 mm",
+                                        "Die Achsabstände enthalten dazu den halben Stabdurchmesser"});
+    EXPECT_FALSE(Hat(text, "markierten Achsabstände"));
+    EXPECT_FALSE(Hat(text, "die sich kreuzenden Lagen"));
+    EXPECT_FALSE(Hat(text, "bitte prüfen")) << text;
     // The example's mesh size is given in the position (0.5 m).
     EXPECT_TRUE(Hat(text, "vom Anwender vorgegeben")) << text;
 
@@ -258,14 +265,15 @@ TEST(LegendenGrenzen, ShowTheRealExtreme) {
     for (const auto& f : faelle) EXPECT_EQ(kelf::grafik::GrenzeText(f.wert, f.stellen), f.text) << f.wert;
 }
 
-// The bundled example's column (point 7, 24 × 24 cm, slab 20 cm, axis distances 3 cm, C30/37,
-// EN 1992-1-1 with the recommended values) against a hand calculation of every value its punching
-// page prints, the governing load VEd taken from the page:
-//   d = 20 − 3 = 17 cm; u0 = 4·0.24 = 0.96 m; u1 = 0.96 + 2π·2·0.17 = 3.0963 m (β = 1.15, interior)
+// The bundled example's column (point 7, 30 × 30 cm, slab 20 cm, top axis distances 3.1 cm in u
+// and 4.3 cm in v, C30/37, EN 1992-1-1 with the recommended values) against a hand calculation of
+// every value its punching page prints, the governing load VEd taken from the page:
+//   dx = 20 − 3.1 = 16.9 cm, dy = 20 − 4.3 = 15.7 cm, d = (dx + dy)/2 = 16.3 cm; u0 = 4·0.30 =
+//   1.20 m; u1 = 1.20 + 2π·2·0.163 = 3.2483 m (β = 1.15, interior)
 //   VSd = 1.15·VEd; vSd = VSd/(u1·d); vEd,0 = VSd/(u0·d); vRd,max = 0.4·0.6·(1 − 30/250)·30/1.5 = 4224
 //   the steel of the example's laying area over the column, Ø12/150 on top both ways (7.54 cm²/m):
-//   ρx = ρy = 7.54/(100·17), ρl = 0.4435 %; k = 1 + √(200/170) > 2 → 2.00
-//   vRd,c = 0.18/1.5·2·(100·ρl·30)^(1/3) = 568.2 kN/m² above vmin = 0.035·2^1.5·√30 = 542.22 kN/m²
+//   ρx = 7.54/(100·16.9), ρy = 7.54/(100·15.7), ρl = √(ρx·ρy) = 0.4629 %; k = 1 + √(200/163) > 2 → 2.00
+//   vRd,c = 0.18/1.5·2·(100·ρl·30)^(1/3) = 576.9 kN/m² above vmin = 0.035·2^1.5·√30 = 542.22 kN/m²
 TEST_F(KelfBerichtPruefer, ExamplePunchingPageAgreesWithAHandCalculation) {
     const std::string pos = Pfad("deckenplatte.qxx");
     fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos);
@@ -278,10 +286,12 @@ TEST_F(KelfBerichtPruefer, ExamplePunchingPageAgreesWithAHandCalculation) {
 
     const double ved = ZahlNach(t, "maßgebende Einwirkung 1", "Ved = ");
     ASSERT_GT(ved, 100.0) << t;
-    const double d = 0.17, u0 = 0.96, u1 = 0.96 + 2.0 * 3.14159265358979 * 2.0 * d;
+    const double d = 0.163, u0 = 1.20, u1 = 1.20 + 2.0 * 3.14159265358979 * 2.0 * d;
     const double vsd = 1.15 * ved;
     EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), vsd, 0.006);
-    EXPECT_NEAR(ZahlNach(t, "Nutzhöhen über der Stütze", "dx = "), 17.0, 0.001);
+    EXPECT_NEAR(ZahlNach(t, "Nutzhöhen über der Stütze", "dx = "), 16.9, 0.001);
+    EXPECT_NEAR(ZahlNach(t, "Nutzhöhen über der Stütze", "dy = "), 15.7, 0.001);
+    EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "dm = "), 16.3, 0.001);
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "u1 = "), u1, 0.005);
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "vSd = "), vsd / (u1 * d), 0.01);
     EXPECT_NEAR(ZahlNach(t, "Stützenumfang u0", "u0 = "), u0, 0.001);
@@ -297,7 +307,7 @@ TEST_F(KelfBerichtPruefer, ExamplePunchingPageAgreesWithAHandCalculation) {
                     "weniger)"))
         << t;
     EXPECT_FALSE(Hat(t, "Neubemessung für vorhandene Momente:"));
-    const double rx = 7.54 / 1700.0, ry = 7.54 / 1700.0, rl = std::sqrt(rx * ry);
+    const double rx = 7.54 / 1690.0, ry = 7.54 / 1570.0, rl = std::sqrt(rx * ry);
     EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", ") = "), 100.0 * rl, 0.006);
     EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρl,max = "), 2.0, 1e-9);
     EXPECT_TRUE(Hat(t, "(Höchstwert 2%)"));
@@ -342,9 +352,11 @@ std::string KelfBerichtPruefer::PunchingSeite(const std::string& knopf,
     return alles.substr(a, alles.find("Balkenergebnisse", a) - a);
 }
 
-// DIN 1045-1 by hand (the example's column, d = 17 cm, C30/37, BSt 500):
-//   ui at 1.5·d: 0.96 + 2π·1.5·0.17 m; β = 1.05 (interior column); κ = 1 + √(200/170) > 2 → 2
-//   vRd,ct = (0.21/γc)·κ·(100·ρl·fck)^(1/3)·d with ρl = √(ρx·ρy), ρ = as/(100·17)
+// DIN 1045-1 by hand (the example's column 30 × 30 cm, dx = 16.9, dy = 15.7, d = 16.3 cm, C30/37,
+// BSt 500):
+//   ui at 1.5·d: 1.20 + 2π·1.5·0.163 m; β = 1.05 (interior column); κ = 1 + √(200/163) > 2 → 2
+//   vRd,ct = (0.21/γc)·κ·(100·ρl·fck)^(1/3)·d with ρl = √(ρx·ρy), ρx = as,x/(100·16.9),
+//   ρy = as,y/(100·15.7)
 //   ρl,max = min(2 %, 0.40·fcd/fyd) = 0.40·(0.85·30/1.5)/(500/1.15) = 1.564 %
 //   VRd,max = 1.5·vRd,ct(ρl,max)·ui: the point may raise its steel to the cap, so the limit is the
 //   one of that steel (with the present 0.34 % it would be 398 kN).
@@ -355,18 +367,18 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderDin1045_1AgreesWithAHandCalculation)
     const double asx = ZahlNach(t, "Längsbewehrung des Nachweises", "asx = ");
     const double asy = ZahlNach(t, "Längsbewehrung des Nachweises", "asy = ");
     ASSERT_GT(ved, 100.0) << t;
-    const double pi = 3.14159265358979, d = 0.17, ui = 0.96 + 2.0 * pi * 1.5 * d;
+    const double pi = 3.14159265358979, d = 0.163, ui = 1.20 + 2.0 * pi * 1.5 * d;
     const double vsd = 1.05 * ved;
     EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), vsd, 0.006);
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt ui", "ui = "), ui, 0.005);
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt ui", "vSd = "), vsd / ui, 0.01);
 
-    const double rl = std::sqrt(asx / 1700.0 * asy / 1700.0);
+    const double rl = std::sqrt(asx / 1690.0 * asy / 1570.0);
     const double rmax = 0.40 * (0.85 * 30.0 / 1.5) / (500.0 / 1.15);
     EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", ") = "), 100.0 * rl, 0.006);
     EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρl,max = "), 100.0 * rmax, 0.006);
     EXPECT_TRUE(Hat(t, "= min(2%; 0.40·fcd/fyd)")) << t;
-    const auto vRdct = [&](double rho) { return 0.21 / 1.5 * 2.0 * std::cbrt(100.0 * rho * 30.0) * 170.0; };
+    const auto vRdct = [&](double rho) { return 0.21 / 1.5 * 2.0 * std::cbrt(100.0 * rho * 30.0) * 163.0; };
     EXPECT_NEAR(ZahlNach(t, "und κ = ", "und κ = "), 2.0, 1e-9) << t;
     EXPECT_NEAR(ZahlNach(t, "und κ = ", "vRd,ct(ρl = "), 100.0 * rl, 0.006);
     EXPECT_NEAR(ZahlNach(t, "und κ = ", "%) = "), vRdct(rl), 0.002 * vRdct(rl));
@@ -380,12 +392,13 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderDin1045_1AgreesWithAHandCalculation)
 }
 
 // SIA 262 by hand (C30/37: fcd = 20, τcd = 1.10 N/mm²; B500B: fsd = 434.78 N/mm²; spans 6 m):
-//   ui at d/2: 0.96 + π·0.17 m; β = 1.11 (1/ke, ke = 0.90 for an interior column)
+//   d = (dx + dy)/2 = (16.9 + 15.7)/2 = 16.3 cm; ui at d/2: 1.20 + π·0.163 m; β = 1.11 (1/ke,
+//   ke = 0.90 for an interior column)
 //   ms = V/8 (the interior column's minimum moment); mRd = as·fsd·(d − 0.41·as·fsd/(0.81·fcd))
 //   ry = max(0.15·6·(ms/mRd)^1.5) over x and y; kr = 1/(0.45 + 0.9·ry) ≥ 1/(1 + 2.2·d)
 //   VR = kr·τcd·d·ui, VR,max = 2·VR
 // The same column on a raft with a soil pressure of 200 kN/m² under it: the pressure inside the
-// perimeter does not cross it and is deducted, over A = 0.24² + 4·0.24·0.085 + π·0.085² m².
+// perimeter does not cross it and is deducted, over A = 0.30² + 4·0.30·0.0815 + π·0.0815² m².
 TEST_F(KelfBerichtPruefer, PunchingPageUnderSia262AgreesWithAHandCalculation) {
     const std::string t = PunchingSeite("14239");
     ASSERT_FALSE(t.empty());
@@ -393,7 +406,7 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderSia262AgreesWithAHandCalculation) {
     const double asx = ZahlNach(t, "Längsbewehrung des Nachweises", "asx = ");
     const double asy = ZahlNach(t, "Längsbewehrung des Nachweises", "asy = ");
     ASSERT_GT(ved, 100.0) << t;
-    const double pi = 3.14159265358979, d = 0.17, ui = 0.96 + pi * d, beta = 1.11;
+    const double pi = 3.14159265358979, d = 0.163, ui = 1.20 + pi * d, beta = 1.11;
     EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), beta * ved, 0.006);
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitte", "ui = "), ui, 0.005);
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitte", "vSd = "), beta * ved / ui, 0.01);
@@ -411,7 +424,7 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderSia262AgreesWithAHandCalculation) {
     EXPECT_NEAR(ZahlNach(t, "Rotation:", "mRd,y = "), mRd(asy), 0.003 * mRd(asy));
     EXPECT_NEAR(ZahlNach(t, "Rotation:", "^1.5) = "), ry, 0.005 * ry);
     EXPECT_NEAR(ZahlNach(t, "Rotation:", "2.2·d)) = "), kr, 0.003 * kr);
-    const double vR = kr * 1.10 * 170.0;
+    const double vR = kr * 1.10 * 163.0;
     EXPECT_NEAR(ZahlNach(t, "mit τcd = 1.10", "·d = "), vR, 0.003 * vR);
     EXPECT_NEAR(ZahlNach(t, "mit τcd = 1.10", "·ui = "), vR * ui, 0.003 * vR * ui);
     EXPECT_NEAR(ZahlNach(t, "mit τcd = 1.10", "2·VR = "), 2.0 * vR * ui, 0.006 * vR * ui);
@@ -430,7 +443,7 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderSia262AgreesWithAHandCalculation) {
         }
     });
     ASSERT_FALSE(b.empty());
-    const double flaeche = 0.24 * 0.24 + 4.0 * 0.24 * 0.085 + pi * 0.085 * 0.085;
+    const double flaeche = 0.30 * 0.30 + 4.0 * 0.30 * 0.0815 + pi * 0.0815 * 0.0815;
     const double abzug = 200.0 * flaeche, vsd = beta * (ved - abzug);
     EXPECT_NEAR(ZahlNach(b, "Plattentyp = Bodenplatte", "kN/m² · "), flaeche, 0.0001) << b;
     EXPECT_NEAR(ZahlNach(b, "Plattentyp = Bodenplatte", "m² = "), abzug, 0.02);
@@ -441,7 +454,7 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderSia262AgreesWithAHandCalculation) {
 }
 
 // The German annex by hand (DIN EN 1992-1-1/NA; fcd = 0.85·30/1.5 = 17, fyd = 434.78 N/mm²):
-//   u1 = 0.96 + 2π·2·0.17 m (u0/d = 5.6 ≥ 4: C_Rd,c = 0.18/γc unreduced); β = 1.10
+//   u1 = 1.20 + 2π·2·0.163 m (u0/d = 7.4 ≥ 4: C_Rd,c = 0.18/γc unreduced); β = 1.10
 //   vRd,c = 0.12·k·(100·ρl·fck)^(1/3) with k = 2; vmin = (0.0525/γc)·k^1.5·√fck (d ≤ 600 mm)
 //   vRd,max = 1.4·vRd,c(ρl,max), ρl,max = min(2 %, 0.5·fcd/fyd) = 1.955 %: the point may raise its steel
 TEST_F(KelfBerichtPruefer, PunchingPageUnderTheGermanAnnexAgreesWithAHandCalculation) {
@@ -451,10 +464,10 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderTheGermanAnnexAgreesWithAHandCalcula
     const double asx = ZahlNach(t, "Längsbewehrung des Nachweises", "asx = ");
     const double asy = ZahlNach(t, "Längsbewehrung des Nachweises", "asy = ");
     ASSERT_GT(ved, 100.0) << t;
-    const double pi = 3.14159265358979, d = 0.17, u1 = 0.96 + 2.0 * pi * 2.0 * d, vsd = 1.10 * ved;
+    const double pi = 3.14159265358979, d = 0.163, u1 = 1.20 + 2.0 * pi * 2.0 * d, vsd = 1.10 * ved;
     EXPECT_NEAR(ZahlNach(t, "maßgebende Einwirkung 1", "VSd = "), vsd, 0.006);
     EXPECT_NEAR(ZahlNach(t, "krit. Rundschnitt u1", "vSd = "), vsd / (u1 * d), 0.01);
-    const double rl = std::sqrt(asx / 1700.0 * asy / 1700.0), rmax = 0.5 * 17.0 / (500.0 / 1.15);
+    const double rl = std::sqrt(asx / 1690.0 * asy / 1570.0), rmax = 0.5 * 17.0 / (500.0 / 1.15);
     EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", ") = "), 100.0 * rl, 0.006);
     EXPECT_NEAR(ZahlNach(t, "Bewehrungsgrad", "ρl,max = "), 100.0 * rmax, 0.006);
     const auto vRdc = [](double rho) { return 0.12 * 2.0 * std::cbrt(100.0 * rho * 30.0) * 1000.0; };

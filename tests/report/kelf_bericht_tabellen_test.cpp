@@ -413,8 +413,9 @@ TEST_F(KelfBerichtTabellen, TwoFieldExampleAsShippedPrintsDesignValuesWithoutNod
         }
     }
     EXPECT_GT(verglichen, 20);
-    // Robustness: as,min = max(0.26·fctm/fyk, 0.0013)·b·d = 0.26·2.9/500·100·19 = 2.87 cm²/m.
-    EXPECT_NE(text.find("1 | 22.00 | 19.00 | 2.900 | 500.0 | 2.87"), std::string::npos);
+    // Robustness: as,min = max(0.26·fctm/fyk, 0.0013)·b·d = 0.26·2.9/500·100·18 = 2.71 cm²/m, d = 22 −
+    // 4.0 cm (the larger bottom axis distance, v).
+    EXPECT_NE(text.find("1 | 22.00 | 18.00 | 2.900 | 500.0 | 2.71"), std::string::npos);
 }
 
 // The example's full report (`--all`) read as a signer reads it: under a case's support tables each

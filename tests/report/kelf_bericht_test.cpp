@@ -331,10 +331,12 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     const std::string text = bericht_test::RtfText(rtf);
 
     // Robustness, EC2: as,min = max(0.26·fctm/fyk, 0.0013)·d with C30/37 (fctm = 2.9 N/mm²) and
-    // B500 (fyk = 500 N/mm²), d = h − the cover of 3 cm, in cm²/m.
+    // B500 (fyk = 500 N/mm²), d = h − the larger bottom axis distance (d1u 3.0, d1v 4.0 cm) =
+    // 16 cm, in cm²/m. The deflection check's span runs in v, whose bottom layer lies 4.0 cm up:
+    // its d is the same 16 cm.
     ASSERT_DOUBLE_EQ(hCm, 20.0);
-    ASSERT_DOUBLE_EQ(dCm, 17.0);
-    const double asHand = std::max(0.26 * 2.9 / 500.0, 0.0013) * dCm * 100.0;
+    ASSERT_DOUBLE_EQ(dCm, 16.0);
+    const double asHand = std::max(0.26 * 2.9 / 500.0, 0.0013) * 16.0 * 100.0;
     EXPECT_NEAR(asRobust, asHand, 0.01);
     // The deflection check prints the span of the zero lines and li/d = li / (d / 100).
     const std::string verformung = "1 | li/d < EC2 (7.16) | ";
@@ -348,18 +350,18 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
         zellen.push_back(reihe.substr(a, e - a));
     ASSERT_GE(zellen.size(), 11u) << reihe;
     EXPECT_EQ(zellen[3], Zwei(li)) << reihe;
-    EXPECT_TRUE(zellen[4] == "u" || zellen[4] == "v") << reihe;
+    EXPECT_EQ(zellen[4], "v") << reihe;
     EXPECT_EQ(zellen[5], "20.00") << reihe;
-    EXPECT_EQ(zellen[6], "17.00") << reihe;
+    EXPECT_EQ(zellen[6], "16.00") << reihe;
     EXPECT_EQ(zellen[9], "0.548");
     // ρ = as,erf/(100·d) of the span, printed to 0.01 cm²/m and 0.001 %.
     const double rho = std::stod(zellen[8]) / 100.0, rho0 = std::sqrt(30.0) * 1e-3;
-    EXPECT_NEAR(rho, std::stod(zellen[7]) / 1700.0, 0.005 / 1700.0 + 0.5e-5) << reihe;
+    EXPECT_NEAR(rho, std::stod(zellen[7]) / 1600.0, 0.005 / 1600.0 + 0.5e-5) << reihe;
     ASSERT_GT(rho, 0.0);
     ASSERT_LE(rho, rho0);
     const double grenze =
         11.0 + 1.5 * std::sqrt(30.0) * rho0 / rho + 3.2 * std::sqrt(30.0) * std::pow(rho0 / rho - 1.0, 1.5);
-    ASSERT_EQ(zellen[10].rfind(Zwei(li / 0.17) + " < ", 0), 0u) << reihe;
+    ASSERT_EQ(zellen[10].rfind(Zwei(li / 0.16) + " < ", 0), 0u) << reihe;
     // ρ is printed to 0.001 %: the limit from it agrees within what that rounding moves it.
     EXPECT_NEAR(std::stod(zellen[10].substr(zellen[10].find('<') + 2)), grenze, 0.01 * grenze) << reihe;
     // Every node row of the reinforcement table of load case 1 holds the results of the node it names.
@@ -413,7 +415,7 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     // The same numbers in the PDF, and the zero-line picture beside the reinforcement pictures.
     const std::string pdf = Werkzeug({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"});
     bericht_test::ErwarteInFolge(pdf, {"Robustheitsbewehrung", Zwei(asHand)});
-    bericht_test::ErwarteInFolge(pdf, {"Verformungsberechnung", Zwei(li), Zwei(li / 0.17)});
+    bericht_test::ErwarteInFolge(pdf, {"Verformungsberechnung", Zwei(li), Zwei(li / 0.16)});
     const std::string bilder = Werkzeug({"pdfimages", "-list", Pfad("deckenplatte.pdf")});
     std::size_t anzahl = 0;
     for (const std::string& z : bericht_test::Zeilen(bilder))

@@ -329,7 +329,7 @@ TEST_F(KelfBerichtUnterschrift, SmallPrintSaysWhatItMeans) {
     for (const std::string& z : Bericht(pos, "d.rtf")) text += z + "\n";
     bericht_test::ErwarteInFolge(
         text, {"Balken", "Iy-Fakt.", "[%]", "Iy-Fakt.: angesetzte Biegesteifigkeit des Balkens in % von Iy"});
-    bericht_test::ErwarteInFolge(text, {"Stützenbreite", "dSt = 24.0 cm", "Stützendicke", "bSt = 24.0 cm",
+    bericht_test::ErwarteInFolge(text, {"Stützenbreite", "dSt = 30.0 cm", "Stützendicke", "bSt = 30.0 cm",
                                         "(St: Stütze; dSt ist die Seite d, bSt die Seite b der Stütze)"});
 
     // Every node's deflection in the load cases' envelope (cm), in one format for the column: four

@@ -311,7 +311,8 @@ TEST_F(KelfNachweisUrteile, OneStepRunsEveryStoredCheckAgainOnTheNewResults) {
         EXPECT_EQ(m->Verformungen.GetHead()->Typ, anforderung);
         EXPECT_GT(m->Verformungen.GetHead()->li, 0.0);
         ASSERT_EQ(m->Robustheit.size(), 1u);
-        EXPECT_NEAR(m->Robustheit[0].as, 0.26 * 2.9 / 500.0 * 17.0 * 100.0, 1e-3);
+        // d = 20 − 4.0 cm, the larger bottom axis distance (v).
+        EXPECT_NEAR(m->Robustheit[0].as, 0.26 * 2.9 / 500.0 * 16.0 * 100.0, 1e-3);
     }
     ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("nach.rtf")}, "nach.txt"), 0) << LiesDatei(Pfad("nach.txt"));
     EXPECT_EQ(bericht_test::RtfText(LiesDatei(Pfad("nach.rtf"))).find("nicht neu geführt"),

@@ -38,6 +38,14 @@ double WertNach(const std::string& text, const std::string& name) {
     return v;
 }
 
+// Where two texts part: the line and the first 160 characters of each from the first differing one.
+std::string ErsterUnterschied(const std::string& a, const std::string& b) {
+    const auto ende = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const std::size_t p = static_cast<std::size_t>(ende.first - a.begin());
+    const std::size_t zeile = 1 + static_cast<std::size_t>(std::count(a.begin(), ende.first, '\n'));
+    return "line " + std::to_string(zeile) + ": \"" + a.substr(p, 160) + "\" / \"" + b.substr(p, 160) + "\"";
+}
+
 // The finite-element node at (x, y), -1 when there is none.
 int KnotenBei(const CKelfData& d, double x, double y) {
     for (std::size_t i = 0; i < d.FEKnoten.size(); ++i)
@@ -70,10 +78,12 @@ TEST_F(Deckenplatte, PunchGivesAVerdictWithTheColumnsLoads) {
     ASSERT_GT(rg, 10.0);
     EXPECT_NEAR(rq / rg, 0.3, 1e-6);
     EXPECT_NEAR(ved, 1.35 * rg + 1.5 * rq, 0.005) << l.aus;
-    // EN 1992-1-1 6.4: inner column 24 × 24 cm, d = 17 cm, u1 = 4·0.24 + 2π·2d = 3.0963 m,
-    // beta = 1.15 (Fig. 6.21N): v_Ed = beta V_Ed / (u1 d).
-    const double u1 = 4.0 * 0.24 + 2.0 * M_PI * 2.0 * 0.17;
-    EXPECT_NEAR(ved2, 1.15 * ved / (u1 * 0.17), 0.05) << l.aus;
+    // EN 1992-1-1 6.4: inner column 30 × 30 cm; d = (dx + dy)/2 with the top layers' axis distances
+    // 3.1 (u) and 4.3 cm (v) of the 20 cm slab: (16.9 + 15.7)/2 = 16.3 cm; u1 = 4·0.30 + 2π·2d =
+    // 3.2483 m, beta = 1.15 (Fig. 6.21N): v_Ed = beta V_Ed / (u1 d).
+    const double dm = (16.9 + 15.7) / 2.0 / 100.0;
+    const double u1 = 4.0 * 0.30 + 2.0 * M_PI * 2.0 * dm;
+    EXPECT_NEAR(ved2, 1.15 * ved / (u1 * dm), 0.05) << l.aus;
 }
 
 // A double click on the plate in the preview opens its parameters at once; on the background it opens
@@ -221,8 +231,8 @@ TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
             }
     EXPECT_GT(mitMoment, 0);
 
-    // The beam's record as the document holds it (the line's nodes from the mesh between the section,
-    // forces and design from the results) is the shipped one byte for byte.
+    // The beam's record as the document holds it: the line's nodes from the mesh between the section,
+    // forces and design from the results.
     auto balken = [](const std::string& text) {
         const std::size_t a = text.find("<BalkenClass>"), e = text.find("</BalkenClass>");
         return a == std::string::npos || e == std::string::npos ? std::string() : text.substr(a, e - a);
@@ -230,7 +240,16 @@ TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
     const std::string gebauterBalken = balken(LiesText(neu / "deckenplatte.qxx"));
     for (const char* teil : {"KnotenArray=\"", "AbstandArray=\"", "MyArray=\"", "AsuArray=\""})
         EXPECT_NE(gebauterBalken.find(teil), std::string::npos) << teil;
-    EXPECT_EQ(gebauterBalken, balken(LiesText(quelle_ / "examples" / "deckenplatte.qxx")));
+    // Both shipped files are what their scripts make with this program, byte for byte: the beam's
+    // stored report piece, the punching text, the laying areas and the pictures too. The scripts
+    // give the same file on every run, so a difference is a stale example (make it again with
+    // examples/aufbau/bauen).
+    for (const char* name : {"deckenplatte.qxx", "platte.qxx"}) {
+        const std::string gebaut = LiesText(neu / name), geliefert = LiesText(quelle_ / "examples" / name);
+        EXPECT_TRUE(gebaut == geliefert)
+            << name
+            << " differs from what examples/aufbau/bauen makes: " << ErsterUnterschied(gebaut, geliefert);
+    }
 
     // The rebuilt slab checks its column as the shipped one does.
     const kelftest::Lauf gebaut = Kelf({"punch", (neu / "deckenplatte.qxx").string()});

@@ -1,7 +1,8 @@
 // The geometry of a punching point that the check cannot take is refused, the point, the value and its range
 // named: openings near the column out of their range, and a column head ticked without its height; a hole
 // beside the column is taken with its own shape. The
-// calculated example's column (EC2, 24 × 24 cm, D = 20 cm, covers 3 cm: hm = 17 cm) is the fixture; its
+// calculated example's column (EC2, 30 × 30 cm, D = 20 cm, top axis distances 3.1 and 4.3 cm:
+// hm = (16.9 + 15.7)/2 = 16.3 cm) is the fixture; its
 // stored record is changed by hand, as a position written by another program or by hand would hold it.
 #include <gtest/gtest.h>
 
@@ -101,29 +102,29 @@ TEST_F(DurchstanzEingabe, EineGespeicherteAussparungAusserhalbIhresBereichsWirdB
 
     // A sound opening beside the column is taken, and the perimeter loses its part between the tangents
     // from the column centre to the opening. The opening 20 × 20 cm at (60, 0) cm lies within reach
-    // (12 + 6·17 = 114 cm); l1 = l2 = 20, so the tangents run to its near corners (50, ±10), at
-    // ±atan(10/50) = ±11.31° (Σα = 22.62°). They cut the side of u1 at x = 12 + 2·17 = 46 cm at
-    // y = ±46·10/50 = ±9.2 cm: Δu = 18.40 cm of u1 = 4·24 + 2π·34 = 309.63 cm, u1 = 291.23 cm, and
-    // vEd = β·V/(u1·d) = 1.15·154.42 kN/(2.9123 m·0.17 m) = 358.69 kN/m² (337.37 without the opening).
-    const double du = 2.0 * 46.0 * 10.0 / 50.0;
-    const double u1 = 4.0 * 24.0 + 2.0 * std::numbers::pi * 34.0 - du;
-    ASSERT_NEAR(u1, 291.23, 0.01);
+    // (15 + 6·16.3 = 112.8 cm); l1 = l2 = 20, so the tangents run to its near corners (50, ±10), at
+    // ±atan(10/50) = ±11.31° (Σα = 22.62°). They cut the side of u1 at x = 15 + 2·16.3 = 47.6 cm at
+    // y = ±47.6·10/50 = ±9.52 cm: Δu = 19.04 cm of u1 = 4·30 + 2π·32.6 = 324.83 cm, u1 = 305.79 cm, and
+    // vEd = β·V/(u1·d) = 1.15·154.42 kN/(3.0579 m·0.163 m) = 356.28 kN/m² (335.39 without the opening).
+    const double du = 2.0 * 47.6 * 10.0 / 50.0;
+    const double u1 = 4.0 * 30.0 + 2.0 * std::numbers::pi * 32.6 - du;
+    ASSERT_NEAR(u1, 305.79, 0.01);
 
     const fs::path offen = Abgewandelt("offen.qxx", Aussparung("20", "20", "60", "0"));
     const kelftest::Lauf q = Kelf({"punch", offen.string()});
     ASSERT_EQ(q.rc, 0) << q.aus << q.err;
-    EXPECT_NE(q.aus.find("ui\t\t\t = 2.91 m"), std::string::npos) << q.aus;
+    EXPECT_NE(q.aus.find("ui\t\t\t = 3.06 m"), std::string::npos) << q.aus;
     const std::string marke = "ved\t\t = ";
     const std::size_t ved = q.aus.find(marke);
     ASSERT_NE(ved, std::string::npos) << q.aus;
-    EXPECT_NEAR(std::stod(q.aus.substr(ved + marke.size())), 1.15 * 154.42 / (u1 / 100.0 * 0.17), 0.05)
+    EXPECT_NEAR(std::stod(q.aus.substr(ved + marke.size())), 1.15 * 154.42 / (u1 / 100.0 * 0.163), 0.05)
         << q.aus;
 
     // The report's input block names what the opening takes off: Δu in cm and Σα in degrees.
     const std::string mitOeffnung = Bericht(offen);
-    EXPECT_NE(mitOeffnung.find("Summe:\t\tΔ ui  = 18.4 cm\tΔα    = 22.6 °"), std::string::npos)
+    EXPECT_NE(mitOeffnung.find("Summe:\t\tΔ ui  = 19.0 cm\tΔα    = 22.6 °"), std::string::npos)
         << mitOeffnung;
-    EXPECT_NE(mitOeffnung.find("krit. Rundschnitt u1 = 2.91 m ⇒ vSd = 358.69 kN/m²"), std::string::npos)
+    EXPECT_NE(mitOeffnung.find("krit. Rundschnitt u1 = 3.06 m ⇒ vSd = 356.28 kN/m²"), std::string::npos)
         << mitOeffnung;
 }
 
@@ -131,8 +132,9 @@ TEST_F(DurchstanzEingabe, EineGespeicherteAussparungAusserhalbIhresBereichsWirdB
 // 1): the calculation takes the point's openings again and finds it as the rectangle it is (50 × 100 cm,
 // centre 75 cm beside the column), not as the square of its area at its nearest corner. Across the line
 // from the column it is l1 = 100 wide, along it l2 = 50 deep: l1 > l2, so its tangents run to a width of
-// √(100·50) = 70.71 cm, at ±atan(35.36/50) = ±35.26°. They meet the corner arcs of u1 (radius 34 about
-// (12, ±12)) 30.43° past the side: Δu = 24 + 2·34·30.43°·π/180 = 60.11 cm, u1 = 309.63 − 60.11 = 249.52.
+// √(100·50) = 70.71 cm, at ±atan(35.36/50) = ±35.26°. They meet the corner arcs of u1 (radius
+// 2d = 32.6 about (15, ±15)) 28.95° past the side: Δu = 30 + 2·32.6·28.95°·π/180 = 62.94 cm,
+// u1 = 324.83 − 62.94 = 261.89.
 TEST_F(DurchstanzEingabe, EinLochNebenDerStuetzeZaehltMitSeinerGestalt) {
     const fs::path pos = Beispiel("deckenplatte.qxx", "loch.qxx");
     ASSERT_EQ(Skript(pos,
@@ -143,11 +145,11 @@ TEST_F(DurchstanzEingabe, EinLochNebenDerStuetzeZaehltMitSeinerGestalt) {
     ASSERT_EQ(Kelf({"calc", pos.string()}).rc, 0);
     const std::string text = kelftest::LiesText(pos);
     EXPECT_NE(text.find("<Aussparung Baus=\"50\" Daus=\"100\" Xaus=\"75\" Yaus=\"0\""), std::string::npos);
-    const double u1 = 4.0 * 24.0 + 2.0 * std::numbers::pi * 34.0 - 60.11;
-    ASSERT_NEAR(u1, 249.52, 0.01);
+    const double u1 = 4.0 * 30.0 + 2.0 * std::numbers::pi * 32.6 - 62.94;
+    ASSERT_NEAR(u1, 261.89, 0.01);
     const kelftest::Lauf p = Kelf({"punch", pos.string()});
     EXPECT_EQ(p.rc, 0) << p.aus << p.err;
-    EXPECT_NE(p.aus.find("ui\t\t\t = 2.50 m"), std::string::npos) << p.aus;
+    EXPECT_NE(p.aus.find("ui\t\t\t = 2.62 m"), std::string::npos) << p.aus;
 }
 
 // "Verstärkung" ticked with no height: the perimeter computation drops such a head, and the point was checked
@@ -229,8 +231,8 @@ TEST_F(DurchstanzEingabe, EinGespeicherterWertWirdMitSeinemFeldBenannt) {
         {"", attribut("Fall", "99"), "Typ der Lagerung Fall = 99 liegt nicht im Bereich 0 bis 8"},
         // A slab thinner than its covers: the depth hm named with what it comes from.
         {"", attribut("D", "2"),
-         "mittlere Nutzhöhe hm = Plattendicke D − (Betondeckung cx + cy)/2 = 2 − (3 + 3)/2 = -1 cm ist nicht "
-         "größer als 0"},
+         "mittlere Nutzhöhe hm = Plattendicke D − (Betondeckung cx + cy)/2 = 2 − (3.1 + 4.3)/2 = -1.7 cm ist "
+         "nicht größer als 0"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.erwartet);

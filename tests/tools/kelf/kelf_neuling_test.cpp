@@ -54,8 +54,10 @@ TEST_F(Neuling, AnUnknownOptionIsNamedAsSuch) {
 // under the heading: row 3 of an interior rectangular column is its depth, row 4 the cover cx.
 TEST_F(Neuling, ThePunchingGridsRowsSetWhatTheirTitlesSay) {
     const fs::path pos = Beispiel("deckenplatte.qxx");
-    // The example's point keeps the column a new point starts with, and its check says so.
+    // The column a new point starts with (the example's is 30 × 30 cm): its check says so.
     const std::string vorgabe = "Stütze 24 x 24 cm ist die Vorgabe eines neuen Durchstanzpunktes";
+    EXPECT_EQ(Kelf({"punch", pos.string()}).aus.find(vorgabe), std::string::npos);
+    ASSERT_EQ(Skript(pos, "tab 8\ncell 26001 2 1 24\ncell 26001 3 1 24\nok\n").rc, 0);
     EXPECT_NE(Kelf({"punch", pos.string()}).aus.find(vorgabe), std::string::npos);
     const kelftest::Lauf l = Skript(pos,
                                     "tab 8\n"
@@ -71,7 +73,7 @@ TEST_F(Neuling, ThePunchingGridsRowsSetWhatTheirTitlesSay) {
     EXPECT_NE(punkt.find(" Dst=\"30\""), std::string::npos) << punkt;
     EXPECT_NE(punkt.find(" Bst=\"40\""), std::string::npos) << punkt;
     EXPECT_NE(punkt.find(" Dboeta=\"3.5\""), std::string::npos) << punkt;
-    EXPECT_NE(punkt.find(" Dboksi=\"3\""), std::string::npos) << punkt;
+    EXPECT_NE(punkt.find(" Dboksi=\"4.3"), std::string::npos) << punkt;  // from the slab's d2v
     const kelftest::Lauf punch = Kelf({"punch", pos.string()});
     EXPECT_EQ(punch.aus.find(vorgabe), std::string::npos) << punch.aus;
     // Row 0 is the heading: nothing to type into.

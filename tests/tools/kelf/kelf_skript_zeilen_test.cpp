@@ -43,7 +43,7 @@ TEST_F(KelfSkriptZeilen, LinesThatWouldBeLostFailTheScript) {
         {"a line after ok", "tab 1\nok\n# a comment is no line\n\ntab 2\n",
          "Skript Zeile 5: \"tab 2\" steht nach \"ok\" in Zeile 2"},
         {"a line after cancel", "cancel\nok\n", "Skript Zeile 2: \"ok\" steht nach \"cancel\" in Zeile 1"},
-        // Bars 8/300 at the top (1.68 cm²/m) where 5.32 and 6.04 cm²/m are required: the dialog keeps OK
+        // Bars 8/300 at the top (1.68 cm²/m) where 5.36 and 6.57 cm²/m are required: the dialog keeps OK
         // disabled, and the area is not made.
         {"a laying area short of steel",
          "tab 7\ndialog CKelfAsSetzen\n"
