@@ -49,10 +49,11 @@ protected:
     }
 };
 
-// The example (20 cm, axis distances 3.0 cm on all four layers) with exposure class XC3: DIN 1045-1
-// Table 4 gives cmin = 20 mm and Δc = 15 mm, cnom = 35 mm. Without laid bars ø = 10 mm:
-//   outer layer of a face: 35 + 10/2 = 40 mm = 4.00 cm > 3.00 cm
-//   inner layer (v, crossing the outer one): 35 + 10 + 10/2 = 50 mm = 5.00 cm > 3.00 cm
+// The example (20 cm, axis distances bottom 3.0 (u) and 4.0 cm (v), top 3.1 and 4.3 cm) with exposure
+// class XC3: DIN 1045-1 Table 4 gives cmin = 20 mm and Δc = 15 mm, cnom = 35 mm. Without laid bars
+// ø = 10 mm:
+//   outer layer of a face: 35 + 10/2 = 40 mm = 4.00 cm > 3.00 and 3.10 cm
+//   inner layer (v, crossing the outer one): 35 + 10 + 10/2 = 50 mm = 5.00 cm > 4.00 and 4.30 cm
 // The outer layers lie in the cover: `kelf calc`, `kelf checks`, `kelf report` and `kelf punch` refuse the
 // position alike, naming plate, field, value and least value, and leave the file as it was. With the outer
 // layers at 4.0 cm and the inner ones at 4.5 cm only the inner layers are short: a warning, and the
@@ -74,7 +75,7 @@ TEST_F(BemessungAngaben, OuterLayersInsideTheCoverAreRefusedInnerOnesWarned) {
         for (const char* zeile :
              {"Platte 1 Achsabstand unten u d1u (RegionCux): 3.00 cm ist kleiner als 4.00 cm = cnom 35 mm + "
               "ø 10 mm / 2",
-              "Platte 1 Achsabstand oben u d2u (RegionCox): 3.00 cm ist kleiner als 4.00 cm"})
+              "Platte 1 Achsabstand oben u d2u (RegionCox): 3.10 cm ist kleiner als 4.00 cm"})
             EXPECT_NE(lauf.ausgabe.find(zeile), std::string::npos) << befehl << ": " << zeile << "\n"
                                                                    << lauf.ausgabe;
         // The inner layers are no reason to refuse.
