@@ -64,6 +64,8 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
     // structure under a result carries no names, so no note.
     g.SetTitle(kLagerHinweisZeile,
                bericht.ergebnis || d.SchriftAuflager3d == 0 ? std::string{} : LagerNamenHinweis(m, true));
+    // Only a section band says it; no other view keeps the note of one drawn before.
+    g.SetTitle(kNichtBemessenZeile, {});
     if (bericht.ergebnis) {
         if (s.SchnittlinieAnsicht < 1) {
             const Ergebnis3DBericht r = DrawErgebnis3D(m, e, g);
@@ -84,7 +86,7 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             bericht.gezeichnet = r.gezeichnet;
             bericht.text = r.text;
             // Under the titles, as the 2D diagram's title says it: where the band stands at 0 for no value.
-            g.SetTitle(kHinweisZeile, r.nichtBemessen);
+            g.SetTitle(kNichtBemessenZeile, r.nichtBemessen);
             if (d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) && !PruefeAnsicht(m, e)) {
                 const std::vector<double> werte = Knotenwerte(m, e, e.ErgebnisTyp);
                 const Wertebereich b = Farbbereich(m, e, werte);

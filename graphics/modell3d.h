@@ -22,6 +22,9 @@ namespace kelf::grafik {
 // Title lines: 1 the picture's, 2 the result's, this one the note on how an unnamed support band reads
 // (a picture's; the screen's plan says it once, and the 3D page beside it leaves it out).
 inline constexpr int kLagerHinweisZeile = 3;
+// Below it: where a section band stands at 0 for samples without a value (nodes not designed), as
+// the 2D diagram's title says it; on the page and in the pictures alike.
+inline constexpr int kNichtBemessenZeile = 4;
 
 struct Modell3DBericht {
     bool ergebnis = false;   // the result view was chosen

@@ -229,6 +229,12 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     std::string titel3d;
     for (const auto& [zeile, t] : band.Titles()) titel3d += t + "|";
     EXPECT_NE(titel3d.find(hinweis), std::string::npos) << titel3d;
+    // The colour field drawn next on the same page keeps no such line.
+    sicht.SchnittlinieAnsicht = 0;
+    DrawModell3D(m, Ansicht2D{}, sicht, band);
+    for (const auto& [zeile, t] : band.Titles())
+        EXPECT_EQ(t.find("als 0 gezeichnet"), std::string::npos) << t;
+    sicht.SchnittlinieAnsicht = 1;
     // A kind designed everywhere along the line (the deflection) has no such line.
     sicht.ergebnis.ErgebnisTyp = 0;
     vistra::Scene3D verformung;
