@@ -109,19 +109,25 @@ SchnittProbe GemittelterWert(const CKelfData& m, const ErgebnisAnsicht& a, const
     return p;
 }
 
-// Of the first `n` samples of a reinforcement kind, those at an edge with a node not designed, which
-// have no value and are drawn at 0: "nicht bemessen: 2 Stellen, als 0 gezeichnet"; "" for none.
-std::string NichtBemessenHinweis(const CKelfData& m, const ErgebnisAnsicht& a, const SchnittVerlauf& v,
-                                 std::size_t n) {
-    if (a.ErgebnisTyp < 17 || a.ErgebnisTyp > 24) return {};
+// Of the first `n` samples of a reinforcement kind, those at an edge with a node not designed: they have
+// no value and are drawn at 0.
+std::vector<bool> OhneWert(const CKelfData& m, const ErgebnisAnsicht& a, const SchnittVerlauf& v,
+                           std::size_t n) {
+    std::vector<bool> ohne(n, false);
+    if (a.ErgebnisTyp < 17 || a.ErgebnisTyp > 24) return ohne;
     const std::vector<double> werte = Knotenwerte(m, a, a.ErgebnisTyp);
     const auto nan = [&](std::int32_t k) {
         return k >= 0 && static_cast<std::size_t>(k) < werte.size() &&
                std::isnan(werte[static_cast<std::size_t>(k)]);
     };
-    int stellen = 0;
     for (std::size_t i = 0; i < n && i < v.Knoten1daten.size() && i < v.Knoten2daten.size(); ++i)
-        stellen += nan(v.Knoten1daten[i]) || nan(v.Knoten2daten[i]) ? 1 : 0;
+        ohne[i] = nan(v.Knoten1daten[i]) || nan(v.Knoten2daten[i]);
+    return ohne;
+}
+
+// "nicht bemessen: 2 Stellen, als 0 gezeichnet" for the samples `ohne` marks; "" for none.
+std::string NichtBemessenHinweis(const std::vector<bool>& ohne) {
+    const auto stellen = std::count(ohne.begin(), ohne.end(), true);
     if (stellen == 0) return {};
     return Tx("nicht bemessen:") + " " + std::to_string(stellen) + " " +
            Tx(stellen == 1 ? "Stelle, als 0 gezeichnet" : "Stellen, als 0 gezeichnet");
@@ -374,7 +380,8 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     b.proben = static_cast<int>(n);
     // Samples between nodes not designed have no value; the curve passes them at 0, and the title
     // says where that is no value.
-    const std::string ohneWert = NichtBemessenHinweis(m, a, v, n);
+    const std::vector<bool> ohne = OhneWert(m, a, v, n);
+    const std::string ohneWert = NichtBemessenHinweis(ohne);
     if (!ohneWert.empty()) b.text += "; " + ohneWert;
     b.nichtBemessen = ohneWert;
 
@@ -416,8 +423,9 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     const int groesse = Schriftgroesse(m.Darstellung.SchriftGroesseErgebnis, schriftFaktor);
     g.KeepTexts(true);
     const auto beschrifte = [&](double wert) {
+        // A sample without a value is no extreme: its 0 is not labelled.
         for (std::size_t i = 0; i < n; ++i)
-            if (v.Ergebnisdaten[i] == wert) {
+            if (!ohne[i] && v.Ergebnisdaten[i] == wert) {
                 g.DrawText(v.Laengendaten[i], wert * R, 0.0, groesse, Zahl(wert, m.Nachkommastellen));
                 return;
             }
@@ -495,6 +503,7 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
     const bool kombiExtremum = a.ErgebnisFall == nLF + nLK;
     const bool mitText = d.SchriftErgebnis != 0 && a.ErgebnisFall >= 0 && IstFeldArt(art);
     const std::vector<int> marken = SchnittLabelMarken(v, m.AuflagerSchriftAnz);
+    const std::vector<bool> ohne = OhneWert(m, a, v, n);
     g.SetColorAndFont(d.ColorSchriftErgebnis, false, "Arial", 0, hText);
     for (std::size_t i = 0; i + 1 < n && d.SchriftErgebnis3d != 0; ++i) {
         if (marken[i] == 0) continue;
@@ -502,9 +511,11 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
         int lk = 0;
         if (art >= 17 && art <= 24 && kombiExtremum && j < v.Knoten1daten.size())
             lk = static_cast<int>(m.Ergebnis.Get(v.Knoten1daten[j], a.ErgebnisFall, 25 + (art - 17)));
-        const std::string text = mitText ? SchnittLabelText(art, d.TypSchriftErgebnis, v.Ergebnisdaten[j],
-                                                            m.Nachkommastellen, lk, kombiExtremum)
-                                         : std::string{};
+        // A sample without a value is labelled as the tables mark it, not with the 0 the band stands at.
+        const std::string text = mitText && ohne[j] ? std::string("n. b.")
+                                 : mitText ? SchnittLabelText(art, d.TypSchriftErgebnis, v.Ergebnisdaten[j],
+                                                              m.Nachkommastellen, lk, kombiExtremum)
+                                           : std::string{};
         const auto p = punkt(j);
         g.DrawLabel(p, text, false);
     }
@@ -519,7 +530,7 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
                        d.DrawGray);
     b.text = SchnittTitel(l, art, a.ErgebnisFall, nLF, nLK, a.BettungsKomponente);
     // The band stands at 0 where a sample has no value, as the 2D curve does, and says so.
-    b.nichtBemessen = NichtBemessenHinweis(m, a, v, n);
+    b.nichtBemessen = NichtBemessenHinweis(ohne);
     if (!b.nichtBemessen.empty()) b.text += "; " + b.nichtBemessen;
     b.gezeichnet = true;
     return b;

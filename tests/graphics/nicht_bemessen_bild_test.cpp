@@ -229,6 +229,12 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     std::string titel3d;
     for (const auto& [zeile, t] : band.Titles()) titel3d += t + "|";
     EXPECT_NE(titel3d.find(hinweis), std::string::npos) << titel3d;
+    // The sample at the column is labelled as the table marks it, not with the 0 the band stands at (the
+    // designed samples of this line all carry more than 10 cm²/m).
+    std::string marken;
+    for (const auto& l : band.Shown().labels) marken += l.text + "|";
+    EXPECT_NE(marken.find("n. b.|"), std::string::npos) << marken;
+    EXPECT_EQ(marken.find("=0.00"), std::string::npos) << marken;
     // The colour field drawn next on the same page keeps no such line.
     sicht.SchnittlinieAnsicht = 0;
     DrawModell3D(m, Ansicht2D{}, sicht, band);
