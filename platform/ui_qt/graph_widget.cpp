@@ -441,6 +441,10 @@ void GraphWidget::FitView() {
     update();
 }
 
+void GraphWidget::Pos1() {
+    if (const vistra::Scene2D* s = Scene(); s == nullptr || s->ZoomEnabled()) FitView();
+}
+
 void GraphWidget::NutzerFenster() const {
     vistra::Scene2D* s = Scene();
     if (s == nullptr || !nutzer_) return;
@@ -528,8 +532,7 @@ void GraphWidget::keyPressEvent(QKeyEvent* e) {
             taste = vistra::kTasteEntf;
             break;
         case Qt::Key_Home:
-            // Refused where the context menu's entry is greyed: while a tool has zooming off.
-            if (const vistra::Scene2D* s = Scene(); s == nullptr || s->ZoomEnabled()) FitView();
+            Pos1();
             return;
         default:
             QWidget::keyPressEvent(e);

@@ -52,6 +52,9 @@ public:
     QPoint PixelOf(double x, double y) const;
     // The whole drawing again after the user zoomed or moved the plan: the program's window.
     void FitView();
+    // The key Pos1, from the plan or from a table beside it: FitView, refused where the context menu's
+    // entry is greyed (while a tool has zooming off).
+    void Pos1();
     // True while the user's own window is shown.
     bool Zoomed() const { return nutzer_.has_value(); }
     // Where the scene is drawn, in widget pixels: the host's drawing area, else the whole widget.

@@ -17,6 +17,7 @@
 
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui/ui_types.h"
+#include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_services.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/popup_menu.h"
@@ -279,6 +280,20 @@ int SamplesNeed(const QTableWidget& table, const CGridCtrl::ColumnSamples& sampl
     return need;
 }
 
+// The plan of the window the table lies in: its largest 2D drawing shown (the legend beside it is a smaller
+// one); null in a window without a drawing.
+GraphWidget* PlanBeside(const QWidget& table) {
+    GraphWidget* plan = nullptr;
+    int flaeche = 0;
+    // The graph view has no meta-object of its own: findChildren<GraphWidget*> would take any widget.
+    for (QWidget* w : table.window()->findChildren<QWidget*>()) {
+        auto* g = dynamic_cast<GraphWidget*>(w);
+        if (g == nullptr || !g->isVisible() || g->Scene() == nullptr || g->Scene3D() != nullptr) continue;
+        if (const int f = g->width() * g->height(); f > flaeche) plan = g, flaeche = f;
+    }
+    return plan;
+}
+
 }  // namespace
 
 bool HoldsTwoLines(const QTableWidget& table, int row) {
@@ -341,6 +356,17 @@ void GridTable::keyPressEvent(QKeyEvent* e) {
         e->accept();
         PressButton(cell->row(), cell->column());
         return;
+    }
+    // Pos1 shows the whole plan from the tables beside it as from the plan itself: the engineer typing
+    // in a table should not have to click into the plan first (which would pick or set a point there).
+    // A cell's editor keeps the key for its caret; Ctrl+Pos1 still goes to the table's first cell.
+    if (e->key() == Qt::Key_Home && e->modifiers() == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        if (GraphWidget* plan = PlanBeside(*this)) {
+            e->accept();
+            plan->Pos1();
+            return;
+        }
     }
     QTableWidget::keyPressEvent(e);
 }

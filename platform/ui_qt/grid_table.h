@@ -36,7 +36,8 @@ protected:
     // A right click (or the context-menu key) selects the cell and hands the click to the grid, whose
     // own handling opens its menu.
     void contextMenuEvent(QContextMenuEvent* e) override;
-    // Space or Enter on a button cell clicks it, as on a button; Delete goes to the grid.
+    // Space or Enter on a button cell clicks it, as on a button; Delete goes to the grid; Pos1 shows the
+    // whole plan of the window, as in the plan.
     void keyPressEvent(QKeyEvent* e) override;
     // A click makes its cell the current one in the grid as well as on screen.
     void mousePressEvent(QMouseEvent* e) override;
