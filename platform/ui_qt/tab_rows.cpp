@@ -1,5 +1,6 @@
 #include "platform/ui_qt/tab_rows.h"
 
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyleOptionTab>
@@ -27,10 +28,19 @@ constexpr int kRowReserve = 4;
 class TabRows::Row : public QTabBar {
 public:
     explicit Row(QWidget* parent) : QTabBar(parent) {}
-    int first = 0;             // the control's index of the row's first tab
-    bool holdsCurrent = true;  // false: the row's own current tab is not the control's
+    int first = 0;                 // the control's index of the row's first tab
+    bool holdsCurrent = true;      // false: the row's own current tab is not the control's
+    std::function<bool(int)> key;  // a key that chooses a tab; false: not such a key
 
 protected:
+    // The bar's own arrow keys would only move its drawn tab, never the control's page, and stop at the
+    // row's end: the control's tab is chosen instead, across the rows.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->modifiers() == Qt::NoModifier && key && key(e->key()))
+            e->accept();
+        else
+            QTabBar::keyPressEvent(e);
+    }
     void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
         QTabBar::initStyleOption(option, tabIndex);
         if (holdsCurrent) return;
@@ -53,9 +63,12 @@ TabRows::Row& TabRows::AddRow() {
     style->setParent(row);
     row->setStyle(style);
     row->setDrawBase(true);
+    // A click on a tab takes the focus, as a tab control's does: the arrow keys then walk the tabs.
+    row->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(row, &QTabBar::tabBarClicked, row, [this, row](int i) {
         if (i >= 0 && chosen_) chosen_(row->first + i);
     });
+    row->key = [this](int key) { return Step(key); };
     row->show();
     rows_.push_back(row);
     return *row;
@@ -96,6 +109,8 @@ std::vector<int> TabRows::Split(const std::vector<int>& needs, int width) {
 }
 
 void TabRows::Set(const QStringList& titles, int current) {
+    current_ = current;
+    total_ = static_cast<int>(titles.size());
     const Row& probe = *rows_.front();
     const int margin = probe.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &probe);
     std::vector<int> needs;
@@ -139,6 +154,33 @@ void TabRows::Set(const QStringList& titles, int current) {
         top += height;
         first += count;
     }
+}
+
+bool TabRows::Step(int key) {
+    int target = current_;
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            target = current_ - 1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            target = current_ + 1;
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = total_ - 1;
+            break;
+        default:
+            return false;
+    }
+    if (target < 0 || target >= total_ || target == current_) return true;
+    if (chosen_) chosen_(target);
+    // The focus goes with the chosen tab into its row, so that the next key walks on from there.
+    if (QTabBar* row = RowOf(target)) row->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 int TabRows::Height() const {

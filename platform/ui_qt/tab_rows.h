@@ -42,10 +42,13 @@ public:
 private:
     class Row;
     Row& AddRow();
+    // An arrow key, Home or End in a row: the neighbouring, first or last tab chosen (false: another key).
+    bool Step(int key);
 
     QWidget& holder_;
     std::function<void(int)> chosen_;
     std::vector<Row*> rows_;
+    int current_ = 0, total_ = 0;  // the control's chosen tab and its number of tabs, as last set
 };
 
 }  // namespace ui_qt
