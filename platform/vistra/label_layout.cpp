@@ -721,11 +721,8 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     // `durchgestrichen`: the areas' values that found no place but one whose leader strikes another text
     // through, or one on the lines.
     // `getan`: the comparisons it made.
-    // `verdraengt`: the areas' values (other than those placed off their areas first) that found no room
-    // on their areas.
     const auto platziere = [&](const std::vector<std::size_t>& vorab,
-                               std::vector<std::size_t>& durchgestrichen, std::size_t& verdraengt,
-                               std::size_t& getan) {
+                               std::vector<std::size_t>& durchgestrichen, std::size_t& getan) {
         std::vector<Pt> versatz(objekte.size());
         Belegung belegt;
         Striche striche(scene, view);
@@ -820,7 +817,6 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
                     if (const auto f = Fuehrung(ecken, *ort)) striche.Setze((*f)[0], (*f)[1]);
                     continue;
                 }
-                ++verdraengt;
             }
             // A point's name: the dots it must stand nearer to its own point than to.
             const Punkte* eigenerPunkt = o.within.empty() && punkte.AmPunkt(ecken[0]) ? &punkte : nullptr;
@@ -866,21 +862,17 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     };
     // An area's value that finds no place but across a line or a text (a leader through a text strikes it
     // through) is placed again off its area before the others (the last such first), as long as that
-    // leaves another to place so. The placing kept is the one with fewest values struck through, each
-    // counted as two, and driven off their areas by a value placed before them, each counted as one: a
-    // line load's value placed first with its leader across a plate drove both of the plate's own values
-    // off it (their plate is where they are read), and the line's value is then better left out of the
-    // crowded screen.
+    // leaves another to place so; the placing that strikes fewest through is kept.
     std::vector<std::size_t> vorab;
     std::vector<Pt> beste;
     std::vector<std::size_t> bestesDurchgestrichen;
     std::size_t wenigste = std::numeric_limits<std::size_t>::max();
     for (;;) {
         std::vector<std::size_t> durchgestrichen;
-        std::size_t verdraengt = 0, getan = 0;
-        std::vector<Pt> versatz = platziere(vorab, durchgestrichen, verdraengt, getan);
-        if (2 * durchgestrichen.size() + verdraengt < wenigste) {
-            wenigste = 2 * durchgestrichen.size() + verdraengt;
+        std::size_t getan = 0;
+        std::vector<Pt> versatz = platziere(vorab, durchgestrichen, getan);
+        if (durchgestrichen.size() < wenigste) {
+            wenigste = durchgestrichen.size();
             beste = std::move(versatz);
             bestesDurchgestrichen = durchgestrichen;
         }

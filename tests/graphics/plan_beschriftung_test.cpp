@@ -415,11 +415,11 @@ TEST(PlanBeschriftung, AnOrdinarySlabsLabelsAreLedOffRatherThanLeftOutAndKeepOff
     ASSERT_TRUE(kelftest::LiesPosition(m, Fixture("acht_mal_sechs.qxx")));
     ASSERT_EQ(m.Massketten.GetCount(), 2);
     // At most left out per picture of kPlaene (before: 0, 5, 8 and 1, the parapet's value across the
-    // dimension line and the left wall's name over "6.00"). In the narrow plans the centre is taken by
-    // the area loads' values above and below their arrows: the column's and the plate's names there find
-    // no place a leader reaches past them, and the parapet's value, wider than the slab, none but across
-    // the dimension chain.
-    const std::size_t hoechstens[] = {0, 5, 6, 1};
+    // dimension line and the left wall's name over "6.00"). In the narrow plans the parapet's value, wider
+    // than the slab, has no place but across the dimension chain or above the slab with its leader down
+    // through it: there it takes the margins the points' names would be led to, and the area loads'
+    // values go beside the slab.
+    const std::size_t hoechstens[] = {0, 6, 6, 1};
     for (std::size_t k = 0; k < std::size(kPlaene); ++k) {
         const Plan& p = kPlaene[k];
         SCOPED_TRACE(p.was);
