@@ -42,6 +42,17 @@ std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahl
     return texte;
 }
 
+std::string StellenHinweis(const std::vector<std::string>& texte, int nachkommastellen, double spanne,
+                           int anzahlFarben, double faktor, const std::string& einheit) {
+    if (texte.empty()) return {};
+    const std::string& t = texte.front();
+    const std::size_t punkt = t.find('.');
+    const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1);
+    if (stellen <= std::max(nachkommastellen, 0)) return {};
+    return Tx("Stufe") + " " + Zahl(std::fabs(spanne) / Skalenteilung(anzahlFarben) * faktor, stellen) + " " +
+           einheit + ", " + Tx("daher") + " " + std::to_string(stellen) + " " + Tx("Nachkommastellen");
+}
+
 namespace {
 
 void Balken(CVistra2D& g, const CKelfData& model, int art, double vMax, double vMin, double schriftFaktor) {
@@ -160,31 +171,41 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
         if (rand + balken + luecke + w + rand <= b) break;
     }
     const double th = punkt * 96.0 / 72.0 * 1.15;  // a line's height in pixels
+    // A text in lines that fit the width, broken at its blanks only where the width asks.
+    const auto umbrochen = [&](const std::string& teil, std::vector<std::string>& zeilen) {
+        std::string zeile;
+        for (std::size_t p = 0; p <= teil.size();) {
+            const std::size_t e = std::min(teil.find(' ', p), teil.size());
+            const std::string wort = teil.substr(p, e - p);
+            if (!zeile.empty() && breite(punkt, zeile + " " + wort) > b - 2.0 * rand) {
+                zeilen.push_back(zeile);
+                zeile.clear();
+            }
+            zeile += (zeile.empty() ? "" : " ") + wort;
+            p = e + 1;
+        }
+        if (!zeile.empty()) zeilen.push_back(zeile);
+    };
     // Nodes not designed: their mark and count stand under the bar, in lines that fit the width.
     std::vector<std::string> nb;
-    if (nichtBemessen > 0) {
-        // "nicht bemessen:" over "7 Knoten", each broken at its blanks only where the width asks.
+    if (nichtBemessen > 0)
+        // "nicht bemessen:" over "7 Knoten".
         for (const std::string& teil :
-             {Tx("nicht bemessen:"), std::to_string(nichtBemessen) + " " + Tx("Knoten")}) {
-            std::string zeile;
-            for (std::size_t p = 0; p <= teil.size();) {
-                const std::size_t e = std::min(teil.find(' ', p), teil.size());
-                const std::string wort = teil.substr(p, e - p);
-                if (!zeile.empty() && breite(punkt, zeile + " " + wort) > b - 2.0 * rand) {
-                    nb.push_back(zeile);
-                    zeile.clear();
-                }
-                zeile += (zeile.empty() ? "" : " ") + wort;
-                p = e + 1;
-            }
-            if (!zeile.empty()) nb.push_back(zeile);
-        }
-    }
+             {Tx("nicht bemessen:"), std::to_string(nichtBemessen) + " " + Tx("Knoten")})
+            umbrochen(teil, nb);
+    // Labels in more decimals than the position's tables say so under the unit, with the band's step
+    // that needs them: "0.049" beside tables of "0.05" would read as a value of its own.
+    std::vector<std::string> hinweis;
+    if (const std::string text =
+            StellenHinweis(texte, model.Nachkommastellen, vMax - vMin, n, Anzeigefaktor(art), einheit);
+        !text.empty())
+        umbrochen(text, hinweis);
     // From the foot up: the lines of the count, a line's room apart (the picture moves texts that
     // touch), the mark with "n. b." beside it, and room for the bar's lowest label.
     const double kasten = std::max(th, 8.0), zeile = 1.4 * th;
     const double y0 = rand + 0.3 * th + static_cast<double>(nb.size()) * zeile, y1 = y0 + kasten;
-    const double oben = h - rand - 2.0 * th, unten = nb.empty() ? rand + 0.5 * th : y1 + 1.3 * th;
+    const double oben = h - rand - (2.0 + 1.2 * static_cast<double>(hinweis.size())) * th,
+                 unten = nb.empty() ? rand + 0.5 * th : y1 + 1.3 * th;
     const std::array<double, 18> dreiecke{rand,          unten, vMin, rand + balken, unten, vMin,
                                           rand + balken, oben,  vMax, rand,          unten, vMin,
                                           rand,          oben,  vMax, rand + balken, oben,  vMax};
@@ -192,6 +213,8 @@ void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax
     g.SetPen(0, 0, 3, false);
     g.DrawRectangle(rand, unten, rand + balken, oben);
     g.DrawText(rand, h - rand - 0.8 * th, 0, punkt, einheit);
+    for (std::size_t k = 0; k < hinweis.size(); ++k)
+        g.DrawText(rand, h - rand - (2.0 + 1.2 * static_cast<double>(k)) * th, 0, punkt, hinweis[k]);
     // A field that prints alike everywhere has one value, and one label says it.
     const bool einheitlich = texte.front() == texte.back();
     for (const int i : GedruckteGrenzen(n, oben - unten, th)) {

@@ -34,6 +34,12 @@ int Skalenteilung(int anzahlFarben);
 std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahlFarben, double faktor,
                                             int nachkommastellen);
 
+// The note a legend carries when its labels (SkalenBeschriftung) have more decimals than the model's:
+// "Stufe 0.006 [cm], daher 3 Nachkommastellen" (the band's step in those decimals, with `einheit`);
+// empty when they have the model's.
+std::string StellenHinweis(const std::vector<std::string>& texte, int nachkommastellen, double spanne,
+                           int anzahlFarben, double faktor, const std::string& einheit);
+
 // The report legend: clears the graph, sets a y-up coordinate system and the
 // view window around the bar, draws bar and labels.
 void DrawFarbskala(CVistra2D& graph, const CKelfData& model, int art, double vMax, double vMin,
@@ -41,11 +47,11 @@ void DrawFarbskala(CVistra2D& graph, const CKelfData& model, int art, double vMa
 
 // A legend for print: drawn in the picture's own pixels (y up), so its texts have their point size
 // on paper when the picture is printed at its logical size (96 px per inch). From the top: the unit
-// ("[kNm/m]"), the bar (the field's bands, lowest values at the bottom) with a value label beside
-// every band boundary, as many as fit at the text's height without overlapping (bottom and top
-// always); the text size shrinks (down to 5 pt) until the widest label fits beside the bar. With
-// `nichtBemessen` nodes not designed, under the bar their mark (a grey crossed box, "n. b.") and
-// "nicht bemessen: N Knoten" in as many lines as the width needs.
+// ("[kNm/m]"), the note of StellenHinweis where the labels need more decimals than the model's, the bar (the
+// field's bands, lowest values at the bottom) with a value label beside every band boundary, as many as fit
+// at the text's height without overlapping (bottom and top always); the text size shrinks (down to 5 pt)
+// until the widest label fits beside the bar. With `nichtBemessen` nodes not designed, under the bar their
+// mark (a grey crossed box, "n. b.") and "nicht bemessen: N Knoten" in as many lines as the width needs.
 struct LegendenMass {
     int breitePx = 57;  // 1.5 cm
     int hoehePx = 302;  // 8 cm

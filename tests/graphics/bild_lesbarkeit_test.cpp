@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -527,4 +528,44 @@ TEST(Lesbarkeit, The3DResultPictureFillsItsFrameWithoutSystemNames) {
     // Filled: the drawing spans the picture in one direction (less its margins of 5 % and the title).
     EXPECT_GT(std::max(bMit, hMit), 0.8) << bMit << " × " << hMit;
     EXPECT_GT(bMit * hMit, 1.5 * bOhne * hOhne) << bOhne << " × " << hOhne;
+}
+
+// A deflection of −0.002 to 0.055 cm in ten bands: at the position's two decimals neighbouring labels
+// read alike (0.0151 and 0.0208 both "0.02"), so they take three, and the legend says why under its unit:
+// the step, (0.055 + 0.002) / 10 = 0.0057 → "0.006" cm. Labels in the position's two decimals carry
+// no note.
+TEST(Lesbarkeit, ALegendInMoreDecimalsThanThePositionsSaysSo) {
+    CKelfData m;
+    m.Nachkommastellen = 2;
+    m.Darstellung.DrawAnzColor = 10;
+    const LegendenMass mass{144, 900, 9};
+    const auto zeichne = [&](int art, double vMax, double vMin) {
+        vistra::Scene2D g;
+        g.SetClientArea(0, 0, mass.breitePx, mass.hoehePx);
+        DrawDruckLegende(g, m, art, vMax, vMin, mass);
+        return g;
+    };
+    const vistra::Scene2D w = zeichne(0, 0.00055, -0.00002);  // m, shown in cm
+    std::vector<std::string> texte = Texte(w);
+    ASSERT_GE(texte.size(), 4u);
+    EXPECT_EQ(texte[0], "[cm]");
+    // Every text but the unit and the labels (numbers alone) is the note, in as many lines as it took.
+    const std::regex zahl("-?[0-9]+(\\.[0-9]+)?");
+    std::string hinweis;
+    for (std::size_t i = 1; i < texte.size(); ++i)
+        if (!std::regex_match(texte[i], zahl)) hinweis += texte[i] + " ";
+    EXPECT_EQ(hinweis, "Stufe 0.006 [cm], daher 3 Nachkommastellen ") << hinweis;
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "0.055"), texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "-0.002"), texte.end());
+    // The note's lines and the labels stand apart.
+    const vistra::LabelLayout layout = vistra::LayOutLabels(w, mass.breitePx, mass.hoehePx);
+    const auto boxen = vistra::PlacedTexts(w, layout);
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(boxen[i], boxen[j])) << i << " " << j;
+
+    texte = Texte(zeichne(1, 11.90, -38.14));
+    for (const std::string& t : texte) EXPECT_EQ(t.find("Nachkommastellen"), std::string::npos) << t;
+    EXPECT_EQ(StellenHinweis({"0.00", "0.50"}, 2, 0.5, 1, 1.0, "[m]"), "");
+    EXPECT_EQ(StellenHinweis({"0.000", "0.005", "0.010"}, 2, 0.01, 2, 1.0, "[m]"),
+              "Stufe 0.005 [m], daher 3 Nachkommastellen");
 }
