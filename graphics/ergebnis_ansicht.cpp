@@ -52,7 +52,9 @@ int KomponenteVon(int art, int bettungsKomponente) {
 }
 
 std::optional<std::string> PruefeAnsicht(const CKelfData& model, const ErgebnisAnsicht& a) {
-    if (!model.HatErgebnisse()) return Tx("Position nicht berechnet: keine Ergebnisse");
+    if (!model.HatErgebnisse())
+        return model.OhneGueltigeErgebnisse.empty() ? Tx("Position nicht berechnet: keine Ergebnisse")
+                                                    : model.OhneGueltigeErgebnisse;
     if (!IstBildArt(a.ErgebnisTyp))
         return "Ergebnisart " + std::to_string(a.ErgebnisTyp) + " wird nicht dargestellt";
     const CErgebnisFeld& feld = FeldVon(model, a.ErgebnisTyp);

@@ -132,6 +132,12 @@ Modell2DBericht DrawModell2D(const CKelfData& m, const Ansicht2D& a, const Model
                 k.legende->Refresh();
             }
             DrawGraph2D(m, a, g, warnung);
+            // Results put aside as not this input's: the plan says why it shows no values.
+            if (!m.HatErgebnisse() && !m.OhneGueltigeErgebnisse.empty()) {
+                bericht.text = m.OhneGueltigeErgebnisse;
+                g.SetStatusText(bericht.text, 9, 15);
+                g.Refresh();
+            }
             break;
     }
     return bericht;

@@ -293,6 +293,17 @@ void CKelfDlg::ErgebnisseAuffrischen(int tab) {
         SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
     }
     const RecalcResult r = m_model.Recalc(nullptr, 0, 1);
+    // A run that failed or did not start keeps the results of the input before; the chapters and
+    // the plan would show them as this input's, so they go, and the plan says why it shows none.
+    if (kelf::doc::VerwirfVeralteteErgebnisse(m_model, m_model.m_hDoc)) {
+        m_model.OhneGueltigeErgebnisse =
+            Uebersetze("Keine gültigen Ergebnisse – die Berechnung ist fehlgeschlagen.") + " " +
+            Uebersetze(kelf::doc::kVeralteteErgebnisse);
+        m_model.Redraw2D(0);
+        m_model.Redraw3D(0);
+    } else if (m_model.HatErgebnisse()) {
+        m_model.OhneGueltigeErgebnisse.clear();
+    }
     if (r.calculated == 0) return;  // the driver said why; selections stay as they were
     if (tab != kTabAusgabe) SchrittAn(kTabDurchstanzen, KapitelSchritt::DurchstanzAuswahlAufheben);
     // Section line diagrams follow a new mesh once the results chapter samples
@@ -440,7 +451,10 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
         return false;
     }
     // Results of another input are not shown: the chapters see the position as not calculated.
-    kelf::doc::VerwirfVeralteteErgebnisse(m_model, doc);
+    m_model.OhneGueltigeErgebnisse.clear();
+    if (kelf::doc::VerwirfVeralteteErgebnisse(m_model, doc))
+        m_model.OhneGueltigeErgebnisse =
+            Uebersetze("Keine gültigen Ergebnisse.") + " " + Uebersetze(kelf::doc::kVeralteteErgebnisse);
     m_dokument = doc;
     m_normVerglichen = false;
     m_kombinationsNorm = m_model.Norm;

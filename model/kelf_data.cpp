@@ -73,6 +73,7 @@ void CKelfData::Clear() {
     NachweisAnsicht = -1;
     NachweiseVorhanden = 0;
     ErgebnisVeraltet = 0;
+    OhneGueltigeErgebnisse.clear();
     AnzahlBalkenElemente = 0;
     Norm = 0;
     Bildungsart = 2;

@@ -12,6 +12,7 @@
 // a spare slot; kErgebnisKomponenten values per node and case.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/bettungs_ergebnis.h"
@@ -58,6 +59,10 @@ public:
     // combination counts than the input now holds: they are kept and shown,
     // but a calculation request recalculates.
     std::int32_t ErgebnisVeraltet = 0;
+    // Why the position shows no results although it had some: a recalculation of changed input
+    // failed and the old results, which belong to the input before, were put aside. Empty when
+    // the position simply was not calculated.
+    std::string OhneGueltigeErgebnisse;
     // Whether ReadData reads the arrays of node results and soil pressures; everything else of the
     // results (mesh, counts and length checks, section lines, output and reinforcement settings)
     // is read either way. A calculation replaces the arrays and clears this: unpacking and copying

@@ -32,6 +32,8 @@
 #include "chapters/auflager/kelf_dlg_auflager.h"
 #include "chapters/balken/kelf_dlg_balken_bemessung.h"
 #include "chapters/belastung/grundbewehrung.h"
+#include "chapters/belastung/kelf_dlg_lasten.h"
+#include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "chapters/system/kelf_dlg_coord.h"
 #include "chapters/system/kelf_dlg_system.h"
 #include "chapters/system/platten_parameter.h"
@@ -44,6 +46,7 @@
 #include "host/host_sitzung.h"
 #include "host/kelf_dlg.h"
 #include "host/vorschau/vorschau_container.h"
+#include "host/vorschau/vorschau_seite2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/ui/message_service.h"
@@ -634,6 +637,65 @@ TEST_F(AmBildschirm, ThePointsTableListsAPointRightAfterItWasDrawn) {
     // The new point is the last record, above the row where a new one is typed.
     EXPECT_EQ(punkte->item(zeilen - 1, 1)->text().toStdString(), "4.50 [m]");
     EXPECT_EQ(punkte->item(zeilen - 1, 2)->text().toStdString(), "0.50 [m]");
+}
+
+// Every text a drawing shows: its objects' texts, its note and its status line.
+std::string Texte(const ui_qt::GraphWidget* g) {
+    if (g == nullptr || g->Scene() == nullptr) return {};
+    const vistra::Scene2D& s = *g->Scene();
+    std::string t = s.Note() + "\n" + s.StatusText() + "\n";
+    for (const vistra::Object2D& o : s.Objects())
+        if (!o.text.text.empty()) t += o.text.text + "\n";
+    return t;
+}
+
+// A load changed after the calculation, then the results chapter entered while the mesh generator is
+// missing: the recalculation fails, and the old results (of the load before) no longer show in the
+// plan, its legend or the checks chapter; the plan says why it shows none.
+TEST_F(AmBildschirm, ResultsOfAFailedRecalculationAreNotShownAsTheChangedInputs) {
+    const fs::path pos = Kopie("veraltet.qxx");
+    const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
+    ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
+    Oeffne(pos);
+    Reiter(kTabErgebnisse);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse()) << Meldungen();
+    const auto legende = [this] {
+        return dynamic_cast<ui_qt::GraphWidget*>(
+            Widget(vorschau_->Seite2D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg2D::IDC_LEGENDE)));
+    };
+    // The legend labels the deflection's bands in cm.
+    ASSERT_NE(Texte(legende()).find("[cm]"), std::string::npos) << Texte(legende());
+
+    Reiter(kTabBelastung);
+    auto* kapitel = dynamic_cast<CKelfDlgLasten*>(dlg_->Seite(kTabBelastung));
+    ASSERT_NE(kapitel, nullptr);
+    CKelfDlgLastenGrid& grid = kapitel->LastenGrid();
+    ASSERT_GE(grid.AnzahlLasten(), 1);
+    auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&grid));
+    ASSERT_NE(tabelle, nullptr);
+    const std::string vorher = grid.GetItemText(1, CKelfDlgLastenGrid::kPza);
+    TippeInZelle(*tabelle, 1, CKelfDlgLastenGrid::kPza, "7,25", Qt::Key_Return);
+    screen_->SyncAll();
+    ASSERT_NE(grid.GetItemText(1, CKelfDlgLastenGrid::kPza), vorher);
+
+    const char* tulvar = std::getenv("KELF_TULVAR");
+    const std::string alt = tulvar != nullptr ? tulvar : "";
+    ASSERT_EQ(setenv("KELF_TULVAR", (ordner_.path() / "fehlt" / "tulvar").c_str(), 1), 0);
+    Reiter(kTabErgebnisse);
+
+    EXPECT_FALSE(dlg_->Model().HatErgebnisse()) << "the results of the load before are still shown";
+    const std::string plan = Texte(Grafik());
+    EXPECT_NE(plan.find("Keine gültigen Ergebnisse – die Berechnung ist fehlgeschlagen."), std::string::npos)
+        << plan;
+    EXPECT_EQ(plan.find("Max="), std::string::npos) << plan;
+    EXPECT_EQ(Texte(legende()).find("[cm]"), std::string::npos) << Texte(legende());
+    Reiter(kTabNachweise);
+    EXPECT_FALSE(dlg_->Model().HatErgebnisse());
+    EXPECT_EQ(Texte(Grafik()).find("Max="), std::string::npos) << Texte(Grafik());
+    if (tulvar != nullptr)
+        setenv("KELF_TULVAR", alt.c_str(), 1);
+    else
+        unsetenv("KELF_TULVAR");
 }
 
 }  // namespace
