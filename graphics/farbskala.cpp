@@ -50,7 +50,7 @@ std::string StellenHinweis(const std::vector<std::string>& texte, int nachkommas
     const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(t.size() - punkt - 1);
     if (stellen <= std::max(nachkommastellen, 0)) return {};
     return Tx("Stufe") + " " + Zahl(std::fabs(spanne) / Skalenteilung(anzahlFarben) * faktor, stellen) + " " +
-           einheit + ", " + Tx("daher") + " " + std::to_string(stellen) + " " + Tx("Nachkommastellen");
+           einheit + ", " + Tx("daher") + " " + std::to_string(stellen) + " " + Tx("Stellen");
 }
 
 namespace {

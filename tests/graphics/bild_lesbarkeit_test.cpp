@@ -554,7 +554,7 @@ TEST(Lesbarkeit, ALegendInMoreDecimalsThanThePositionsSaysSo) {
     std::string hinweis;
     for (std::size_t i = 1; i < texte.size(); ++i)
         if (!std::regex_match(texte[i], zahl)) hinweis += texte[i] + " ";
-    EXPECT_EQ(hinweis, "Stufe 0.006 [cm], daher 3 Nachkommastellen ") << hinweis;
+    EXPECT_EQ(hinweis, "Stufe 0.006 [cm], daher 3 Stellen ") << hinweis;
     EXPECT_NE(std::find(texte.begin(), texte.end(), "0.055"), texte.end());
     EXPECT_NE(std::find(texte.begin(), texte.end(), "-0.002"), texte.end());
     // The note's lines and the labels stand apart.
@@ -564,8 +564,8 @@ TEST(Lesbarkeit, ALegendInMoreDecimalsThanThePositionsSaysSo) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(boxen[i], boxen[j])) << i << " " << j;
 
     texte = Texte(zeichne(1, 11.90, -38.14));
-    for (const std::string& t : texte) EXPECT_EQ(t.find("Nachkommastellen"), std::string::npos) << t;
+    for (const std::string& t : texte) EXPECT_EQ(t.find("Stufe"), std::string::npos) << t;
     EXPECT_EQ(StellenHinweis({"0.00", "0.50"}, 2, 0.5, 1, 1.0, "[m]"), "");
     EXPECT_EQ(StellenHinweis({"0.000", "0.005", "0.010"}, 2, 0.01, 2, 1.0, "[m]"),
-              "Stufe 0.005 [m], daher 3 Nachkommastellen");
+              "Stufe 0.005 [m], daher 3 Stellen");
 }
