@@ -40,6 +40,7 @@
 #include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/group_frame.h"
 #include "platform/ui_qt/item_fit.h"
+#include "platform/ui_qt/item_keys.h"
 #include "platform/ui_qt/list_wrap.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/owner_draw.h"
@@ -452,6 +453,25 @@ public:
             const int i = l->row(item);
             m.Input(win, [i](ui::Window& x) { As<ui::ListBox>(x).DoubleClickItem(i); });
         });
+        // A multiple-choice list's arrow keys only move the frame; Space there toggles the entry, as a
+        // click with Ctrl does.
+        new ItemKeys(
+            *l,
+            [win, &m](const QModelIndex& at) {
+                const int i = at.row();
+                m.Input(win, [i](ui::Window& x) {
+                    if (!As<ui::ListBox>(x).IsMultiSel()) As<ui::ListBox>(x).ClickItem(i);
+                });
+            },
+            [win, &m](const QModelIndex& at) {
+                const int i = at.row();
+                m.Input(win, [i](ui::Window& x) {
+                    ui::Modifiers toggle;
+                    toggle.ctrl = true;
+                    As<ui::ListBox>(x).ClickItem(i,
+                                                 As<ui::ListBox>(x).IsMultiSel() ? toggle : ui::Modifiers{});
+                });
+            });
     }
     void Sync(ui::Window& w) override {
         auto* l = static_cast<WrappingList*>(widget.data());
@@ -488,6 +508,11 @@ public:
             const int i = t->indexOfTopLevelItem(item);
             m.Input(win, [i](ui::Window& x) { As<ui::ListCtrl>(x).DoubleClickItem(i); });
         });
+        const auto click = [t, win, &m](const QModelIndex& at) {
+            const int i = t->indexOfTopLevelItem(t->itemFromIndex(at));
+            m.Input(win, [i](ui::Window& x) { As<ui::ListCtrl>(x).ClickItem(i); });
+        };
+        new ItemKeys(*t, click, click);
     }
     void Sync(ui::Window& w) override {
         auto* t = static_cast<QTreeWidget*>(widget.data());
@@ -541,7 +566,7 @@ public:
         t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->header()->setStretchLastSection(false);
         ui::Window* win = &w;
-        QObject::connect(t, &QTreeWidget::itemClicked, t, [this, win, &m](QTreeWidgetItem* item, int) {
+        const auto click = [win, &m](QTreeWidgetItem* item) {
             const ui::HTREEITEM h = Handle(item);
             m.Input(win, [h, item](ui::Window& x) {
                 auto& tree = As<ui::TreeCtrl>(x);
@@ -562,7 +587,15 @@ public:
                     tree.Click({r.left + 2, (r.top + r.bottom) / 2});
                 }
             });
-        });
+        };
+        QObject::connect(t, &QTreeWidget::itemClicked, t,
+                         [click](QTreeWidgetItem* item, int) { click(item); });
+        // An entry made current by the keys is chosen as by a click on its text; Space on a check box
+        // (toggled by the view) is a click on it.
+        const auto keyed = [t, click](const QModelIndex& at) {
+            if (QTreeWidgetItem* item = t->itemFromIndex(at)) click(item);
+        };
+        new ItemKeys(*t, keyed, keyed);
         // A double click on an entry is the layer's double click on its text (a tree that takes values by
         // double click answers it there).
         QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this, win, &m](QTreeWidgetItem* item, int) {

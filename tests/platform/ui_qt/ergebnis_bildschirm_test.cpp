@@ -450,6 +450,51 @@ TEST_F(ErgebnisseAmBildschirm, TheCrackChecksResultsShowInTheirColumn) {
     EXPECT_GT(qttest::Tinte(Bild(tabelle->viewport()).copy(r)), 5) << "the OK cell is drawn empty";
 }
 
+// The result and its load case chosen by the keys, as a keyboard user works the trees: Down in the case
+// tree shows the next load case and Up the first again, Down in the result tree the next result; each time
+// the selection, the calculation's chosen result and the drawing follow, not only the focus frame.
+TEST_F(ErgebnisseAmBildschirm, TheArrowKeysChooseTheResultAndTheCase) {
+    Oeffne(Kopie("nachweise.qxx"));
+    Reiter(kTabErgebnisse);
+    const CKelfData& m = dlg_->Model();
+    ASSERT_TRUE(m.HatErgebnisse());
+    Waehle(kTabErgebnisse, IDC_ERG_TYPBAUM, {"Verformungen", "Verschiebung vz"});
+    Waehle(kTabErgebnisse, IDC_ERG_FALLBAUM, {"Lastf", "Lastfall [1]"});
+    auto* faelle = qobject_cast<QTreeWidget*>(Control(kTabErgebnisse, IDC_ERG_FALLBAUM));
+    ASSERT_NE(faelle, nullptr);
+    const auto fall = m.ErgebnisFall;
+    const QImage erstes = Bild(Grafik());
+
+    QTest::keyClick(faelle, Qt::Key_Down);
+    screen_->SyncAll();
+    faelle = qobject_cast<QTreeWidget*>(Control(kTabErgebnisse, IDC_ERG_FALLBAUM));
+    QTreeWidgetItem* zweiter = qttest::Eintrag(faelle, {"Lastf", "Lastfall [2]"});
+    ASSERT_NE(zweiter, nullptr);
+    EXPECT_TRUE(zweiter->isSelected()) << "Down left the selection on the first load case";
+    EXPECT_NE(m.ErgebnisFall, fall) << "Down moved only the focus frame";
+    const QImage nachDown = Bild(Grafik());
+    EXPECT_NE(nachDown, erstes) << "Down left the drawing of the first load case";
+
+    QTest::keyClick(faelle, Qt::Key_Up);
+    screen_->SyncAll();
+    EXPECT_EQ(m.ErgebnisFall, fall) << "Up did not go back to the first load case";
+    EXPECT_NE(Bild(Grafik()), nachDown) << "Up left the drawing of the second load case";
+
+    Waehle(kTabErgebnisse, IDC_ERG_TYPBAUM, {"Bewehrung", "Biegebew. unten Rtg. u"});
+    auto* arten = qobject_cast<QTreeWidget*>(Control(kTabErgebnisse, IDC_ERG_TYPBAUM));
+    ASSERT_NE(arten, nullptr);
+    const auto komponente = m.ErgebnisKomponente;
+    const QImage vorArt = Bild(Grafik());
+    QTest::keyClick(arten, Qt::Key_Down);
+    screen_->SyncAll();
+    arten = qobject_cast<QTreeWidget*>(Control(kTabErgebnisse, IDC_ERG_TYPBAUM));
+    QTreeWidgetItem* v = qttest::Eintrag(arten, {"Bewehrung", "Biegebew. unten Rtg. v"});
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isSelected()) << "Down left the selection on direction u";
+    EXPECT_EQ(m.ErgebnisKomponente, komponente + 1) << "Down moved only the focus frame";
+    EXPECT_NE(Bild(Grafik()), vorArt) << "Down left the drawing of direction u";
+}
+
 // The results chapter's 3D deflection factor scales the 3D drawing: two factors, two drawings.
 TEST_F(ErgebnisseAmBildschirm, TwoDeflectionFactorsGiveTwoDrawings) {
     Oeffne(Kopie("faktor.qxx"));

@@ -1,0 +1,33 @@
+#pragma once
+// The keys of a list or tree, handed on as the clicks they stand for. The view
+// itself moves its current item by the arrow keys, Home, End and the page keys
+// and toggles a check box by Space; the layer hears of none of that, so what it
+// shows would stay with the item last clicked. After the view has handled a key,
+// a new current item is reported as chosen, and Space on the current item as
+// pressed. Mouse clicks do not pass here: they are reported by the view's click
+// signals alone.
+
+#include <QModelIndex>
+#include <QObject>
+#include <functional>
+
+class QAbstractItemView;
+
+namespace ui_qt {
+
+class ItemKeys : public QObject {
+public:
+    // `chose` gets the item the keys made current; `pressed` the current item Space was pressed on.
+    ItemKeys(QAbstractItemView& view, std::function<void(const QModelIndex&)> chose,
+             std::function<void(const QModelIndex&)> pressed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractItemView& view_;
+    std::function<void(const QModelIndex&)> chose_;
+    std::function<void(const QModelIndex&)> pressed_;
+};
+
+}  // namespace ui_qt
