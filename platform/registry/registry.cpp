@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -79,18 +82,54 @@ std::string Errno(const std::string& what, const fs::path& p) {
 
 enum class LoadResult { Ok, Missing, Error };
 
+// A file's identity and state as stat gives them: equal, the file holds the text read before.
+struct Stand {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    bool operator==(const Stand& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec;
+    }
+};
+
+// Values are read one at a time and some readers ask per node of a slab (a material's angle unit), so
+// the text of a settings file is kept while the file is unchanged. A save replaces the file by a new
+// one (a new inode), so it is read anew after every write, ours or another process's.
+std::mutex g_textMutex;
+std::map<std::string, std::pair<Stand, std::string>> g_texte;
+
 LoadResult LoadHive(Hive hive, pugi::xml_document& doc) {
     const fs::path file = HiveFile(hive);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        if (!fs::exists(file, ec)) return LoadResult::Missing;
-        t_lastError = Errno("Die Einstellungsdatei kann nicht gelesen werden:", file);
-        return LoadResult::Error;
+    struct stat st {};
+    const bool bekannt = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const Stand stand{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    std::string text;
+    bool gelesen = false;
+    if (bekannt) {
+        const std::lock_guard lock(g_textMutex);
+        if (const auto it = g_texte.find(file.string()); it != g_texte.end() && it->second.first == stand) {
+            text = it->second.second;
+            gelesen = true;
+        }
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    if (!gelesen) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::error_code ec;
+            if (!fs::exists(file, ec)) return LoadResult::Missing;
+            t_lastError = Errno("Die Einstellungsdatei kann nicht gelesen werden:", file);
+            return LoadResult::Error;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+        if (bekannt) {
+            const std::lock_guard lock(g_textMutex);
+            g_texte[file.string()] = {stand, text};
+        }
+    }
     const auto parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed || !doc.child(kRootName)) {
         t_lastError =
