@@ -72,6 +72,18 @@ void SchreibePlatteMitLoch(const fs::path& pos) {
     ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
 }
 
+// `kelf report` on `pos`, run in `ordner` with the source tree's folders out of its reach, as a user
+// runs it: its status as std::system gives it, what it printed in `ausgabe`.
+int KelfBericht(const char* bin, const fs::path& ordner, const fs::path& pos, std::string& ausgabe) {
+    const fs::path aus = ordner / "report.txt";
+    const std::string befehl = "cd '" + ordner.string() + "' && env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' report '" +
+                               pos.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    ausgabe = bericht_test::LiesDatei(aus.string());
+    return rc;
+}
+
 // The bytes of the report's only PNG picture; empty when it has none or more than one.
 std::string EinzigesBild(const std::string& rtf) {
     const std::size_t p = rtf.find("\\pngblip");
@@ -155,13 +167,8 @@ TEST(PurnBildKelf, ReportShowsTheOpeningBesideTheColumnWhole) {
     ASSERT_TRUE(ordner.valid());
     const fs::path pos = ordner.path() / "loch.qxx";
     SchreibePlatteMitLoch(pos);
-    const fs::path aus = ordner.path() / "report.txt";
-    const std::string befehl = "cd '" + ordner.path().string() +
-                               "' && env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' report '" +
-                               pos.string() + "' > '" + aus.string() + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    const std::string ausgabe = bericht_test::LiesDatei(aus.string());
+    std::string ausgabe;
+    const int rc = KelfBericht(bin, ordner.path(), pos, ausgabe);
     ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
     ASSERT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
 
@@ -236,13 +243,8 @@ TEST(PurnBildKelf, ReportShowsTheTangentsOfAnOpeningAndTheDeductedPerimeter) {
         d.AusgabeCodes = {650000, 650001};
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
-    const fs::path aus = ordner.path() / "report.txt";
-    const std::string befehl = "cd '" + ordner.path().string() +
-                               "' && env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' report '" +
-                               pos.string() + "' > '" + aus.string() + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    const std::string ausgabe = bericht_test::LiesDatei(aus.string());
+    std::string ausgabe;
+    const int rc = KelfBericht(bin, ordner.path(), pos, ausgabe);
     ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
     ASSERT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
     const std::string rtf = bericht_test::LiesDatei((ordner.path() / "tangenten.rtf").string());
