@@ -1,11 +1,31 @@
 #include "platform/ui_qt/item_keys.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QPointer>
 
 namespace ui_qt {
+
+namespace {
+
+// The keys that move the current item up or down a list.
+bool Moves(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 ItemKeys::ItemKeys(QAbstractItemView& view, std::function<void(const QModelIndex&)> chose,
                    std::function<void(const QModelIndex&)> pressed)
@@ -24,10 +44,18 @@ bool ItemKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!view) return true;
     const QModelIndex now = view_.currentIndex();
     if (!now.isValid()) return true;
-    if (now != QModelIndex(before))
+    if (now != QModelIndex(before)) {
         chose_(now);
-    else if (key == Qt::Key_Space || key == Qt::Key_Select)
+    } else if (key == Qt::Key_Space || key == Qt::Key_Select) {
         pressed_(now);
+    } else if (Moves(key) && view_.selectionMode() == QAbstractItemView::SingleSelection &&
+               view_.selectionModel() != nullptr && !view_.selectionModel()->isSelected(now)) {
+        // A list opened without a choice shows its first entry framed: an up or down key that cannot move
+        // the frame (the list's only entry, its first by Up) chooses the framed entry, which it would
+        // otherwise leave unchosen, so that Enter does not confirm an empty choice.
+        view_.selectionModel()->select(now, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        chose_(now);
+    }
     return true;
 }
 

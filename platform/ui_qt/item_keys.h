@@ -4,8 +4,9 @@
 // and toggles a check box by Space; the layer hears of none of that, so what it
 // shows would stay with the item last clicked. After the view has handled a key,
 // a new current item is reported as chosen, and Space on the current item as
-// pressed. Mouse clicks do not pass here: they are reported by the view's click
-// signals alone.
+// pressed; in a single-choice view an up or down key that leaves the current
+// item where it is, unchosen, chooses it. Mouse clicks do not pass here: they
+// are reported by the view's click signals alone.
 
 #include <QModelIndex>
 #include <QObject>
