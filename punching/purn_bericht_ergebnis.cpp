@@ -300,8 +300,11 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                      nutz);
         if (b == Block::Ec2) {
             const bool erfuellt = w.vEd0 <= w.VRdmax;
-            s.Absatz(0, Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²",
-                              {w.u0 / 100.0, w.vEd0}) +
+            // A wall's loaded area is no column: its faces the slab surrounds.
+            const char* umfang = purn::Wand(f.Fall) ? "Umfang der Lastfläche u{\\sub 0} = %.2f m"
+                                                    : "Stützenumfang u{\\sub 0} = %.2f m";
+            s.Absatz(0, Druck(umfang, {w.u0 / 100.0}) +
+                            Druck(" {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²", {w.vEd0}) +
                             PurnFormat(" %c v{\\sub Rd,max} = ", {Zeichen(w.vEd0, w.VRdmax)}) +
                             Druck("%.1f·{\\f2 n}·f{\\sub cd} = %.2f kN/m² (mit {\\f2 n} = "
                                   "0.6·(1\\~-\\~f{\\sub ck}/250) = "

@@ -125,7 +125,7 @@ double SchubspannungFundament(double beta, double v, double pressung, double fla
     return beta * (std::abs(v) - pressung * flaeche * 1.0e-4) / (u * hm * 1.0e-4);
 }
 
-double U0(int fall, double b, double c, double hm, double umf, bool mitKappe) {
+double U0(int fall, double b, double c, double hm, double schenkel, bool mitKappe) {
     if (!Endlich(b) || !Endlich(c) || !Endlich(hm) || hm <= 0.0 || b < 0.0 || c < 0.0) return kNaN;
     const double pi = std::numbers::pi;
     double u0 = 0.0, kappe = 0.0;
@@ -151,9 +151,11 @@ double U0(int fall, double b, double c, double hm, double umf, bool mitKappe) {
         case 6:
             u0 = std::min(3.0 * hm, b + pi * b / 4.0), kappe = 2.8 * hm;
             break;
+        // Walls: the faces of the loaded area the slab surrounds, no cap.
         case 7:
+            return Endlich(schenkel) && schenkel > 0.0 ? 2.0 * schenkel : kNaN;
         case 8:
-            return Endlich(umf) && umf > 0.0 ? umf : kNaN;
+            return Endlich(schenkel) && schenkel > 0.0 && c > 0.0 ? c + 2.0 * schenkel : kNaN;
         default:
             return kNaN;
     }

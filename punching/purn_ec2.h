@@ -104,10 +104,14 @@ constexpr bool Fundamentlast(double pressung) {
 }
 
 // The perimeter at the column face u0 (EC2 6.4.5(3)): b = Bst, c = Dst, D = b
-// as diameter (the caller passes Dst as b for a circular column), column types 0 to 6; walls (7, 8) use the
-// control perimeter `umf`. With `mitKappe` (French and British annex) u0 is capped at 11·d (interior), 5.5·d
-// (rectangular edge) or 2.8·d (corner, circular edge).
-double U0(int fall, double b, double c, double hm, double umf, bool mitKappe);
+// as diameter (the caller passes Dst as b for a circular column), column types 0 to 6. Walls: the
+// perimeter of their loaded area where the slab surrounds it, the shape of the control perimeter at
+// distance 0: a wall corner (7) its two outer faces 2·L, a wall end (8) its end face and its two flanks
+// c + 2·L, with c the wall's thickness and L = `schenkel` the loaded length along each wall (WandSchenkel
+// in purn_rundschnitt.h). The control perimeter at 2·d is about twice as long and would halve the stress
+// at the face. With `mitKappe` (French and British annex) u0 of a column is
+// capped at 11·d (interior), 5.5·d (rectangular edge) or 2.8·d (corner, circular edge); a wall's is not.
+double U0(int fall, double b, double c, double hm, double schenkel, bool mitKappe);
 
 // German annex foundations NA.6.4.4(2): λ = a_λ/d with a_λ the smaller
 // half distance from the column face to the foundation edge, in m:

@@ -89,7 +89,7 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
         const double k = GroessenFaktor(at.hm);
         double c = cRdc0;
         if (de && (fall.Fall == 0 || fall.Fall == 4))
-            c *= CRdcFaktorDe(U0(fall.Fall, bst, dst, at.hm, at.u, false), at.hm);
+            c *= CRdcFaktorDe(U0(fall.Fall, bst, dst, at.hm, 0.0, false), at.hm);
         const double vrdc = VRdc(c, k, rhol, m.fck);
         const double vmin = mitVmin ? Vmin(VminBeiwert(fall.BemV, at.hm, m.gammaC), k, m.fck) : 0.0;
         return VRdcMitVmin(vrdc, vmin, fund ? at.a : 2.0);
@@ -139,8 +139,8 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
     if (w.VEd > w.vEdMax) w.vEdMax = w.VEd, w.iMass = last;
 
     // Stress at the column face for the upper limit (not for the German annex).
-    const double u0 =
-        U0(fall.Fall, bst, dst, s.hm, s.u, fall.BemV == purn::kEc2Fr || fall.BemV == purn::kEc2Uk);
+    const double u0 = U0(fall.Fall, bst, dst, s.hm, WandSchenkel(fall.BemV, fall.Fall, s.hm, dst),
+                         fall.BemV == purn::kEc2Fr || fall.BemV == purn::kEc2Uk);
     if (!Endlich(u0)) return ungueltig("Stützenabmessungen ungültig.");
     r.vu0 = SchubspannungFundament(beta, v, fund ? p : 0.0, s.aload, u0, s.hm);
     if (!de) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <vector>
@@ -411,6 +412,13 @@ int BogenArt(int fall) {
 
 }  // namespace
 
+double WandSchenkel(int norm, int fall, double h, double d) {
+    if (fall != 7 && fall != 8) return std::numeric_limits<double>::quiet_NaN();
+    if (norm == purn::kDin1045_1 || norm == purn::kEc2De)
+        return fall == 7 ? std::max(std::min(2.8 * h, d), std::min(1.4 * h, 2.0 * d)) : std::min(1.4 * h, d);
+    return std::min(2.8 * h, 2.0 * d);
+}
+
 double UkrLaenge(const Rundschnitt& ukr) {
     if (ukr.modus == UkrModus::Kreis) return (ukr.endWinkel - ukr.startWinkel) * kPi * ukr.radius / 180.0;
     double u = 0.0;
@@ -551,11 +559,11 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
         } else if (purn::KreisStuetze(f.Fall)) {
             UkrKreis(w.ukr, BogenArt(f.Fall), winkel, s + d / 2.0, w.quadrant);
         } else if (f.Fall == 7) {
-            const double L = std::min(2.8 * h, 2.0 * d);
+            const double L = WandSchenkel(norm, 7, h, d);
             Wandecke(form, w.quadrant, L, d / 2.0, s);
             form.aload = (L + L - d) * d;
         } else {
-            Wandende(form, w.quadrant, std::min(2.8 * h, 2.0 * d), d / 2.0, s);
+            Wandende(form, w.quadrant, WandSchenkel(norm, 8, h, d), d / 2.0, s);
         }
     } else if (norm == purn::kSia262) {
         const SiaFlaeche sia = StuetzeSia262(f, kraft);
@@ -585,12 +593,11 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
             UkrKreis(w.ukr, BogenArt(f.Fall), BogenWinkel(f.Fall, 360.0, 180.0, 90.0), s + d / 2.0,
                      w.quadrant);
         } else if (f.Fall == 7) {
-            Wandecke(form, w.quadrant, std::min(2.8 * h, 2.0 * d), d / 2.0, s);
+            Wandecke(form, w.quadrant, WandSchenkel(norm, 7, h, d), d / 2.0, s);
         } else {
-            Wandende(form, w.quadrant, std::min(2.8 * h, 2.0 * d), d / 2.0, s);
+            Wandende(form, w.quadrant, WandSchenkel(norm, 8, h, d), d / 2.0, s);
         }
     } else {
-        const bool din = norm == purn::kDin1045_1 || norm == purn::kEc2De;
         if (purn::RechteckStuetze(f.Fall)) {
             double dd = d, bb = b;
             Langseite(dd, bb, h);
@@ -601,12 +608,11 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
         } else if (purn::KreisStuetze(f.Fall)) {
             KreisStuetze(form, f, d, s, raender);
         } else if (f.Fall == 7) {
-            const double L =
-                din ? std::max(std::min(2.8 * h, d), std::min(1.4 * h, 2.0 * d)) : std::min(2.8 * h, 2.0 * d);
+            const double L = WandSchenkel(norm, 7, h, d);
             Wandecke(form, w.quadrant, L, d / 2.0, s);
             form.aload = (L + L - d) * d;
         } else {
-            Wandende(form, w.quadrant, din ? std::min(1.4 * h, d) : std::min(2.8 * h, 2.0 * d), d / 2.0, s);
+            Wandende(form, w.quadrant, WandSchenkel(norm, 8, h, d), d / 2.0, s);
         }
     }
 

@@ -35,6 +35,13 @@ struct PurnUmfang {
 // `auflagerkraft` (kN) is used by SIA 262 only.
 PurnUmfang KritRundschnitt(CPurnDaten& fall, double auflagerkraft, double a, bool mitFlaeche);
 
+// The legs of a wall corner (Fall 7) or wall end (Fall 8) under design code `norm`: how far the loaded
+// area reaches along each wall from its outer corner or its end face, in cm (h the effective depth, d the
+// wall's thickness). DIN 1045-1 and EC2 with the German annex: corner max(min(2.8·h, d), min(1.4·h, 2·d)),
+// end min(1.4·h, d); every other code min(2.8·h, 2·d). The loaded area is that length times the
+// thickness along each wall; the perimeters run around it on the slab's side. NaN for other types.
+double WandSchenkel(int norm, int fall, double h, double d);
+
 // Length of a stored perimeter: arcs by their angle and radius, straight parts
 // by their length, quarter circles as π/2 × radius.
 double UkrLaenge(const Rundschnitt& ukr);

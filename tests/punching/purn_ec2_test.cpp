@@ -188,9 +188,66 @@ TEST(PurnEc2, FrenchAndBritishAnnex) {
     EXPECT_NEAR(U0(4, 40.0, 0.0, 20.0, 0.0, false), 40.0 * kPi, 1e-12);
     EXPECT_DOUBLE_EQ(U0(5, 40.0, 0.0, 20.0, 0.0, false), 100.0);
     EXPECT_NEAR(U0(5, 30.0, 0.0, 20.0, 0.0, false), 30.0 + 15.0 * kPi, 1e-12);
-    // Walls: the control perimeter itself.
-    EXPECT_DOUBLE_EQ(U0(8, 30.0, 0.0, 20.0, 250.0, true), 250.0);
-    EXPECT_TRUE(std::isnan(U0(8, 30.0, 0.0, 20.0, 0.0, true)));
+}
+
+// Wall ends and wall corners: u0 is the face of the loaded area the slab surrounds, not the control
+// perimeter at 2d. Wall 24 cm thick (c), slab 25 cm with covers 5 cm (d = 20 cm). EC2 and the French
+// and British annexes take the loaded area L = min(2.8·d, 2·c) = min(56, 48) = 48 cm along each wall:
+//   wall end:    u0 = c + 2·L = 24 + 96 = 120 cm,   u1 = u0 + π·2d = 120 + 40π = 245.66 cm;
+//   wall corner: u0 = 2·L = 96 cm (its two outer faces), u1 = u0 + π·2d/2 = 96 + 20π = 158.83 cm.
+// No cap for walls: the corner's 96 cm stay above the 2.8·d = 56 cm of a corner column. The stress at
+// u0 is u1/u0 = 2.05 (end) and 1.65 (corner) times the one at u1, where u0 = u1 put them equal.
+// V = 1000 kN with β = 1.15, v_Rd,max = 0.4·ν·fcd = 4224 kN/m² (British annex 0.5·ν·fcd = 5280):
+//   wall end:    v_Ed,0 = 1.15·1000/(1.20·0.20) = 4791.67 > 4224 (at u1 2340.6, below), < 5280;
+//   wall corner: v_Ed,0 = 1.15·1000/(0.96·0.20) = 5989.58 > 5280 (at u1 3620.2, below 4224).
+TEST(PurnEc2, WallEndAndCornerFacePerimeter) {
+    const struct {
+        int bemV, fall;
+        double u1, u0, vEd0;
+        PurnAusgang ausgang;
+    } faelle[] = {
+        {purn::kEc2, 8, 120.0 + 40.0 * kPi, 120.0, 4791.667, PurnAusgang::GrenzeUeberschritten},
+        {purn::kEc2Fr, 8, 120.0 + 40.0 * kPi, 120.0, 4791.667, PurnAusgang::GrenzeUeberschritten},
+        {purn::kEc2Uk, 8, 120.0 + 40.0 * kPi, 120.0, 4791.667, PurnAusgang::Schubbewehrung},
+        {purn::kEc2, 7, 96.0 + 20.0 * kPi, 96.0, 5989.583, PurnAusgang::GrenzeUeberschritten},
+        {purn::kEc2Uk, 7, 96.0 + 20.0 * kPi, 96.0, 5989.583, PurnAusgang::GrenzeUeberschritten},
+    };
+    for (const auto& t : faelle) {
+        SCOPED_TRACE(testing::Message() << "BemV " << t.bemV << ", Fall " << t.fall);
+        EXPECT_DOUBLE_EQ(WandSchenkel(t.bemV, t.fall, 20.0, 24.0), 48.0);
+        const bool kappe = t.bemV != purn::kEc2;
+        EXPECT_DOUBLE_EQ(U0(t.fall, 24.0, 24.0, 20.0, 48.0, kappe), t.u0);
+
+        CPurnDaten f = purntest::Stuetze(t.bemV, 24.0, 24.0, t.fall);
+        f.Lf = 1;
+        f.Lasten[0].Aufla = 1000.0;
+        f.IbTyp = 1;
+        f.Sauf = 2;
+        f.werte.asx0 = f.werte.asy0 = 20.0;
+        const PurnMaterial c30{30.0, 1.5, 20.0, 434.78, 500.0, 0.0};
+        const PurnNachweis r = PurnaNachweisEc2(f, 0, c30);
+        EXPECT_EQ(r.ausgang, t.ausgang) << r.meldung;
+        EXPECT_NEAR(f.werte.umf, t.u1, 1e-9);
+        EXPECT_DOUBLE_EQ(f.werte.u0, t.u0);
+        EXPECT_NEAR(f.werte.vEd0, t.vEd0, 0.001);
+    }
+    // The German annex and DIN 1045-1 take shorter legs (end min(1.4·d, c) = 24, corner
+    // max(min(2.8·d, c), min(1.4·d, 2·c)) = 28), and the annex bounds the stress at u1 by 1.4·v_Rd,c
+    // rather than at a face: no u0 there.
+    EXPECT_DOUBLE_EQ(WandSchenkel(purn::kEc2De, 8, 20.0, 24.0), 24.0);
+    EXPECT_DOUBLE_EQ(WandSchenkel(purn::kDin1045_1, 7, 20.0, 24.0), 28.0);
+    CPurnDaten de = purntest::Stuetze(purn::kEc2De, 24.0, 24.0, 8);
+    de.Lf = 1;
+    de.Lasten[0].Aufla = 1000.0;
+    de.IbTyp = 1;
+    de.werte.asx0 = de.werte.asy0 = 20.0;
+    PurnaNachweisEc2(de, 0, PurnMaterial{30.0, 1.5, 17.0, 434.78, 500.0, 0.0});
+    EXPECT_EQ(de.werte.u0, 0.0);
+    EXPECT_NEAR(de.werte.VRdmax, 1.4 * de.werte.VRdct, 1e-9);
+    // A column type is no wall; a wall without legs has no face.
+    EXPECT_TRUE(std::isnan(WandSchenkel(purn::kEc2, 0, 20.0, 24.0)));
+    EXPECT_TRUE(std::isnan(U0(8, 24.0, 24.0, 20.0, 0.0, false)));
+    EXPECT_TRUE(std::isnan(U0(7, 24.0, 24.0, 20.0, std::numeric_limits<double>::quiet_NaN(), false)));
 }
 
 TEST(PurnEc2, FoundationDeductsTheSoilOverTheEnclosedArea) {

@@ -385,6 +385,52 @@ TEST(PurnKelf, ColumnFaceLimitOfTheRecommendedValues) {
         std::string::npos)
         << rtf;
 }
+// A wall end after EN 1992-1-1 through `kelf punch` and the report's PDF: wall 24 cm thick, d = 20 cm,
+// loaded along L = min(2.8·d, 2·c) = min(56, 48) = 48 cm of the wall. The face the slab surrounds is
+// u0 = c + 2·L = 24 + 96 = 120 cm (the control perimeter at 2d is u1 = 120 + 40π = 245.66 cm). V = 1000 kN,
+// β = 1.15: v_Ed,0 = 1.15·1000/(1.20·0.20) = 4791.67 kN/m² > v_Rd,max = 0.4·0.528·20 = 4224 kN/m²: the
+// wall end is too small. Taken at u1 the stress would be 2340.6 kN/m² and the check would design links.
+TEST(PurnKelf, WallEndFaceLimit) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path pos = EineStuetze("purn_kelf_wandende", 1, 1000.0, [](CPurnDaten& f) {
+        f.Fall = 8;
+        f.Lage = 0;
+        f.Dst = f.Bst = 24.0;
+    });
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const fs::path ordner = pos.parent_path();
+    const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    EXPECT_EQ(kelftest::ExitCode({rc, text}), 5) << text;  // a check not fulfilled
+    auto hat = [&t = text](const std::string& teil) { return t.find(teil) != std::string::npos; };
+    EXPECT_TRUE(hat("u0\t\t\t = 1.20 m\t\tved\t\t = 4791.67 kN/m²")) << text;
+    EXPECT_TRUE(hat("Grenztragfähigkeit überschritten, da ved = 4791.67 [kN/m²] > vRdmax = 4224.00 [kN/m²]"))
+        << text;
+    EXPECT_FALSE(hat("ASw")) << text;
+
+    const auto bericht = kelftest::KelfBefehl(bin, "report --pdf", pos, ordner);
+    ASSERT_TRUE(fs::exists(ordner / "platte.pdf")) << bericht.ausgabe;
+    const fs::path txt = ordner / "platte.txt";
+    ASSERT_EQ(
+        std::system(("pdftotext '" + (ordner / "platte.pdf").string() + "' '" + txt.string() + "'").c_str()),
+        0);
+    std::string pdf = kelftest::Bytes(txt);
+    fs::remove_all(ordner);
+    // The office suite breaks the line where the page ends it: read as one.
+    for (char& c : pdf)
+        if (c == '\n') c = ' ';
+    EXPECT_NE(pdf.find("krit. Rundschnitt u1 = 2.46 m"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Umfang der Lastfläche u0 = 1.20 m ⇒ vEd,0 = 4791.67 kN/m² > vRd,max = 0.4·ν·fcd = "
+                       "4224.00 kN/m²"),
+              std::string::npos)
+        << pdf;
+    EXPECT_NE(pdf.find("Nachweis nicht erfüllt"), std::string::npos) << pdf;
+    EXPECT_NE(
+        pdf.find("Grenztragfähigkeit überschritten, da vEd,0 = 4791.67 kN/m² > vRd,max = 4224.00 kN/m²"),
+        std::string::npos)
+        << pdf;
+}
+
 // An opening beside the column after EC2 Fig. 6.14, British annex: column 30 × 30 cm, slab 18 cm with
 // covers 4 cm (d = 14 cm), u1 = 4·30 + 2π·28 = 295.93 cm; the opening 250 × 120 cm, its near side 50 cm
 // above the column centre, is wider across (l1 = 250) than deep (l2 = 120): its tangents run to
