@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -294,13 +295,28 @@ std::optional<SchnittSkala> BerechneSchnittSkala(const SchnittVerlauf& l) {
     return s;
 }
 
-std::vector<int> SchnittLabelMarken(const SchnittVerlauf& l, int anzahl) {
+std::pair<std::optional<std::size_t>, std::optional<std::size_t>> Extremproben(
+    const SchnittVerlauf& l, const std::vector<bool>& ohne) {
+    const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
+    std::optional<std::size_t> kleinste, groesste;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < ohne.size() && ohne[i]) continue;
+        const double w = l.Ergebnisdaten[i];
+        if (!kleinste || w < l.Ergebnisdaten[*kleinste]) kleinste = i;
+        if (!groesste || w > l.Ergebnisdaten[*groesste]) groesste = i;
+    }
+    return {kleinste, groesste};
+}
+
+std::vector<int> SchnittLabelMarken(const SchnittVerlauf& l, int anzahl, const std::vector<bool>& ohne) {
     const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
     std::vector<int> marken;
     if (n < 2) return marken;
-    double hi = -1e6, lo = 1e6;
-    for (std::size_t i = 0; i < n; ++i)
-        hi = std::max(hi, l.Ergebnisdaten[i]), lo = std::min(lo, l.Ergebnisdaten[i]);
+    // The extremes are those of the samples with a value (none: no extreme to mark).
+    const auto [kleinste, groesste] = Extremproben(l, ohne);
+    constexpr double kKeiner = std::numeric_limits<double>::quiet_NaN();
+    const double hi = groesste ? l.Ergebnisdaten[*groesste] : kKeiner;
+    const double lo = kleinste ? l.Ergebnisdaten[*kleinste] : kKeiner;
     // Fewer than two labels leave no spacing: only the start, the extremes and the end.
     const double abstand = anzahl >= 2 ? l.Laengendaten[n - 1] / (anzahl - 1) : 0.0;
     double summe = 0.0;
@@ -313,7 +329,8 @@ std::vector<int> SchnittLabelMarken(const SchnittVerlauf& l, int anzahl) {
             f = 1;
         }
         const double v = l.Ergebnisdaten[i];
-        if (std::abs(v - hi) < 1e-6 || std::abs(v - lo) < 1e-6 || i == 0) f = 1;
+        const bool mitWert = i >= ohne.size() || !ohne[i];
+        if ((mitWert && (std::abs(v - hi) < 1e-6 || std::abs(v - lo) < 1e-6)) || i == 0) f = 1;
         if (i + 2 == n) f = 2;
         marken[i] = f;
     }
@@ -422,16 +439,15 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     // "0.00" at an end on the axis.
     const int groesse = Schriftgroesse(m.Darstellung.SchriftGroesseErgebnis, schriftFaktor);
     g.KeepTexts(true);
-    const auto beschrifte = [&](double wert) {
-        // A sample without a value is no extreme: its 0 is not labelled.
-        for (std::size_t i = 0; i < n; ++i)
-            if (!ohne[i] && v.Ergebnisdaten[i] == wert) {
-                g.DrawText(v.Laengendaten[i], wert * R, 0.0, groesse, Zahl(wert, m.Nachkommastellen));
-                return;
-            }
+    // The extremes of the samples with a value: one without stands at 0 but is no extreme, and where that
+    // 0 was the curve's smallest value the smallest designed value went without its label.
+    const auto [kleinste, groesste] = Extremproben(v, ohne);
+    const auto beschrifte = [&](std::size_t i) {
+        const double wert = v.Ergebnisdaten[i];
+        g.DrawText(v.Laengendaten[i], wert * R, 0.0, groesse, Zahl(wert, m.Nachkommastellen));
     };
-    beschrifte(s->max);
-    if (s->min != s->max) beschrifte(s->min);
+    if (groesste) beschrifte(*groesste);
+    if (kleinste && v.Ergebnisdaten[*kleinste] != v.Ergebnisdaten[*groesste]) beschrifte(*kleinste);
     g.KeepTexts(false);
     // The title over the diagram, on lines of their own (case and quantity, start, end) and no wider than
     // the diagram: as one line it is wider than the line is long, and a window fitted to the diagram cuts
@@ -502,8 +518,8 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
     const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
     const bool kombiExtremum = a.ErgebnisFall == nLF + nLK;
     const bool mitText = d.SchriftErgebnis != 0 && a.ErgebnisFall >= 0 && IstFeldArt(art);
-    const std::vector<int> marken = SchnittLabelMarken(v, m.AuflagerSchriftAnz);
     const std::vector<bool> ohne = OhneWert(m, a, v, n);
+    const std::vector<int> marken = SchnittLabelMarken(v, m.AuflagerSchriftAnz, ohne);
     g.SetColorAndFont(d.ColorSchriftErgebnis, false, "Arial", 0, hText);
     for (std::size_t i = 0; i + 1 < n && d.SchriftErgebnis3d != 0; ++i) {
         if (marken[i] == 0) continue;

@@ -24,9 +24,11 @@
 // Nothing is asked and the model is not changed by the drawings: a line
 // without samples, or a view that cannot be drawn, draws nothing and says why.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/ergebnis_ansicht.h"
@@ -92,8 +94,15 @@ std::optional<SchnittSkala> BerechneSchnittSkala(const SchnittVerlauf& verlauf);
 // 1 label sample i, 2 (last segment) label sample i + 1, 0 none. Labels at the
 // start, after every L / (anzahl − 1) of accumulated length, at the largest and
 // smallest samples and at the end. anzahl below 2 labels the start, the
-// extremes and the end only.
-std::vector<int> SchnittLabelMarken(const SchnittVerlauf& verlauf, int anzahl);
+// extremes and the end only. Samples flagged in `ohneWert` (no value: not
+// designed) are no extremes; the extremes are those of the others.
+std::vector<int> SchnittLabelMarken(const SchnittVerlauf& verlauf, int anzahl,
+                                    const std::vector<bool>& ohneWert = {});
+
+// The first sample of the smallest and of the largest value among the samples
+// not flagged in `ohneWert`; none when no sample has a value.
+std::pair<std::optional<std::size_t>, std::optional<std::size_t>> Extremproben(
+    const SchnittVerlauf& verlauf, const std::vector<bool>& ohneWert);
 
 // The 3D label of a sample by TypSchriftErgebnis (0-2 name, 3 name=value,
 // 4 name unit, 5 name=value unit, 6 value unit); on the combination extremum

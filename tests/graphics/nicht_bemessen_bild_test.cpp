@@ -123,7 +123,9 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     ASSERT_TRUE(e.legende);
     EXPECT_DOUBLE_EQ(e.bericht.farbbereich.vMax, hi);
     EXPECT_DOUBLE_EQ(e.bericht.farbbereich.vMin, lo);
-    EXPECT_NE(e.bericht.text.find("Max= " + Zahl(hi, m.Nachkommastellen) + " [cm²/m]"), std::string::npos)
+    EXPECT_NE(e.bericht.text.find("Max= " + Zahl(hi, m.Nachkommastellen) +
+                                  " [cm²/m] / Min= " + Zahl(lo, m.Nachkommastellen) + " [cm²/m]"),
+              std::string::npos)
         << e.bericht.text;
     EXPECT_NE(e.bericht.text.find(anzahl), std::string::npos) << e.bericht.text;
     // The legend: labels up to the largest designed value, then the mark and the count.
@@ -235,6 +237,20 @@ TEST(NichtBemessenBild, NodesNotDesignedAreLeftOutOfRangesAndDrawnApartWithTheir
     for (const auto& l : band.Shown().labels) marken += l.text + "|";
     EXPECT_NE(marken.find("n. b.|"), std::string::npos) << marken;
     EXPECT_EQ(marken.find("=0.00"), std::string::npos) << marken;
+    // The extremes of the line are those of its designed samples: the smallest of them is labelled, on
+    // the band and on the 2D curve of `kelf draw`, though the curve passes the others at 0, lower still.
+    double linieMin = 1e30, linieMax = -1e30;
+    for (const SchnittProbe& p : *proben)
+        if (p.gueltig && !p.nichtBemessen)
+            linieMin = std::min(linieMin, p.wert), linieMax = std::max(linieMax, p.wert);
+    ASSERT_GT(linieMin, 0.0);
+    ASSERT_LT(linieMin, linieMax);
+    const std::string minText = Zahl(linieMin, m.Nachkommastellen),
+                      maxText = Zahl(linieMax, m.Nachkommastellen);
+    EXPECT_NE(marken.find(minText + " [cm²/m]|"), std::string::npos) << minText << ": " << marken;
+    EXPECT_NE(marken.find(maxText + " [cm²/m]|"), std::string::npos) << maxText << ": " << marken;
+    EXPECT_NE(schnitt.find(minText), std::string::npos) << minText << ": " << schnitt;
+    EXPECT_NE(schnitt.find(maxText), std::string::npos) << maxText << ": " << schnitt;
     // The colour field drawn next on the same page keeps no such line.
     sicht.SchnittlinieAnsicht = 0;
     DrawModell3D(m, Ansicht2D{}, sicht, band);

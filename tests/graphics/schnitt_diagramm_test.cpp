@@ -170,6 +170,14 @@ TEST(SchnittLabel, MarksAndTexts) {
     EXPECT_EQ(SchnittLabelMarken(l, 3), (std::vector<int>{1, 0, 1, 1, 1, 2}));
     EXPECT_EQ(SchnittLabelMarken(l, 1), (std::vector<int>{1, 0, 1, 0, 1, 2}));
     EXPECT_TRUE(SchnittLabelMarken(Proben({0.0}, {1.0}), 3).empty());
+    // Samples 0 and 2 without a value stand at 0, below every designed one: the smallest designed
+    // sample (1, 12) is the minimum that gets its label, not sample 2.
+    const SchnittVerlauf bewehrung = Proben({0, 1, 2, 3, 4, 5, 6}, {0.0, 12.0, 0.0, 15.0, 20.0, 14.0, 13.0});
+    const std::vector<bool> ohne{true, false, true, false, false, false, false};
+    EXPECT_EQ(SchnittLabelMarken(bewehrung, 1, ohne), (std::vector<int>{1, 1, 0, 0, 1, 2}));
+    EXPECT_EQ(Extremproben(bewehrung, ohne),
+              (std::pair<std::optional<std::size_t>, std::optional<std::size_t>>{1, 4}));
+    EXPECT_EQ(Extremproben(bewehrung, std::vector<bool>(7, true)).first, std::nullopt);
 
     EXPECT_EQ(SchnittLabelText(17, 3, 2.35, 2, 4, true), "as unten u [LK4]=2.35");
     EXPECT_EQ(SchnittLabelText(1, 5, -12.5, 1, 0, false), "mxx=-12.5 [kNm/m]");
