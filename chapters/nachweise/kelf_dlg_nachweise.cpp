@@ -274,6 +274,7 @@ void CKelfDlgNachweise::OnAlleNachweise() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
     ExchangeModel(true);
     AnsichtZurueck();
+    const INachweisUmgebung::Lauf lauf(*umgebung_, *model_);
     const NeuGefuehrteNachweise n =
         FuehreNachweiseNeu(*model_, umgebung_->RissRechner(), umgebung_->Material());
     // Said in the chapter, not in boxes: the verdicts stand beside their checks and on the report's
@@ -316,6 +317,7 @@ void CKelfDlgNachweise::OnLastfallAuswahl() {
 void CKelfDlgNachweise::OnRissnachweis() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
     ExchangeModel(true);
+    const INachweisUmgebung::Lauf lauf(*umgebung_, *model_);
     IRissRechner* rechner = umgebung_->RissRechner();
     if (rechner == nullptr) {
         ui::MessageBox(T("Die Rissbreitenberechnung ist nicht verfügbar."));
@@ -366,6 +368,7 @@ void CKelfDlgNachweise::OnAktivieren() {
 
 void CKelfDlgNachweise::OnRobustheit() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
+    const INachweisUmgebung::Lauf material(*umgebung_, *model_);
     const RobustheitsLauf lauf = BerechneRobustheit(*model_, umgebung_->Material());
     if (!lauf.ok) ui::MessageBox(lauf.meldung);
     if (lauf.ok) ProtokolliereNachweis(UrteilArt::Robustheit, *model_);

@@ -5,26 +5,48 @@
 #include "chapters/belastung/bewehrung_dialog_aufruf.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "design/material/material_puffer.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "evaluation/riss_nachweis.h"
 #include "evaluation/riss_rechner.h"
+#include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "model/kelf_verlegebereich.h"
 
 namespace kelf::nachweise {
 
 namespace {
 
-// The databases are opened on first use and stay open for the session.
-struct Datenbanken {
-    Datenbanken() { handler.melde = kelf::ZeigePositionsMeldung; }
+struct Sitzungsdatenbanken {
+    Sitzungsdatenbanken() { handler.melde = kelf::ZeigePositionsMeldung; }
     CMateHandler handler;
     CMateQuelle quelle{handler};
 };
 
 }  // namespace
 
-const design::MaterialQuelle& INachweisUmgebung::Material() {
-    static Datenbanken db;
+const design::MaterialQuelle& INachweisUmgebung::Datenbanken() {
+    static Sitzungsdatenbanken db;
     return db.quelle;
+}
+
+const design::MaterialQuelle& INachweisUmgebung::Material() {
+    return laufMaterial_ ? *laufMaterial_ : Datenbanken();
+}
+
+INachweisUmgebung::Lauf::Lauf(INachweisUmgebung& umgebung, const CKelfData& model) : umgebung_(umgebung) {
+    if (umgebung_.laufMaterial_) return;
+    // The crack check reads the code it falls back on, robustness the model's own.
+    const int normen[] = {RissBemNorm(model.Norm), kelf::BemNormVonModell(model.Norm)};
+    umgebung_.laufMaterial_ = std::make_unique<design::MaterialPuffer>(umgebung_.Material(), normen);
+    umgebung_.rissRechner_.reset();
+    eigener_ = true;
+}
+
+INachweisUmgebung::Lauf::~Lauf() {
+    if (!eigener_) return;
+    umgebung_.rissRechner_.reset();
+    umgebung_.laufMaterial_.reset();
 }
 
 INachweisUmgebung::INachweisUmgebung() = default;

@@ -14,7 +14,8 @@ struct CKelfVerlegebereich;
 
 namespace design {
 class MaterialQuelle;
-}
+class MaterialPuffer;
+}  // namespace design
 
 namespace kelf::nachweise {
 
@@ -35,8 +36,31 @@ public:
     virtual IRissRechner* RissRechner();
     virtual const design::MaterialQuelle& Material();
 
+    // One run of checks (a press of a button). The databases build a record anew on every question
+    // and the crack computation asks at every node of every laying area, so while a run lasts
+    // Material() and the standard crack computation answer from the materials of the model's code
+    // read once when it began; after it they ask the databases again, which may have changed.
+    class Lauf {
+    public:
+        Lauf(INachweisUmgebung& umgebung, const CKelfData& model);
+        ~Lauf();
+        Lauf(const Lauf&) = delete;
+        Lauf& operator=(const Lauf&) = delete;
+
+    private:
+        INachweisUmgebung& umgebung_;
+        bool eigener_ = false;  // false inside a run already begun, which keeps its materials
+    };
+
+protected:
+    // The material databases, opened on first use and kept for the session.
+    virtual const design::MaterialQuelle& Datenbanken();
+
 private:
-    std::unique_ptr<BibliotheksRissRechner> rissRechner_;  // made on first use, on Material()
+    std::unique_ptr<design::MaterialPuffer> laufMaterial_;  // during a run
+    // Made on first use, on Material(); made again when a run begins and when it ends, since it
+    // reads the materials it was made on.
+    std::unique_ptr<BibliotheksRissRechner> rissRechner_;
 };
 
 INachweisUmgebung& StandardNachweisUmgebung();

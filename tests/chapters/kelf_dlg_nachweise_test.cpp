@@ -9,12 +9,14 @@
 #include "chapters/nachweise/verlegebereich.h"
 #include "design/material/material_kennwerte.h"
 #include "evaluation/riss_nachweis.h"
+#include "evaluation/riss_rechner.h"
 #include "foundation/controls/tree_path.h"
 #include "foundation/grid/grid_test_driver.h"
 #include "model/kelf_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
+#include "tests/design/plate/test_materialien.h"
 #include "tests/graphics/ergebnis_fixture.h"
 
 namespace {
@@ -48,6 +50,28 @@ struct Umgebung : INachweisUmgebung {
         b.asu_idDurch_u = 3;
         return asSetzen;
     }
+};
+
+// The standard environment on databases that count the questions they answer.
+struct ZaehlendeDatenbanken : INachweisUmgebung {
+    struct Quelle : design::MaterialQuelle {
+        design::MaterialTabelle t = design::test::TestMaterialien();
+        mutable int fragen = 0;
+        std::vector<std::string> BetonNamen(std::string_view n) const override {
+            return ++fragen, t.BetonNamen(n);
+        }
+        std::vector<std::string> StahlNamen(std::string_view n) const override {
+            return ++fragen, t.StahlNamen(n);
+        }
+        std::optional<design::BetonKennwerte> Beton(std::string_view n, std::string_view m) const override {
+            return ++fragen, t.Beton(n, m);
+        }
+        std::optional<design::StahlKennwerte> Stahl(std::string_view n, std::string_view m) const override {
+            return ++fragen, t.Stahl(n, m);
+        }
+        std::vector<design::StabKennwerte> Stabliste() const override { return ++fragen, t.Stabliste(); }
+    } quelle;
+    const design::MaterialQuelle& Datenbanken() override { return quelle; }
 };
 
 class NachweisKapitel : public ::testing::Test {
@@ -281,6 +305,62 @@ TEST_F(NachweisKapitel, PrescribedBarsThroughTheDialogReachTheCrackCheck) {
     ASSERT_EQ(u.rechner.aufrufe, 1);
     EXPECT_EQ(u.rechner.stab, 3);
     EXPECT_EQ(u.rechner.abstand, 125);
+}
+
+// The databases build a record anew on every question, so the standard crack computation reads
+// them once per press of the button, however many nodes the laying areas hold (a slab of a few
+// thousand nodes took minutes), and reads them again at the next press; the widths stored are
+// those of the computation asking the databases at every node.
+TEST_F(NachweisKapitel, CrackCheckReadsTheDatabasesOncePerPress) {
+    CKelfRegion& r = *m.GetRegion(1);
+    r.RegionDicke = 20.0f;
+    r.RegionCux = r.RegionCuy = r.RegionCox = r.RegionCoy = 3.5f;
+    r.Winkel_xu = 0.0;
+    r.Winkel_xv = 90.0;
+    const int gzg = 3;  // LK [2]
+    ergebnis_test::Setze(
+        m, 1, [](double x, double y) { return 10.0 + 6.0 * x - 2.0 * y; }, gzg);
+    ergebnis_test::Setze(
+        m, 2, [](double x, double y) { return -4.0 + 3.0 * y + x; }, gzg);
+    ergebnis_test::Setze(
+        m, 3, [](double x, double y) { return 0.5 * x * y; }, gzg);
+    const auto bereich = [&](double a, double b) {
+        ASSERT_TRUE(kelf::nachweise::AddVerlegebereich(m, a, a, b, b, 0, 0, nullptr).ok);
+        CKelfVerlegebereich& v = *m.Verlegebereiche.GetTail();
+        v.asu_idDurch_u = 2;  // 10 mm at 150 mm, the other layers 8 mm at 200 mm
+        v.asu_abst_u = 150;
+        v.asu_idDurch_v = v.aso_idDurch_u = v.aso_idDurch_v = 1;
+        v.asu_abst_v = v.aso_abst_u = v.aso_abst_v = 200;
+    };
+    ZaehlendeDatenbanken db;
+    Oeffnen();
+    dlg.SetUmgebung(&db);
+    Waehle("Lastkollektive \\LK [2],GZG");
+
+    bereich(0.5, 1.5);  // the node at (1, 1)
+    dlg.Grid().ExchangeModel(false);
+    Klick(IDC_NW_RISS);
+    const int einKnoten = db.quelle.fragen;
+    EXPECT_GT(einKnoten, 0);
+    bereich(0.1, 3.9);  // nine nodes more
+    dlg.Grid().ExchangeModel(false);
+    db.quelle.fragen = 0;
+    Klick(IDC_NW_RISS);
+    EXPECT_EQ(db.quelle.fragen, einKnoten);
+    EXPECT_EQ(m.NachweiseVorhanden, 100);
+
+    std::vector<std::array<double, CKelfVerlegeKnoten::kDoubles>> gespeichert;
+    for (const CKelfVerlegebereich& v : m.Verlegebereiche) {
+        EXPECT_EQ(v.Gerechnet, 1);
+        for (const CKelfVerlegeKnoten& k : v.Knotendaten) gespeichert.push_back(k.Werte);
+    }
+    ASSERT_EQ(gespeichert.size(), 10u);
+    EXPECT_GT(gespeichert[0][0] + gespeichert[0][1] + gespeichert[0][2] + gespeichert[0][3], 0.0);
+    BibliotheksRissRechner jederKnoten(db.quelle.t);
+    ASSERT_TRUE(FuehreRissnachweis(m, dlg.Rissklasse, jederKnoten).gefuehrt);
+    std::size_t i = 0;
+    for (const CKelfVerlegebereich& v : m.Verlegebereiche)
+        for (const CKelfVerlegeKnoten& k : v.Knotendaten) EXPECT_EQ(k.Werte, gespeichert[i++]) << k.Knoten;
 }
 
 }  // namespace
