@@ -79,6 +79,16 @@ W& As(ui::Window& w) {
     return static_cast<W&>(w);
 }
 
+// Whether the program takes a double click on the control: its own handler or its dialog's for its id.
+// Return on an entry stands for a double click only there; elsewhere it stays the dialog's key.
+bool AnswersDoubleClick(ui::Window* w) {
+    if (!ui::IsWindow(w)) return false;
+    if (w->HasHandler(ui::kSelf, ui::EventType::DoubleClick)) return true;
+    const ui::Window* parent = w->GetParent();
+    return parent != nullptr && ui::IsWindow(parent) &&
+           parent->HasHandler(w->GetDlgCtrlID(), ui::EventType::DoubleClick);
+}
+
 // Hands the widget's keyboard focus to its window.
 class FocusRelay : public QObject {
 public:
@@ -449,13 +459,14 @@ public:
             const int i = l->row(item);
             m.Input(win, [i](ui::Window& x) { As<ui::ListBox>(x).ClickItem(i, HeldModifiers()); });
         });
-        QObject::connect(l, &QListWidget::itemDoubleClicked, l, [l, win, &m](QListWidgetItem* item) {
-            const int i = l->row(item);
+        const auto doubled = [win, &m](int i) {
             m.Input(win, [i](ui::Window& x) { As<ui::ListBox>(x).DoubleClickItem(i); });
-        });
+        };
+        QObject::connect(l, &QListWidget::itemDoubleClicked, l,
+                         [l, doubled](QListWidgetItem* item) { doubled(l->row(item)); });
         // A multiple-choice list's arrow keys only move the frame; Space there toggles the entry, as a
         // click with Ctrl does.
-        new ItemKeys(
+        auto* keys = new ItemKeys(
             *l,
             [win, &m](const QModelIndex& at) {
                 const int i = at.row();
@@ -472,6 +483,8 @@ public:
                                                  As<ui::ListBox>(x).IsMultiSel() ? toggle : ui::Modifiers{});
                 });
             });
+        keys->DoubleClickOnReturn([win] { return AnswersDoubleClick(win); },
+                                  [doubled](const QModelIndex& at) { doubled(at.row()); });
     }
     void Sync(ui::Window& w) override {
         auto* l = static_cast<WrappingList*>(widget.data());
@@ -504,15 +517,19 @@ public:
             const int i = t->indexOfTopLevelItem(item);
             m.Input(win, [i](ui::Window& x) { As<ui::ListCtrl>(x).ClickItem(i, HeldModifiers()); });
         });
-        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [t, win, &m](QTreeWidgetItem* item, int) {
+        const auto doubled = [t, win, &m](QTreeWidgetItem* item) {
             const int i = t->indexOfTopLevelItem(item);
             m.Input(win, [i](ui::Window& x) { As<ui::ListCtrl>(x).DoubleClickItem(i); });
-        });
+        };
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t,
+                         [doubled](QTreeWidgetItem* item, int) { doubled(item); });
         const auto click = [t, win, &m](const QModelIndex& at) {
             const int i = t->indexOfTopLevelItem(t->itemFromIndex(at));
             m.Input(win, [i](ui::Window& x) { As<ui::ListCtrl>(x).ClickItem(i); });
         };
-        new ItemKeys(*t, click, click);
+        auto* keys = new ItemKeys(*t, click, click);
+        keys->DoubleClickOnReturn([win] { return AnswersDoubleClick(win); },
+                                  [t, doubled](const QModelIndex& at) { doubled(t->itemFromIndex(at)); });
     }
     void Sync(ui::Window& w) override {
         auto* t = static_cast<QTreeWidget*>(widget.data());
@@ -595,10 +612,10 @@ public:
         const auto keyed = [t, click](const QModelIndex& at) {
             if (QTreeWidgetItem* item = t->itemFromIndex(at)) click(item);
         };
-        new ItemKeys(*t, keyed, keyed);
+        auto* keys = new ItemKeys(*t, keyed, keyed);
         // A double click on an entry is the layer's double click on its text (a tree that takes values by
         // double click answers it there).
-        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this, win, &m](QTreeWidgetItem* item, int) {
+        const auto doubled = [this, win, &m](QTreeWidgetItem* item) {
             const ui::HTREEITEM h = Handle(item);
             m.Input(win, [h](ui::Window& x) {
                 auto& tree = As<ui::TreeCtrl>(x);
@@ -606,7 +623,13 @@ public:
                 if (!tree.IsItem(h) || !tree.GetItemRect(h, r, true)) return;
                 tree.SendLButtonDblClk({r.left + 2, (r.top + r.bottom) / 2});
             });
-        });
+        };
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t,
+                         [doubled](QTreeWidgetItem* item, int) { doubled(item); });
+        keys->DoubleClickOnReturn([win] { return AnswersDoubleClick(win); },
+                                  [t, doubled](const QModelIndex& at) {
+                                      if (QTreeWidgetItem* item = t->itemFromIndex(at)) doubled(item);
+                                  });
         const auto toggle = [this, win, &m](QTreeWidgetItem* item) {
             const ui::HTREEITEM h = Handle(item);
             m.Input(win, [h](ui::Window& x) {

@@ -33,9 +33,24 @@ ItemKeys::ItemKeys(QAbstractItemView& view, std::function<void(const QModelIndex
     view.installEventFilter(this);
 }
 
+void ItemKeys::DoubleClickOnReturn(std::function<bool()> answers,
+                                   std::function<void(const QModelIndex&)> doubled) {
+    answers_ = std::move(answers);
+    doubled_ = std::move(doubled);
+}
+
 bool ItemKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &view_ || event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    // Taken before the view: it would only report the item as activated and leave the key to the
+    // dialog's default button, which closes a dialog whose entries are taken by a double click.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && doubled_ && answers_ &&
+        view_.currentIndex().isValid() && answers_()) {
+        doubled_(view_.currentIndex());
+        return true;
+    }
     const QPersistentModelIndex before = view_.currentIndex();
     // The view handles the key first (event filters are not asked again); whether it took the key stays
     // in the event, so a key it leaves (Return, Escape) still goes on to the dialog.

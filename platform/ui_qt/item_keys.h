@@ -5,8 +5,11 @@
 // shows would stay with the item last clicked. After the view has handled a key,
 // a new current item is reported as chosen, and Space on the current item as
 // pressed; in a single-choice view an up or down key that leaves the current
-// item where it is, unchosen, chooses it. Mouse clicks do not pass here: they
-// are reported by the view's click signals alone.
+// item where it is, unchosen, chooses it. Return or Enter on the current item is
+// a double click on it where the program answers double clicks there (it opens or
+// takes the entry); elsewhere the key goes on to the dialog, whose default button
+// it presses. Mouse clicks do not pass here: they are reported by the view's click
+// signals alone.
 
 #include <QModelIndex>
 #include <QObject>
@@ -21,6 +24,9 @@ public:
     // `chose` gets the item the keys made current; `pressed` the current item Space was pressed on.
     ItemKeys(QAbstractItemView& view, std::function<void(const QModelIndex&)> chose,
              std::function<void(const QModelIndex&)> pressed);
+    // `answers` tells whether the program takes double clicks on the view now; `doubled` gets the
+    // current item Return or Enter was pressed on when it does.
+    void DoubleClickOnReturn(std::function<bool()> answers, std::function<void(const QModelIndex&)> doubled);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +35,8 @@ private:
     QAbstractItemView& view_;
     std::function<void(const QModelIndex&)> chose_;
     std::function<void(const QModelIndex&)> pressed_;
+    std::function<bool()> answers_;
+    std::function<void(const QModelIndex&)> doubled_;
 };
 
 }  // namespace ui_qt
