@@ -5,6 +5,7 @@
 
 #include "common/calcdoc/formula_engine.h"
 #include "common/calcdoc/table_prop.h"
+#include "dialogs/editor/width_ruler.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
+#include "platform/vistra/number_format.h"
+#include "platform/vistra/text_box.h"
+#include "platform/vistra/text_metrics.h"
 
 namespace {
 
@@ -87,6 +91,11 @@ bool GridDlg::OnInitDialog() {
     events.ObjectPicked = [this](std::int32_t id, double, double, bool, bool) { OnObjectPicked(id); };
     events.Drag = [this](double dx, double) { OnDrag(dx); };
     events.MenuCommand = [this](std::int32_t command) { OnMenuCommand(command); };
+    // The ruler's rows follow the room its values take on the graph.
+    events.ViewChanged = [this] {
+        DrawSketch(0.0);
+        Highlight();
+    };
     sketch_.SetEventHandlers(std::move(events));
     if (const ui::Window* graph = GetDlgItem(IDC_GRAPH)) {
         const ui::Rect r = graph->GetRect();
@@ -114,12 +123,29 @@ std::vector<RtfTableRow> GridDlg::VisibleRows() const {
 }
 
 void GridDlg::Draw() {
+    if (rows.empty()) {
+        sketch_.Clear();
+        sketch_.Refresh();
+        return;
+    }
+    if (IsWindow()) UpdateData(true);
+    DrawSketch(0.0);
+    const int n = Columns();
+    const double W = n > 0 ? TwipsToCm(rows[0].cellEdges[static_cast<std::size_t>(n) - 1]) : 0.0;
+    char label[128];
+    std::snprintf(label, sizeof label, Translate("Aktuell: %.1lf cm ändern auf:").c_str(), W);
+    widthLabel = label;
+    rowCount = Rows();
+    columnCount = n;
+    if (IsWindow()) UpdateData(false);
+}
+
+void GridDlg::DrawSketch(double scale) {
     sketch_.Clear();
     if (rows.empty()) {
         sketch_.Refresh();
         return;
     }
-    if (IsWindow()) UpdateData(true);
     const int R = Rows();
     const int n = Columns();
     std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
@@ -171,17 +197,49 @@ void GridDlg::Draw() {
     }
     sketch_.SetPickId(0, 0);
     sketch_.SetPen(0x000000, 0, 0, false);
-    for (int k = 1; k <= n; ++k)
-        sketch_.DrawScaledDimension(x[k - 1], -W / 8, x[k], -W / 8, 0, -1, 0.2 * e, 0.1 * e, "", 2, false, 0);
-    sketch_.DrawScaledDimension(0, -W / 8 - 0.5, W, -W / 8 - 0.5, 0, -1, 0.2 * e, 0.1 * e, "", 2, false, 0);
-
-    char label[128];
-    std::snprintf(label, sizeof label, Translate("Aktuell: %.1lf cm ändern auf:").c_str(), W - x[0]);
-    widthLabel = label;
-    rowCount = R;
-    columnCount = n;
-    if (IsWindow()) UpdateData(false);
+    // The values as large as the graph draws them: at the view's scale, on screen never below the dialogs'
+    // font. The view still shrinks a little by the ruler drawn below; the slack keeps the values apart.
+    constexpr double kSlack = 1.25, kGapPixels = 4.0;
+    constexpr int kMaxRulerRows = 6;
+    const vistra::ScopedMinimumTextPixels smallest(sketch_.MinimumTextPixels());
+    const double used = scale > 0.0 ? scale : sketch_.View().Scale();
+    const double pixels = std::max(0.1 * e * used, sketch_.MinimumTextPixels());
+    const double unit = kSlack / std::max(used, 1e-9);  // drawing units per pixel, with slack
+    std::vector<double> widths(static_cast<std::size_t>(n));
+    double textHeight = 0.0;
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        const vistra::TextSize t = vistra::MeasureText(vistra::FormatNumber("%.2f", x[k + 1] - x[k]), pixels);
+        widths[k] = t.width * unit;
+        textHeight = std::max(textHeight, t.height * unit);
+    }
+    const std::vector<int> row = wemo::WidthRulerRows(x, widths, kGapPixels * unit, kMaxRulerRows);
+    // A row's dimension line lies 0.2 e under its points, its values under the line; the next row's
+    // points start under them.
+    const double step = 0.2 * e + textHeight + kGapPixels * unit;
+    int rowsUsed = 1;
+    for (int k = 1; k <= n; ++k) {
+        const int r = row[static_cast<std::size_t>(k - 1)];
+        rowsUsed = std::max(rowsUsed, r + 1);
+        const double y = -W / 8 - r * step;
+        sketch_.DrawScaledDimension(x[k - 1], y, x[k], y, 0, -1, 0.2 * e, 0.1 * e, "", 2, false, 0);
+    }
+    const double total = -W / 8 - (rowsUsed - 1) * step - std::max(0.5, step);
+    // The graph fits its window to the lines, not to the dimensions' values: an invisible line under the
+    // whole width's value and past the last value beside the table keeps them inside.
+    double right = W;
+    for (std::size_t k = 0; k < widths.size(); ++k)
+        right = std::max(right, x[k + 1] + kGapPixels * unit + widths[k]);
+    const double bottom = total - 0.2 * e - textHeight - kGapPixels * unit;
+    sketch_.SetPen(0xFFFFFF, 0, 0, false);
+    sketch_.DrawLine(0, bottom, right, bottom);
+    sketch_.SetPen(0x000000, 0, 0, false);
+    sketch_.DrawScaledDimension(0, total, W, total, 0, -1, 0.2 * e, 0.1 * e, "", 2, false, 0);
     sketch_.Refresh();
+    // Drawn again at the scale the ruler left, where it shrank the view by more than the slack allows.
+    if (scale <= 0.0) {
+        const double now = sketch_.View().Scale();
+        if (now * kSlack < used) DrawSketch(now);
+    }
 }
 
 void GridDlg::Highlight() {

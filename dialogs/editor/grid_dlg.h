@@ -68,6 +68,8 @@ private:
     int Columns() const;
     int Rows() const;
     void Draw();
+    // The sketch alone, its values laid out at `scale` (pixels per cm; 0: the graph's view now).
+    void DrawSketch(double scale);
     void Highlight();
 
     vistra::Scene2D sketch_;

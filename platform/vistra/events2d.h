@@ -31,6 +31,9 @@ struct Graph2DEvents {
     std::function<void(std::int32_t command)> MenuCommand;
     // A key was pressed while the graph had the focus (Taste, or any other key's code).
     std::function<void(std::int32_t taste)> Key;
+    // The drawing area's size or its smallest text size changed: a host that lays its drawing out by its
+    // texts' room (a row of narrow dimensions) draws it again.
+    std::function<void()> ViewChanged;
 };
 
 }  // namespace vistra

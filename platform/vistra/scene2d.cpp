@@ -260,8 +260,17 @@ void Scene2D::DrawSmoothAreas(std::span<const double> points, double vMin, doubl
 }
 
 void Scene2D::SetClientArea(int, int, int cx, int cy) {
-    clientWidth_ = std::max(cx, 1);
-    clientHeight_ = std::max(cy, 1);
+    const int width = std::max(cx, 1), height = std::max(cy, 1);
+    if (width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    if (events_.ViewChanged) events_.ViewChanged();
+}
+
+void Scene2D::SetMinimumTextPixels(double pixels) {
+    if (pixels == minimumTextPixels_) return;
+    minimumTextPixels_ = pixels;
+    if (events_.ViewChanged) events_.ViewChanged();
 }
 
 void Scene2D::SetPickId(std::int32_t id, std::int32_t mode) {

@@ -185,7 +185,7 @@ public:
     bool CrowdedLabelsLeftOut() const { return crowdedLabelsLeftOut_; }
     // The smallest height (pixels) its texts are laid out, drawn and picked at: a scene on screen reads at
     // the dialogs' smallest font however small its texts are asked (0, the default: as asked).
-    void SetMinimumTextPixels(double pixels) { minimumTextPixels_ = pixels; }
+    void SetMinimumTextPixels(double pixels);
     double MinimumTextPixels() const { return minimumTextPixels_; }
     bool ZoomEnabled() const { return zoomEnabled_; }
     bool MouseTracking() const { return mouseTracking_; }

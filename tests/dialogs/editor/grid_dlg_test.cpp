@@ -7,11 +7,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "dialogs/editor/width_ruler.h"
 #include "platform/os/folders.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
+#include "platform/vistra/dimension_marks.h"
+#include "platform/vistra/text_box.h"
 #include "tests/platform/vistra/png_probe.h"
 
 namespace {
@@ -76,6 +79,75 @@ TEST_F(TableDialog, TheSketchsDimensionsGiveTheColumnWidths) {
     for (const vistra::Object2D& o : dlg.Sketch().Objects())
         if (o.kind == vistra::ObjectKind::Dimension) masse.push_back(o.text.text);
     EXPECT_EQ(masse, (std::vector<std::string>{"3.00", "5.00", "8.00"}));
+}
+
+// A 16 cm table whose middle columns are 0.3 to 0.5 cm wide (a unit, a sign, an index beside the value
+// columns), as the graph shows it: in a picture (texts at the drawing's scale, 0.1 e = 0.2 cm high) and on
+// screen, where no text is drawn below the dialogs' font (12 px in Qt's font, 15 px at 11 pt). The values
+// are "0.30", twice as wide as high, so at 15 px about 30 px over columns of 9 to 15 px: side by side
+// they would cover each other. No two values of the ruler overlap, every column keeps its value, and
+// the whole width still reads 16.00.
+TEST_F(TableDialog, TheRulersValuesStandApartOverNarrowColumns) {
+    const std::vector<double> cm = {4.0, 4.3, 4.6, 4.9, 5.4, 5.7, 6.0, 6.5, 16.0};
+    std::vector<int> edges;
+    for (const double c : cm) edges.push_back(static_cast<int>(c * GridDlg::kTwipsPerCm + 0.5));
+    Open({Row(edges, std::vector<std::string>(edges.size(), " "))});
+    const ui::Rect graph = dlg.GetDlgItem(GridDlg::IDC_GRAPH)->GetRect();
+    vistra::Scene2D& sketch = dlg.Sketch();
+    for (const double smallest : {0.0, 12.0, 15.0}) {
+        SCOPED_TRACE(smallest);
+        // As the screen sets them: the graph's size, then its smallest text.
+        sketch.SetClientArea(0, 0, graph.Width(), graph.Height());
+        sketch.SetMinimumTextPixels(smallest);
+        const vistra::ScopedMinimumTextPixels scope(smallest);
+        const vistra::ViewTransform view = sketch.View();
+        struct Wert {
+            std::string text;
+            double x0, y0, x1, y1;
+        };
+        std::vector<Wert> werte;
+        for (const vistra::Object2D& o : sketch.Objects()) {
+            if (o.kind != vistra::ObjectKind::Dimension) continue;
+            const vistra::DimensionMarks m = vistra::MeasureDimensionMarks(o, view);
+            Wert w{o.text.text, 1e9, 1e9, -1e9, -1e9};
+            for (const vistra::Pt p : m.textBox)
+                w.x0 = std::min(w.x0, p.x), w.y0 = std::min(w.y0, p.y), w.x1 = std::max(w.x1, p.x),
+                w.y1 = std::max(w.y1, p.y);
+            werte.push_back(w);
+        }
+        std::vector<std::string> texte;
+        for (const Wert& w : werte) texte.push_back(w.text);
+        EXPECT_EQ(texte, (std::vector<std::string>{"4.00", "0.30", "0.30", "0.30", "0.50", "0.30", "0.30",
+                                                   "0.50", "9.50", "16.00"}));
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const Wert& a = werte[i];
+            EXPECT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 <= graph.Width() && a.y1 <= graph.Height())
+                << a.text << " off the graph at " << a.x0 << "," << a.y0 << " - " << a.x1 << "," << a.y1;
+            for (std::size_t j = i + 1; j < werte.size(); ++j) {
+                const Wert& b = werte[j];
+                const bool frei = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+                EXPECT_TRUE(frei) << "value " << i << " \"" << a.text << "\" (" << a.x0 << "-" << a.x1 << ", "
+                                  << a.y0 << "-" << a.y1 << ") covers value " << j << " \"" << b.text
+                                  << "\" (" << b.x0 << "-" << b.x1 << ", " << b.y0 << "-" << b.y1 << ")";
+            }
+        }
+    }
+}
+
+// The ruler's rows: a value wider than its column stands past the column's right boundary, in the first row
+// where it keeps clear of the values and boundaries placed before. Columns 0-2, 2-2.2, 2.2-2.4, 2.4-5,
+// values 1 wide, gap 0.1: the first fits centred (0.5 to 1.5), the second starts at 2.3 (row 0, clear of
+// 1.5), the third would start at 2.5 < 3.3 + 0.1 (row 1), the fourth centred at 3.2 to 4.2 clears neither
+// row 0 (ends 3.3) nor row 1 (ends 3.5), so row 2; a value in its column never moves.
+TEST(WidthRuler, NarrowColumnsValuesGoToTheFirstRowWithRoom) {
+    const std::vector<double> edges = {0.0, 2.0, 2.2, 2.4, 5.0};
+    const std::vector<double> widths(4, 1.0);
+    EXPECT_EQ(wemo::WidthRulerRows(edges, widths, 0.1, 6), (std::vector<int>{0, 0, 1, 2}));
+    // At most two rows: the fourth takes the row whose values end first.
+    EXPECT_EQ(wemo::WidthRulerRows(edges, widths, 0.1, 2), (std::vector<int>{0, 0, 1, 0}));
+    // Wide columns: one row.
+    EXPECT_EQ(wemo::WidthRulerRows(std::vector<double>{0, 3, 6, 9}, std::vector<double>(3, 1.0), 0.1, 6),
+              (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(TableDialog, ColumnInsertionSplitsTheColumnAndDeletionGivesItsSpaceAway) {
