@@ -114,10 +114,12 @@ int Calc(const std::string& path, std::ostream& out) {
         << "  Elemente:   " << elemente << "\n"
         << "  Lastfälle:  " << lastfaelle << "\n"
         << "  Status:     ";
-    // A calculation whose save failed is not "berechnet": the file keeps what it held.
+    // A calculation whose save failed is not "berechnet", not even in part: its results are gone, the
+    // file keeps what it held.
     if (speichern && !gespeichert)
         out << text(kStatusDokumentFehler) << " (" << kStatusDokumentFehler
-            << "): berechnet, aber nicht gespeichert; die Datei bleibt unverändert\n";
+            << "): die Ergebnisse konnten nicht gespeichert werden und sind verworfen; die Datei bleibt "
+               "unverändert\n";
     else
         out << text(status) << " (" << status << ")\n";
     if (ungekoppelt)

@@ -147,11 +147,11 @@ TEST_F(KelfSchreiben, HardLinkedPositionOnAFullDiskStaysWhole) {
     const std::uintmax_t frei = neu + (neu - vorher.size()) / 2;
     EXPECT_EQ(Lauf({"calc", pos.string()}, ausgabe, VollePlatte(pos.parent_path(), frei)), 1) << ausgabe;
     EXPECT_NE(ausgabe.find("kann nicht gespeichert werden"), std::string::npos) << ausgabe;
-    // The summary says the same: a save that failed never reads "berechnet (0)".
-    EXPECT_EQ(ausgabe.find("Status:     berechnet"), std::string::npos) << ausgabe;
+    // The summary says the same: a save that failed never reads "berechnet", not even "berechnet, aber".
+    EXPECT_EQ(ausgabe.find("berechnet"), std::string::npos) << ausgabe;
     EXPECT_NE(
-        ausgabe.find("Status:     Dokument nicht lesbar oder nicht schreibbar (6): berechnet, aber nicht "
-                     "gespeichert; die Datei bleibt unverändert"),
+        ausgabe.find("Status:     Dokument nicht lesbar oder nicht schreibbar (6): die Ergebnisse "
+                     "konnten nicht gespeichert werden und sind verworfen; die Datei bleibt unverändert"),
         std::string::npos)
         << ausgabe;
     EXPECT_EQ(Lies(pos), vorher);
