@@ -10,13 +10,27 @@
 #include "model/deckung.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/platten_material.h"
-#include "model/formel_auswertung.h"
 #include "model/kelf_data.h"
 #include "report/kapitel_auswahl.h"
 #include "report/rtf_ausgabe.h"
 #include "report/rtf_schreiber.h"
 
 namespace kelf::bericht {
+
+namespace {
+
+// Prints the preamble into `doc` as the calculation driver does before its output function; false
+// when the document holds a printed preamble already (left to the one who printed it).
+bool DruckeVortext(CKelfData& model, QXDOM_HANDLE doc) {
+    if (QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "rtfFiles") != 0) return false;
+    const QXDOM_HANDLE alt = model.m_hDoc;
+    model.m_hDoc = doc;
+    model.PrintPreamble();
+    model.m_hDoc = alt;
+    return true;
+}
+
+}  // namespace
 
 BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag) {
     BerichtErgebnis e;
@@ -35,12 +49,13 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.fehler = UnbekannteGuetenText(model.UnbekannteGueten);
             return e;
         }
-        // A variable or a formula that gives no number would be printed as the number cached with it:
-        // no report of a slab nobody entered.
-        if (const std::vector<std::string> formeln = NichtAuswertbareFormeln(model); !formeln.empty()) {
+        // A value out of its range, a list with a term that is no number, a variable or a formula that
+        // gives no number would be drawn and printed as something else (a support on "Linie 0", the number
+        // cached with a formula): refused as `kelf calc` and `kelf draw` refuse it, in their words.
+        if (!model.UngueltigeWerte.empty()) {
             e.status = BerichtStatus::NichtGeschrieben;
-            e.fehler = Tr("Formeln ohne Zahl, bitte korrigieren:");
-            for (const std::string& f : formeln) e.fehler += "\n  " + f;
+            e.fehler = Tr("Ungültige Werte oder Formeln ohne Zahl in der Position, bitte korrigieren:");
+            for (const std::string& u : model.UngueltigeWerte) e.fehler += "\n  " + u;
             return e;
         }
         // An outer layer inside the cover of the stated exposure classes: `kelf calc` refuses such a
@@ -108,7 +123,12 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         ausgabe.SetAusgabeDatei(auftrag.ausgabe);
         ausgabe.SetHoechstensBilder(auftrag.hoechstensBilder);
         ausgabe.SetFortschritt(auftrag.fortschritt);
+        const bool vortextGedruckt = auftrag.vortext && DruckeVortext(model, doc);
         const bool ok = ausgabe.CreateRTF();
+        // The printed preamble lives only as long as the report: the document stays as it was read.
+        if (vortextGedruckt)
+            if (const QXDOM_HANDLE rtfFiles = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "rtfFiles"))
+                QXDOM_DeleteElement(rtfFiles);
         e.datei = ausgabe.Ausgabedatei();
         e.hinweise = ausgabe.Hinweise();
         e.grund = ausgabe.GrundFehlenderErgebnisse();

@@ -62,6 +62,10 @@ struct BerichtAuftrag {
     std::function<std::string(CKelfData& model, const std::vector<std::int32_t>& baumCodes)> ohneAuswahl;
     // Told as the report goes on (each chapter begun, ...): one German line each.
     std::function<void(const std::string&)> fortschritt;
+    // The report prints the position's preamble itself (its calculation document when the editor of
+    // calculation documents is switched on, else its variable definitions), evaluated afresh. The
+    // calculation driver prints it into the document before it calls the output function.
+    bool vortext = false;
 };
 
 struct BerichtErgebnis {

@@ -145,6 +145,8 @@ void Crtf_Ausgabe::VarDef() {
         return;
     }
     m_rtf.RtfDatei(*datei);
+    // The preamble's last line and the report's first note are two things, not one paragraph.
+    m_rtf.Absatz(0, "");
     std::error_code ec;
     fs::remove(*datei, ec);
 }

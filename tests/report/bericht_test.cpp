@@ -254,7 +254,7 @@ TEST_F(Bericht, SpringsPrintRigidFreeOrTheirValue) {
     m.Auflager.GetTail()->rx = -1.0;
     m.Auflager.GetTail()->ry = 0.0;
     testmodell::Auflager(m, 2, CKelfAuflager::kPunktlager, "5");
-    m.Auflager.GetTail()->vz = -2.0;  // any negative value is rigid
+    m.Auflager.GetTail()->vz = -1.0;  // rigid (below -1 the position is refused, as by `kelf calc`)
     m.Auflager.GetTail()->rx = 250.0;
     m.AusgabeCodes = {140000};
     ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
@@ -414,6 +414,8 @@ TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
     CKelfBalken balken;
     balken.Nummer = 1;
     balken.Liste = "4,7,9,11";
+    balken.Breite = 30.0;  // cm
+    balken.Hoehe = 50.0;
     m.Balken.AddTail(balken);
     for (const int nr : {4, 7, 9, 11}) {
         CKelfBalkenErgebnis b;

@@ -169,6 +169,8 @@ Schreibt den Bericht der Position als RTF; liest die Position nur.
                       einzelner Lastkollektive nur in 2D und für die Bemessung
   --all-nodes         wie --all, mit allen Knotenwerten bei jeder Größe und allen
                       Bildern (die PDF-Wandlung kann dann eine Stunde und länger dauern)
+Vorweg der Vortext der Position, neu ausgewertet: das Rechendokument, wenn Kapitel 0 es zeigt
+(Einstellung von kelf edit --rechendokument an), sonst die Variablendefinitionen.
 Kapitel: Systemdaten (Punkte, Linien, Platten, Materialien, Auflager, Balken, Lasten,
 Lastkombinationen, Bilder), Schnittgrößen, Auflagerkräfte und -reaktionen, Bewehrung,
 Nachweise (Rissbreite, Verformung, Robustheit), Bettung, Durchstanzen, Balken.
@@ -180,7 +182,8 @@ Schreibt die Pfade auf die Standardausgabe ("Bericht: ...", "PDF: ..."), den For
 (jedes Kapitel, die PDF-Wandlung alle 15 s) auf die Fehlerausgabe.
 
 Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden kann, ersetzt
-  nichts: ein früherer Bericht oder ein früheres PDF bleibt, wie es war), 2 falscher Aufruf
+  nichts: ein früherer Bericht oder ein früheres PDF bleibt, wie es war; auch eine Position,
+  die kelf calc wegen eines ungültigen Werts abweist: jeder wird genannt), 2 falscher Aufruf
   (auch ein Bericht oder PDF, der die Position wäre; sie bleibt unverändert),
   3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist oder ihre
     Ergebnisse nicht zur Eingabe gehören (dann immer, auch ohne Ergebniskapitel in der Auswahl),

@@ -90,6 +90,7 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
     };
     // Without a selection: the output chapter's middle preset.
     auftrag.ohneAuswahl = ausgabe::VorlageOptimal;
+    auftrag.vortext = true;
     const bericht::BerichtErgebnis e = bericht::ErstelleBericht(doc, auftrag);
     QXDOM_CloseDoc(doc);
     for (const std::string& h : e.hinweise) err << "kelf report: Hinweis: " << h << '\n';

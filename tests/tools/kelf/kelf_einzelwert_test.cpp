@@ -51,9 +51,11 @@ struct Fall {
     std::string erwartet;  // the record and the field, as every command names them
 };
 
-// Each fault through calc, input, wemo and describe: refused with the record and the field named, the file
-// byte for byte. Before, each of them but the list went through with exit 0: 3.5 kN/m² as 5, a self-weight
-// of 25.5 kN/m³ as 5, x = 2.5 m as 5, a beam 30.5 cm wide as 5 cm, Poisson's ratio 0 for none.
+// Each fault through calc, input, wemo, describe, draw and report: refused with the record and the field
+// named, the file byte for byte, no picture and no report. Before, each of them but the list went through
+// with exit 0: 3.5 kN/m² as 5, a self-weight of 25.5 kN/m³ as 5, x = 2.5 m as 5, a beam 30.5 cm wide as
+// 5 cm, Poisson's ratio 0 for none; and the report was written of every one (exit 3), a support on a list
+// with "x" drawn on "Linie 0".
 TEST_F(Einzelwert, EinHandgeschriebenerWertWirdGanzGelesenOderAbgelehnt) {
     const std::string balken =
         "    <Balken>\n      <BalkenDaten Nummer=\"1\" Liste=\"7\" Breite=\"30,5\" Hoehe=\"50\" Co=\"3\" "
@@ -96,6 +98,8 @@ TEST_F(Einzelwert, EinHandgeschriebenerWertWirdGanzGelesenOderAbgelehnt) {
             {{"input", pos.string(), "--script", Schreibe("ok.txt", "ok\n").string()}, 1},
             {{"wemo", pos.string()}, 1},
             {{"describe", pos.string()}, 3},
+            {{"draw", pos.string(), "--view", "system", "--out", Pfad("p.png").string()}, 1},
+            {{"report", pos.string(), "--out", Pfad("p.rtf").string()}, 1},
         };
         for (const auto& b : befehle) {
             SCOPED_TRACE(b.befehl.front());
@@ -107,6 +111,8 @@ TEST_F(Einzelwert, EinHandgeschriebenerWertWirdGanzGelesenOderAbgelehnt) {
             EXPECT_NE((l.aus + l.err).find(f.erwartet), std::string::npos) << l.aus << l.err;
             EXPECT_TRUE(kelftest::LiesText(pos) == vorher) << "die Position wurde geändert";
         }
+        EXPECT_FALSE(fs::exists(Pfad("p.png")));
+        EXPECT_FALSE(fs::exists(Pfad("p.rtf")));
     }
     // The sound forms of the same fields are taken: a decimal point, an expression whose arguments a comma
     // separates in the document form.
@@ -183,8 +189,8 @@ TEST_F(Einzelwert, EinePositionNeuererVersionWirdNichtUeberschrieben) {
     for (const std::vector<std::string>& befehl :
          {std::vector<std::string>{"calc", pos.string()},
           std::vector<std::string>{"input", pos.string(), "--script", Schreibe("ok.txt", "ok\n").string()},
-          std::vector<std::string>{"wemo", pos.string()},
-          std::vector<std::string>{"describe", pos.string()}}) {
+          std::vector<std::string>{"wemo", pos.string()}, std::vector<std::string>{"describe", pos.string()},
+          std::vector<std::string>{"report", pos.string(), "--out", Pfad("neu.rtf").string()}}) {
         SCOPED_TRACE(befehl.front());
         const kelftest::Lauf l = Kelf(befehl);
         EXPECT_NE(l.rc, 0) << l.err;
