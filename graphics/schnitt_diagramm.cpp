@@ -49,6 +49,16 @@ double TextHoeheImBild(CVistra2D& g, int punkte, const std::string& text) {
     return t.width > 0.0 && std::isfinite(breite) && breite > 0.0 ? breite * t.height / t.width : 0.0;
 }
 
+}  // namespace
+
+// The diagram has no scale along the line: an extreme's label says where it lies, as the distance from
+// the line's start that the title names ("Start[x=…,y=…]"), not as a plan coordinate.
+std::string ExtremText(double wert, int nachkommastellen, double abStart) {
+    return Zahl(wert, nachkommastellen) + " (" + Zahl(abStart, 2) + " m ab Start)";
+}
+
+namespace {
+
 // The title's lines: the case and the quantity, then "Start[…]" and "Ende[…]" each on a line of its own.
 std::vector<std::string> TitelZeilen(const std::string& titel) {
     std::vector<std::string> zeilen;
@@ -444,7 +454,8 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     const auto [kleinste, groesste] = Extremproben(v, ohne);
     const auto beschrifte = [&](std::size_t i) {
         const double wert = v.Ergebnisdaten[i];
-        g.DrawText(v.Laengendaten[i], wert * R, 0.0, groesse, Zahl(wert, m.Nachkommastellen));
+        g.DrawText(v.Laengendaten[i], wert * R, 0.0, groesse,
+                   ExtremText(wert, m.Nachkommastellen, v.Laengendaten[i]));
     };
     if (groesste) beschrifte(*groesste);
     if (kleinste && v.Ergebnisdaten[*kleinste] != v.Ergebnisdaten[*groesste]) beschrifte(*kleinste);

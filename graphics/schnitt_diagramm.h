@@ -110,6 +110,10 @@ std::pair<std::optional<std::size_t>, std::optional<std::size_t>> Extremproben(
 std::string SchnittLabelText(int art, int typSchrift, double wert, int nachkommastellen, int massgebendeLK,
                              bool kombinationsExtremum);
 
+// The 2D diagram's label of its largest or smallest sample: the value with the
+// sample's distance from the line's start, "4.55 (0.75 m ab Start)".
+std::string ExtremText(double wert, int nachkommastellen, double abStart);
+
 struct SchnittBericht {
     bool gezeichnet = false;
     std::string text;  // title, or why nothing was drawn

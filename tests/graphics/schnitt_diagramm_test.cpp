@@ -206,6 +206,13 @@ TEST_F(Platte, DiagramsIn2DAnd3D) {
     };
     EXPECT_EQ(anzahl(log2, "DrawPolygon"),
               2);  // one filled area per sign (2 … 0, 0 … −6), none of zero height
+    // The extremes say where they lie along the line: 2 at its start, −6 at its end 4 m from the start.
+    std::vector<std::string> texte2;
+    for (const std::string& z : log2)
+        if (z.rfind("DrawText", 0) == 0) texte2.push_back(z);
+    ASSERT_EQ(texte2.size(), 2u);
+    EXPECT_NE(texte2[0].find("2.00 (0.00 m ab Start)"), std::string::npos) << texte2[0];
+    EXPECT_NE(texte2[1].find("-6.00 (4.00 m ab Start)"), std::string::npos) << texte2[1];
 
     m.Darstellung.SchriftErgebnis = m.Darstellung.SchriftErgebnis3d = 1;
     m.Darstellung.TypSchriftErgebnis = 3;

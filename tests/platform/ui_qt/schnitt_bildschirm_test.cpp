@@ -172,8 +172,17 @@ TEST_P(SchnittAmBildschirm, TheSectionDiagramShowsNoFieldLegendAndItsLabelsClear
     const auto [lo, hi] = std::minmax_element(werte->begin(), werte->end());
     ASSERT_LT(*lo, 0.0) << "the line should cross hogging and sagging";
     ASSERT_GT(*hi, 0.0);
-    const std::string maxText = kelf::grafik::Zahl(*hi, m.Nachkommastellen);
-    const std::string minText = kelf::grafik::Zahl(*lo, m.Nachkommastellen);
+    // Each label says where its sample lies: the sample's distance from the line's start, in m.
+    const CKelfSchnittKreuzungen* kreuzungen = m.SchnittKreuzungenVon(linie);
+    ASSERT_TRUE(kreuzungen != nullptr && kreuzungen->Laengendaten.size() == werte->size());
+    const auto abStart = [&](std::vector<double>::const_iterator at) {
+        char s[48];
+        std::snprintf(s, sizeof s, " (%.2f m ab Start)",
+                      kreuzungen->Laengendaten[static_cast<std::size_t>(at - werte->begin())]);
+        return std::string(s);
+    };
+    const std::string maxText = kelf::grafik::Zahl(*hi, m.Nachkommastellen) + abStart(hi);
+    const std::string minText = kelf::grafik::Zahl(*lo, m.Nachkommastellen) + abStart(lo);
 
     const std::vector<ui_qt::GraphWidget::PaintedLabel>& labels = g->PaintedLabels();
     ASSERT_FALSE(labels.empty());
@@ -194,8 +203,8 @@ TEST_P(SchnittAmBildschirm, TheSectionDiagramShowsNoFieldLegendAndItsLabelsClear
             EXPECT_FALSE(Ueberlappen(b, BoxVon(labels[j].corners)))
                 << "\"" << t << "\" covers \"" << labels[j].text << "\"";
     }
-    EXPECT_TRUE(maxDa) << "no label of the largest value " << maxText;
-    EXPECT_TRUE(minDa) << "no label of the smallest value " << minText;
+    EXPECT_TRUE(maxDa) << "no label \"" << maxText << "\" of the largest value";
+    EXPECT_TRUE(minDa) << "no label \"" << minText << "\" of the smallest value";
     EXPECT_EQ(g->LabelsLeftOut(), 0u);
 
     // The box cleared: the field again, its legend in its column.
