@@ -110,6 +110,8 @@ int Checks(const std::string& path, std::ostream& out, std::ostream& err) {
         return kOhneErgebnisse;
     }
     const bool fuehren = vorher.bereiche > 0 || vorher.verformung || vorher.robustheit;
+    // What the file holds after the run; without a run the file is the one read before.
+    Stand nachher = vorher;
     if (fuehren) {
         ModulBibliothek lib;
         std::string grund;
@@ -128,14 +130,12 @@ int Checks(const std::string& path, std::ostream& out, std::ostream& err) {
             err << lauf.str();
             return rc;
         }
-        const Stand gespeichert = LiesStand(path);
-        const std::set<std::string> urteile(gespeichert.nichtErfuellt.begin(),
-                                            gespeichert.nichtErfuellt.end());
+        nachher = LiesStand(path);
+        const std::set<std::string> urteile(nachher.nichtErfuellt.begin(), nachher.nichtErfuellt.end());
         std::istringstream zeilen(lauf.str());
         for (std::string zeile; std::getline(zeilen, zeile);)
             if (!(zeile.rfind("kelf: ", 0) == 0 && urteile.contains(zeile.substr(6)))) err << zeile << '\n';
     }
-    const Stand nachher = LiesStand(path);
     out << path << '\n';
     if (fuehren) {
         std::vector<std::string> gefuehrt;
