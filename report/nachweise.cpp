@@ -253,7 +253,12 @@ private:
         const CKelfVerlegeKnoten& w = e != nullptr ? *e : kLeer;
         r_.Zelle(kLage[static_cast<std::size_t>(j)]);
         r_.Zelle(kRichtung[static_cast<std::size_t>(j)]);
-        r_.ZelleInt(w.IntWerte[static_cast<std::size_t>(j)]);
+        // Combinations count from 1: a layer never in tension has none, and a 0 there would read as
+        // a combination of that number.
+        if (const int lk = w.IntWerte[static_cast<std::size_t>(j)]; lk >= 1)
+            r_.ZelleInt(lk);
+        else
+            r_.ZelleRoh("-");
         for (int c = 0; c < 3; ++c) r_.ZelleZahl(Rissmoment(w, c, j));
         const auto [index, abstand] = GewaehlterStab(b, j);
         if (const auto d = StabDurchmesser(index, k_.staebe)) {

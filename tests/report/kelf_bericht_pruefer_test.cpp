@@ -484,3 +484,45 @@ TEST_F(KelfBerichtPruefer, PunchingPageUnderTheGermanAnnexAgreesWithAHandCalcula
 }
 
 }  // namespace
+
+// A laying area over the example's column (3, 1): its bottom layers are never in tension, so no
+// combination governs them. The crack tables print "-" there, as the table of the computed widths
+// does; a 0 read as combination 0, which does not exist.
+TEST(KelfRissTabelle, ALayerNeverInTensionNamesNoCombination) {
+    os::PrivateTempFolder ordner("kelf-riss-lk");
+    ASSERT_TRUE(ordner.valid());
+    const char* quelle = std::getenv("KELF_SOURCE_DIR");
+    ASSERT_NE(quelle, nullptr);
+    const fs::path pos = ordner.path() / "deckenplatte.qxx";
+    fs::copy_file(fs::path(quelle) / "examples" / "deckenplatte.qxx", pos);
+    const fs::path skript = ordner.path() / "stuetze.txt";
+    std::ofstream(skript) << "tab 7\ndialog CKelfAsSetzen\ncell 14206 1 1 10\ncell 14206 1 2 150\n"
+                             "cell 14206 2 1 10\ncell 14206 2 2 150\ncell 14207 1 1 12\ncell 14207 1 2 150\n"
+                             "cell 14207 2 1 12\ncell 14207 2 2 150\nok\nend\ncell 14205 2 2 2,8\n"
+                             "cell 14205 2 3 0,8\ncell 14205 2 4 0,4\ncell 14205 2 5 0,4\n"
+                             "tree 14204 Lastkollektive\\LK [5]\npress 14214\npress 14156\nok\n";
+    const auto lauf = [&](std::vector<std::string> args, const std::string& log) {
+        return bericht_test::KelfLauf(KELF_TOOL_PATH, std::move(args), (ordner.path() / log).string());
+    };
+    ASSERT_EQ(lauf({"input", pos.string(), "--script", skript.string()}, "input.txt"), 0)
+        << bericht_test::LiesDatei((ordner.path() / "input.txt").string());
+    const std::string rtf = (ordner.path() / "r.rtf").string();
+    ASSERT_EQ(lauf({"report", pos.string(), "--all", "--out", rtf}, "report.txt"), 0)
+        << bericht_test::LiesDatei((ordner.path() / "report.txt").string());
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(rtf));
+
+    // The rows of area 2 in the table per laying area: area, face, direction, combination, ...
+    int unten = 0;
+    for (const std::string& zeile : bericht_test::Zeilen(text)) {
+        const std::vector<std::string> z = bericht_test::Zellen(zeile);
+        if (z.size() != 13 || z[0] != "2" || z[1] != "unten") continue;
+        ++unten;
+        EXPECT_EQ(z[3], "-") << zeile;
+        // No crack steel and no bar limits either.
+        EXPECT_EQ(z[10], "-") << zeile;
+    }
+    EXPECT_EQ(unten, 2) << text;
+    // The top layers over the column are governed by LK 5, the combination of the check.
+    EXPECT_TRUE(Hat(text, "2 | oben | u | 5 |")) << text;
+    EXPECT_FALSE(Hat(text, "2 | unten | u | 0 |")) << text;
+}

@@ -214,8 +214,8 @@ TEST_F(Nachweise, PerAreaTableTakesTheFirstLargestGoverningMomentAmongEntriesTha
             "Verlegebereich | Startpunkt X", "1 | 1.00 | 2.00 | 3.00 | 4.00 | ",
             "2 | 1.00 | 2.00 | 3.00 | 4.00 | ",
             "1 | unten | u | 2 | 2.00 | -1.50 | 0.25 | 12 | 150 | 7.54 | 0.40 | 12 | 150 | ",
-            "2 | unten | u | 0 | 0.00 | 0.00 | 0.00 | 12 | 150 | 7.54 | - | - | - | ",
-            "2 | oben | v | 0 | 0.00 | 0.00 | 0.00 | - | - | - | - | - | - | "});
+            "2 | unten | u | - | 0.00 | 0.00 | 0.00 | 12 | 150 | 7.54 | - | - | - | ",
+            "2 | oben | v | - | 0.00 | 0.00 | 0.00 | - | - | - | - | - | - | "});
 }
 
 TEST_F(Nachweise, CrackPrefaceFollowsTheDesignCode) {
