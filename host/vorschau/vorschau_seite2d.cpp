@@ -144,6 +144,8 @@ bool CKelfPreviewDlg2D::OnInitDialog() {
         [this](std::int32_t id, double x, double y) { OnGraphValueAt(id, x, y); },
         [this](std::int32_t befehl) { OnGraphMenuCommand(befehl); },
         [this](std::int32_t taste) { OnGraphKey(taste); },
+        // The plan is drawn anew from its model at every change: nothing to lay out when the view changes.
+        {},
     });
     m_legende.SetInteractive(false);
     return ok;
