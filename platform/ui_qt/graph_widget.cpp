@@ -20,6 +20,7 @@
 
 #include "platform/ui/window.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/vistra/dimension_marks.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
@@ -29,6 +30,44 @@
 namespace ui_qt {
 
 namespace {
+
+// The pixels (of the widget) the drawing of a 2D scene covers in the drawing area `area`, as the boxes of
+// what it draws: every shown object's extent, the dimensions' values and the labels as placed. The boxes,
+// not their union's box: the free corner between a slab and a label below it counts as free. A label's
+// leader is a thin line whose box would count the free room it crosses: it is left out.
+QRegion Inhalt(const vistra::Scene2D& s, const vistra::LabelLayout& layout, const QRect& area) {
+    QRegion inhalt;
+    const auto box = [&](const vistra::Box& b) {
+        if (b.Empty()) return;
+        const QRect r(QPoint(static_cast<int>(std::floor(b.xmin)), static_cast<int>(std::floor(b.ymin))),
+                      QPoint(static_cast<int>(std::ceil(b.xmax)), static_cast<int>(std::ceil(b.ymax))));
+        inhalt += r.translated(area.topLeft()).intersected(area);
+    };
+    const auto pixel = [&](vistra::Box& b, vistra::Pt p) {
+        if (const vistra::Pt q = layout.view.ToPixel(p); vistra::IsFinite(q)) b.Add(q);
+    };
+    for (const vistra::Object2D& o : s.Objects()) {
+        if (!s.LayerShown(o.layer) || o.kind == vistra::ObjectKind::Text || o.Points().empty()) continue;
+        const vistra::Box e = vistra::Bounds(o);
+        if (e.Empty()) continue;
+        vistra::Box b;
+        pixel(b, {e.xmin, e.ymin});
+        pixel(b, {e.xmax, e.ymax});
+        box(b);
+        if (o.kind == vistra::ObjectKind::Dimension) {
+            vistra::Box t;
+            for (const vistra::Pt p : vistra::MeasureDimensionMarks(o, layout.view).textBox) t.Add(p);
+            box(t);
+        }
+    }
+    for (const vistra::PlacedText& t : vistra::PlacedTexts(s, layout)) {
+        vistra::Box b;
+        for (const vistra::Pt p : t.corners) b.Add(p);
+        box(b);
+    }
+    return inhalt;
+}
+
 // A press that moves less than this (pixels) is a click, not a drag.
 constexpr double kDragStart = 3.0;
 constexpr int kHoverMs = 600;
@@ -147,6 +186,26 @@ QPoint GraphWidget::PixelOf(double x, double y) const {
                   static_cast<int>(std::lround(p.y)) + a.top());
 }
 
+QRect GraphWidget::WindowRoom() const {
+    QRect r = DrawingArea();
+    const int zeile = std::max(StatusLine().height(), 2 * fontMetrics().height() + 4);
+    r.setBottom(std::min(r.bottom(), height() - zeile - 1));
+    return r;
+}
+
+std::vector<QPoint> GraphWidget::PointsBeingDrawn() const {
+    std::vector<QPoint> punkte;
+    if (const vistra::Scene2D* s = Scene(); s != nullptr && Scene3D() == nullptr)
+        if (const auto& linie = s->RubberLine())
+            for (const vistra::Pt p : {linie->first, linie->second}) punkte.push_back(PixelOf(p.x, p.y));
+    // The outline drawn so far (a plate's or an opening's corners), which the input draws unpicked.
+    if (const vistra::Scene2D* s = Scene(); s != nullptr && Scene3D() == nullptr)
+        for (const vistra::Object2D& o : s->Objects())
+            if (o.pickId == -1 && !o.contours.empty())
+                for (const vistra::Pt p : o.Points()) punkte.push_back(PixelOf(p.x, p.y));
+    return punkte;
+}
+
 std::pair<double, double> GraphWidget::ToDrawing(QPointF pixel) const {
     NutzerFenster();
     const vistra::Scene2D* s = Scene();
@@ -170,6 +229,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     labels_.clear();
     weggelassen_ = 0;
+    inhalt_ = QRegion();
     const vistra::Scene2D* s = Scene();
     const vistra::Scene3D* s3 = Scene3D();
     const HostServices& services = mirror_.Services();
@@ -209,6 +269,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         for (const vistra::PlacedText& t : vistra::PlacedTexts(*s, layout))
             labels_.push_back({s->Objects()[t.object].text.text, t.corners});
         weggelassen_ = layout.leftOut;
+        inhalt_ = Inhalt(*s, layout, area);
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);

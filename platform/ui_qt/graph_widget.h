@@ -16,6 +16,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -77,6 +78,18 @@ public:
     QRect StatusTextRect() const { return statusTextRect_; }
     // The labels the last paint of a 2D scene left out (no free place beside their objects).
     std::size_t LabelsLeftOut() const { return weggelassen_; }
+    // The part of the drawing area a window opened over the drawing may take (the coordinate input): above
+    // the status line, and above the room of two lines the line takes while no hint is painted yet.
+    QRect WindowRoom() const;
+    // Where the last paint of a 2D scene drew anything, in widget pixels: the boxes of its geometry, of
+    // the dimensions' values and of the labels (not of the thin leaders); empty after a paint of none or
+    // of the 3D scene. ContentBox: their bounding box.
+    const QRegion& ContentRegion() const { return inhalt_; }
+    QRect ContentBox() const { return inhalt_.boundingRect(); }
+    // The point being drawn, in widget pixels: the ends of the running input's rubber line (the corner
+    // set last and the one about to be set) and the corners of the outline it has drawn so far; none
+    // without a running input.
+    std::vector<QPoint> PointsBeingDrawn() const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -132,6 +145,7 @@ private:
     std::string notizGezeigt_;
     std::string notizGelesen_;
     std::size_t weggelassen_ = 0;
+    QRegion inhalt_;
 };
 
 }  // namespace ui_qt

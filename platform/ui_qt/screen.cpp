@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -357,6 +358,7 @@ void Screen::SyncModeless() {
     };
     for (auto it = modeless_.begin(); it != modeless_.end();) {
         if (stillShown(*it)) {
+            KeepOffDrawnPoint(*it);
             ++it;
             continue;
         }
@@ -387,10 +389,11 @@ void Screen::SyncModeless() {
             // At the place it keeps where that lies on the owner's screen and covers neither a control of
             // the owner nor the drawing's status line (a place kept from another screen or another
             // layout of the window would hide what the input needs). A dialog never placed (at the
-            // origin) or whose place does not fit stands beside the drawing it belongs to, level with its
-            // status line and left of it (the read-out is read beside the hint, the drawing stays free
-            // to click in); without a drawing at the owner's lower right corner, clear of the tabs and
-            // tool bars at the top and of the OK and Cancel row below.
+            // origin) or whose place does not fit stands beside the drawing it belongs to (level with its
+            // status line and left of it first: the read-out is read beside the hint, the drawing stays
+            // free to click in) or over the drawing's corner that hides least of its plan; without a
+            // drawing at the owner's lower right corner, clear of the tabs and tool bars at the top and of
+            // the OK and Cancel row below.
             const ui::Rect at = d->GetWindowRect();
             QPoint p(mirror.Scale().ScreenX(at.left), mirror.Scale().ScreenY(at.top));
             const QRect screen = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
@@ -399,44 +402,37 @@ void Screen::SyncModeless() {
             const QRect raum = screen.isEmpty()
                                    ? screen
                                    : screen.united(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()));
-            const QWidget* drawing = DrawingOf(*d);
+            QWidget* drawing = DrawingOf(*d);
+            // The plan as the running input shows it (its hint in the status line moves the labels): the
+            // window keeps off what is drawn now, not what was drawn before the tool started.
+            if (drawing != nullptr) drawing->repaint();
             const QRect kept(p, r.size());
-            const bool fits = !(at.left == 0 && at.top == 0) && screen.contains(kept) &&
-                              (drawing == nullptr || (!CoversControls(*owner, *drawing, kept) &&
-                                                      !CoversStatusLine(*drawing, kept)));
+            bool fits = !(at.left == 0 && at.top == 0) && screen.contains(kept) &&
+                        (drawing == nullptr ||
+                         (!CoversControls(*owner, *drawing, kept) && !CoversStatusLine(*drawing, kept)));
+            // Beside the drawing, else over the corner of it that hides least of the plan: the plan keeps
+            // its scale when a tool starts, so the window must not stand over the slab being worked. A
+            // place kept from another plan is not taken where it hides more of this one, or the point
+            // being drawn.
+            std::optional<PlanWindowPlace> platz;
+            std::optional<PlanRoom> plan;
+            if (drawing != nullptr) {
+                plan = PlanRoomOf(*owner, *drawing, raum);
+                platz = PlaceBesidePlan(*plan, r.size());
+                if (fits &&
+                    (OverDrawnPoint(*plan, kept) || (platz && OverPlan(*plan, kept) > platz->overPlan)))
+                    fits = false;
+            }
             if (!fits) {
                 p = owner->mapToGlobal(QPoint(std::max(0, owner->width() - r.width() - 20),
                                               std::max(0, owner->height() - r.height() - 60)));
-                if (const QWidget* graph = drawing; graph != nullptr) {
-                    const QPoint corner = graph->mapToGlobal(QPoint(0, graph->height()));
-                    p = QPoint(corner.x() - r.width() - 8, corner.y() - r.height());
-                    if (!screen.isEmpty()) p.setX(std::max(p.x(), screen.left()));
-                    // Where that covers controls of the window (a chapter's lower row in a narrow window),
-                    // inside the drawing's lower corners: above its status line, which tells how the input
-                    // ends, and at the left first, where a result view's legend does not stand.
-                    if (CoversControls(*owner, *graph, QRect(p, r.size()))) {
-                        const auto* plan = dynamic_cast<const GraphWidget*>(graph);
-                        const QRect flaeche = plan != nullptr ? plan->DrawingArea() : graph->rect();
-                        const int unten =
-                            std::min(flaeche.bottom() + 1, graph->height() - StatusLineHeight(*graph)) - 4;
-                        // (a window wider than the drawing, at a large font, kept on the screen)
-                        const QPoint rechts =
-                            AufSchirm(graph->mapToGlobal(
-                                          QPoint(flaeche.right() + 1 - r.width() - 8, unten - r.height())),
-                                      r.size(), raum);
-                        const QPoint links =
-                            AufSchirm(graph->mapToGlobal(QPoint(flaeche.left() + 8, unten - r.height())),
-                                      r.size(), raum);
-                        // Where both cover something too (a window wider than the drawing), the drawing's
-                        // lower left corner: it then reaches a little over the dialog's right edge rather
-                        // than over a chapter's lower row.
-                        p = links;
-                        for (const QPoint q : {links, rechts})
-                            if (!CoversControls(*owner, *graph, QRect(q, r.size()))) {
-                                p = q;
-                                break;
-                            }
-                    }
+                if (platz) {
+                    p = platz->at;
+                } else if (plan) {
+                    // Where every corner covers a control or the point drawn (a window wider than the
+                    // drawing, at a large font): the drawing's lower left corner. It then reaches a little
+                    // over the dialog's right edge rather than over a chapter's lower row.
+                    p = QPoint(plan->area.left() + 8, plan->area.bottom() + 1 - 8 - r.height());
                 }
                 p = AufSchirm(p, r.size(), raum);
             }
@@ -472,7 +468,45 @@ bool Screen::CoversStatusLine(const QWidget& drawing, const QRect& at) {
     return line.intersects(at);
 }
 
-const QWidget* Screen::DrawingOf(const ui::Dialog& dialog) const {
+void Screen::KeepOffDrawnPoint(const Modeless& m) const {
+    if (!m.window || !m.window->isVisible() || m.window->parentWidget() == nullptr) return;
+    const auto* plan = dynamic_cast<const GraphWidget*>(DrawingOf(*m.dialog));
+    if (plan == nullptr) return;
+    const QRect at(m.window->pos(), m.window->size());
+    const std::vector<QPoint> punkte = plan->PointsBeingDrawn();
+    if (std::none_of(punkte.begin(), punkte.end(),
+                     [&](QPoint p) { return at.contains(plan->mapToGlobal(p)); }))
+        return;
+    const QWidget& owner = *m.window->parentWidget();
+    const QRect screen = owner.screen() != nullptr ? owner.screen()->availableGeometry() : QRect();
+    const QRect raum =
+        screen.isEmpty() ? screen : screen.united(QRect(owner.mapToGlobal(QPoint(0, 0)), owner.size()));
+    if (const std::optional<PlanWindowPlace> p = PlaceBesidePlan(PlanRoomOf(owner, *plan, raum), at.size()))
+        m.window->move(p->at);
+}
+
+PlanRoom Screen::PlanRoomOf(const QWidget& window, const QWidget& drawing, const QRect& screen) {
+    PlanRoom room;
+    room.screen = screen;
+    room.drawing = QRect(drawing.mapToGlobal(QPoint(0, 0)), drawing.size());
+    const auto* plan = dynamic_cast<const GraphWidget*>(&drawing);
+    QRect flaeche = drawing.rect();
+    flaeche.setBottom(drawing.height() - StatusLineHeight(drawing) - 1);
+    if (plan != nullptr) flaeche = plan->WindowRoom();
+    room.area = QRect(drawing.mapToGlobal(flaeche.topLeft()), flaeche.size());
+    if (plan != nullptr) {
+        room.plan = plan->ContentRegion().translated(drawing.mapToGlobal(QPoint(0, 0)));
+        for (const QPoint q : plan->PointsBeingDrawn()) room.drawn.push_back(drawing.mapToGlobal(q));
+    }
+    // The cursor over the drawing where a tool starts from the keyboard: where the next corner is clicked.
+    if (const QPoint maus = QCursor::pos(); room.area.contains(maus)) room.drawn.push_back(maus);
+    room.coversControls = [&window, &drawing](const QRect& at) {
+        return CoversControls(window, drawing, at) || CoversStatusLine(drawing, at);
+    };
+    return room;
+}
+
+QWidget* Screen::DrawingOf(const ui::Dialog& dialog) const {
     const auto isDrawing = [](const QWidget* w) {
         return dynamic_cast<const GraphWidget*>(w) != nullptr && w->isVisible();
     };
@@ -480,12 +514,12 @@ const QWidget* Screen::DrawingOf(const ui::Dialog& dialog) const {
     // lies over the preview's graph), else one shown inside it.
     for (const ui::Window* o = dialog.GetParent(); o != nullptr; o = o->GetParent())
         for (const std::unique_ptr<Mirror>& m : mirrors_)
-            if (const QWidget* q = m->WidgetOf(o)) {
-                for (const QWidget* w = q; w != nullptr; w = w->parentWidget())
+            if (QWidget* q = m->WidgetOf(o)) {
+                for (QWidget* w = q; w != nullptr; w = w->parentWidget())
                     if (isDrawing(w)) return w;
                 // The graph view has no meta-object of its own: findChildren<GraphWidget*> would take any
                 // widget.
-                for (const QWidget* w : q->findChildren<QWidget*>())
+                for (QWidget* w : q->findChildren<QWidget*>())
                     if (isDrawing(w)) return w;
                 return nullptr;
             }

@@ -25,6 +25,7 @@
 #include "platform/ui/front_end.h"
 #include "platform/ui_qt/host_services.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/plan_window_place.h"
 #include "platform/ui_qt/system_clipboard.h"
 #include "platform/ui_qt/work_curtain.h"
 
@@ -97,7 +98,7 @@ private:
     void OnScreenThread(const std::function<void()>& f);
 
     // The shown drawing (a graph view) of the window that owns `dialog`, if it has one.
-    const QWidget* DrawingOf(const ui::Dialog& dialog) const;
+    QWidget* DrawingOf(const ui::Dialog& dialog) const;
     // Whether a window at `at` (screen pixels) would cover a control of `window` other than the drawing
     // and what holds it.
     static bool CoversControls(const QWidget& window, const QWidget& drawing, const QRect& at);
@@ -105,6 +106,14 @@ private:
     // pixels) would cover it.
     static int StatusLineHeight(const QWidget& drawing);
     static bool CoversStatusLine(const QWidget& drawing, const QRect& at);
+    // The room a window opened over `drawing` (a control of `window`) has on `screen`: where the drawing
+    // and its plan lie, the point being drawn, and what it must not cover (the window's controls, the
+    // drawing's status line).
+    static PlanRoom PlanRoomOf(const QWidget& window, const QWidget& drawing, const QRect& screen);
+    struct Modeless;
+    // A window shown over its drawing moves off the point being drawn (a corner typed that lies under
+    // it) to the place it would open at now.
+    void KeepOffDrawnPoint(const Modeless& m) const;
 
     // Shows the modeless dialogs the shown windows own that are visible and not shown yet, and drops the
     // windows of those that were hidden or destroyed.

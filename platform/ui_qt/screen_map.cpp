@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,27 @@ void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
     else
         out << gummi.xmin << ',' << gummi.ymin << ',' << gummi.xmax << ',' << gummi.ymax;
     out << '\n';
+    if (const QRect r = g.ContentBox(); !r.isEmpty()) {
+        const QPoint p = g.mapToGlobal(r.topLeft());
+        out << "inhalt\t" << titel << '\t' << Name(g) << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
+            << '\t' << r.height() << '\n';
+    }
+    if (const QRect r = g.WindowRoom(); !r.isEmpty()) {
+        const QPoint p = g.mapToGlobal(r.topLeft());
+        out << "fensterraum\t" << titel << '\t' << Name(g) << '\t' << p.x() << '\t' << p.y() << '\t'
+            << r.width() << '\t' << r.height() << '\n';
+    }
+    for (const GraphWidget::PaintedLabel& l : g.PaintedLabels()) {
+        vistra::Box b;
+        for (const vistra::Pt p : l.corners) b.Add(p);
+        const QPoint p =
+            g.mapToGlobal(g.DrawingArea().topLeft() +
+                          QPoint(static_cast<int>(std::floor(b.xmin)), static_cast<int>(std::floor(b.ymin))));
+        out << "beschriftung\t" << titel << '\t' << Name(g) << '\t' << p.x() << '\t' << p.y() << '\t'
+            << static_cast<int>(std::ceil(b.xmax - b.xmin)) << '\t'
+            << static_cast<int>(std::ceil(b.ymax - b.ymin)) << '\t'
+            << Einzeilig(QString::fromStdString(l.text)) << '\n';
+    }
     // The line under the drawing (a result's largest and smallest value).
     Text(out, titel, g, QString::fromStdString(s->StatusText()));
     // The status line as the last paint showed it: its place and its one message.

@@ -28,6 +28,13 @@
 //                                                 line of a 2D graph
 //   status   TITLE  NAME  x y w h  TEXT           the status line of a 2D graph as last painted, with its
 //                                                 one message
+//   inhalt   TITLE  NAME  x y w h                 where the last paint of a 2D graph drew its plan (the
+//                                                 bounding box of its geometry, dimensions, labels and
+//                                                 their leaders)
+//   fensterraum TITLE NAME x y w h                the part of a 2D graph's drawing area a window opened
+//                                                 over it may take (above its status line)
+//   beschriftung TITLE NAME x y w h TEXT          a label of a 2D graph as the last paint placed it (the
+//                                                 box around its text)
 //   titel3d  TITLE  NAME  LINE TEXT               a title line of a graph showing its 3D scene
 //   tipp     TEXT                                 the tool tip shown now
 //   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first

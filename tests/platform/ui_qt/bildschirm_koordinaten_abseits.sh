@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The coordinate input off the slab it is typed for: an ordinary slab of 8 × 6 m with dimension chains
+# along its lower and its left edge (tests/graphics/data/acht_mal_sechs.qxx) opened in `kelf edit` with the
+# X server's own mouse (xdotool on Xvfb, 1280 × 800; with KELF_SCREEN_FONT=11 in a desktop's 11 pt), the
+# line tool and then the plate tool clicked, the window "Koordinateneingabe" looked for in the map each
+# time. The plan keeps its scale, so the window stood in the drawing's lower left corner over the slab's
+# lower edge and the dimension chain "8.00". Now it stands beside the drawing where the screen leaves room,
+# else in the corner of the drawing over the least of the slab and its dimension chains (computed here
+# from the drawing's scale and the labels the map gives), on the screen, over no control of the window and
+# not over the plan's status line. A corner typed that lies under the window moves the window off it.
+#
+#   bildschirm_koordinaten_abseits.sh KELF FOLDER POSITION
+set -euo pipefail
+kelf=$1
+ordner=$2
+position=$3
+source "$(dirname "$0")/maus_werkzeug.sh" "$@"
+
+# The pixels of the window "x1 y1 x2 y2" (inclusive ends) under the drawing: the union of the boxes, one
+# "x1 y1 x2 y2" a line on stdin, counted row by row.
+verdeckt() {
+  awk -v f="$1" '{ n++; x1[n] = $1; y1[n] = $2; x2[n] = $3; y2[n] = $4 }
+  END {
+    split(f, w, " ")
+    summe = 0
+    for (y = w[2]; y <= w[4]; y++) {
+      m = 0
+      for (i = 1; i <= n; i++) {
+        if (y < y1[i] || y > y2[i]) continue
+        a = x1[i] > w[1] ? x1[i] : w[1]; b = x2[i] < w[3] ? x2[i] : w[3]
+        if (a <= b) { m++; von[m] = a; bis[m] = b }
+      }
+      # Sorted by their start (few), then merged.
+      for (i = 2; i <= m; i++)
+        for (j = i; j > 1 && von[j] < von[j - 1]; j--) {
+          t = von[j]; von[j] = von[j - 1]; von[j - 1] = t; t = bis[j]; bis[j] = bis[j - 1]; bis[j - 1] = t
+        }
+      ende = -1e9
+      for (i = 1; i <= m; i++) {
+        if (von[i] > ende) { summe += bis[i] - von[i] + 1; ende = bis[i] }
+        else if (bis[i] > ende) { summe += bis[i] - ende; ende = bis[i] }
+      }
+    }
+    print summe
+  }'
+}
+
+# A number typed into a field, its sign as a key of its own (xdotool takes "-1" for an option).
+zahl() {
+  local zeile
+  zeile=$(warte "^feld	$1	$2	") || { falsch "kein Feld $2 in \"$1\""; return 1; }
+  klicke_zeile "$zeile"
+  xdotool key ctrl+a
+  [[ $3 == -* ]] && xdotool key minus
+  xdotool type --delay 30 "${3#-}"
+  sleep 0.2
+}
+
+# Checks the coordinate input opened by the tool button $1 (named $2 in the log).
+pruefe() {
+  local werkzeug=$1 name=$2 zeile fx fy fw fh g ox oy xx xy yx yy gx gy gw gh
+  knopf "$haupt" "$werkzeug" || return 1
+  zeile=$(warte "^fenster	Koordinateneingabe	" 5) || { falsch "$name: die Koordinateneingabe kam nicht"; return 1; }
+  sleep 0.6
+  bild "koordinaten-$name"
+  cp "$karte" "$ordner/karte-$name.txt"
+  zeile=$(grep -m1 "^fenster	Koordinateneingabe	" "$karte")
+  read -r fx fy fw fh < <(cut -f3-6 <<<"$zeile" | tr '\t' ' ')
+  melde "$name: Koordinateneingabe $fx $fy $fw $fh"
+  ((fx >= 0 && fy >= 0 && fx + fw <= 1280 && fy + fh <= 800)) ||
+    falsch "$name: die Koordinateneingabe ragt über den Bildschirm hinaus"
+  local fenster="$fx $fy $((fx + fw - 1)) $((fy + fh - 1))"
+
+  # The slab (0 to 8 m, 0 to 6 m) in screen pixels, with its dimension lines 1 m off its lower and its
+  # left edge and their values beside them (20 pixels further out).
+  g=$(grafik) && [[ -n $g ]] || { falsch "$name: keine Grafik in der Karte"; return 1; }
+  read -r gx gy gw gh ox oy xx xy yx yy < <(cut -f4-13 <<<"$g" | tr '\t' ' ')
+  local platte
+  platte=$(awk -v ox="$ox" -v oy="$oy" -v xx="$xx" -v xy="$xy" -v yx="$yx" -v yy="$yy" 'BEGIN {
+    n = split("-1 -1 8 -1 8 6 -1 6", p, " ")
+    x1 = 1e9; y1 = 1e9; x2 = -1e9; y2 = -1e9
+    for (i = 1; i < n; i += 2) {
+      x = ox + p[i] * xx + p[i + 1] * yx; y = oy + p[i] * xy + p[i + 1] * yy
+      if (x < x1) x1 = x; if (x > x2) x2 = x; if (y < y1) y1 = y; if (y > y2) y2 = y
+    }
+    printf "%d %d %d %d\n", x1 - 20, y1, x2, y2 + 20
+  }')
+  melde "$name: Platte mit Maßketten $platte, Grafik $gx $gy $gw $gh"
+  # What is drawn: the slab with its dimension chains and every label as the map gives it.
+  local gezeichnet="$ordner/gezeichnet-$name.txt"
+  {
+    echo "$platte"
+    grep -E "^beschriftung	$haupt	" "$karte" | awk -F'\t' '{ print $4, $5, $4 + $6 - 1, $5 + $7 - 1 }'
+  } >"$gezeichnet"
+  ((${#platte} > 0 && $(wc -l <"$gezeichnet") > 3)) || falsch "$name: die Karte nennt keine Beschriftungen"
+  local ueber
+  ueber=$(verdeckt "$fenster" <"$gezeichnet")
+  melde "$name: verdeckt $ueber Pixel der Zeichnung"
+  if ((ueber > 0)); then
+    # Then no corner of the room the drawing leaves a window (below its tool bar, above its status line)
+    # may cover less of it, 8 pixels in, kept on the screen.
+    local rx ry rw rh ecke x y andere
+    zeile=$(grep -m1 -E "^fensterraum	$haupt	" "$karte") || { falsch "$name: kein Fensterraum in der Karte"; return 1; }
+    read -r rx ry rw rh < <(cut -f4-7 <<<"$zeile" | tr '\t' ' ')
+    for ecke in "$((rx + 8)) $((ry + rh - 8 - fh))" "$((rx + rw - 8 - fw)) $((ry + rh - 8 - fh))" \
+      "$((rx + 8)) $((ry + 8))" "$((rx + rw - 8 - fw)) $((ry + 8))"; do
+      read -r x y <<<"$ecke"
+      ((x + fw > 1280)) && x=$((1280 - fw))
+      andere=$(verdeckt "$x $y $((x + fw - 1)) $((y + fh - 1))" <"$gezeichnet")
+      melde "$name: die Ecke $x $y verdeckte $andere Pixel"
+      # The program counts the boxes of all it draws, the supports' circles and the axis cross too, which
+      # this count leaves out: a twentieth of the window's pixels between the two.
+      ((andere + fw * fh / 20 < ueber)) && falsch "$name: die Koordinateneingabe verdeckt $ueber Pixel der Zeichnung, die Ecke $x $y nur $andere"
+    done
+  fi
+  # The window's controls (the chapter's lower row, OK and Cancel) and the drawing's status line stay free.
+  local kx ky kw kh knopfname
+  while IFS=$'\t' read -r _ _ knopfname kx ky kw kh _; do
+    if ((kx < fx + fw && fx < kx + kw && ky < fy + fh && fy < ky + kh)); then
+      falsch "$name: die Koordinateneingabe verdeckt den Knopf $knopfname"
+    fi
+  done < <(grep -E "^knopf	$haupt	" "$karte")
+  if zeile=$(grep -m1 -E "^status	$haupt	" "$karte"); then
+    read -r kx ky kw kh < <(cut -f4-7 <<<"$zeile" | tr '\t' ' ')
+    ((kx < fx + fw && fx < kx + kw && ky < fy + fh && fy < ky + kh)) &&
+      falsch "$name: die Koordinateneingabe verdeckt die Statuszeile"
+  fi
+  if [[ $name == platte ]]; then
+    # A corner typed that lies under the window: the window moves off it, where the corner set shows.
+    local punkt px py
+    punkt=$(awk -v x="$((fx + fw / 2))" -v y="$((fy + fh / 2))" -v ox="$ox" -v oy="$oy" -v xx="$xx" -v yy="$yy" \
+      'BEGIN { printf "%.2f %.2f\n", (x - ox) / xx, (y - oy) / yy }')
+    read -r px py <<<"$punkt"
+    zahl Koordinateneingabe ctl14183 "$px"
+    zahl Koordinateneingabe ctl14182 "$py"
+    knopf Koordinateneingabe ctl14156
+    # Back on the plan, the rubber line runs from the corner set to the cursor.
+    xdotool mousemove $(pixel 4 3)
+    sleep 0.2
+    xdotool mousemove $(pixel 4.5 3)
+    sleep 0.8
+    bild "koordinaten-$name-gesetzt"
+    read -r px py < <(pixel "$px" "$py")
+    zeile=$(grep -m1 "^fenster	Koordinateneingabe	" "$karte") || { falsch "$name: die Koordinateneingabe ging"; return 1; }
+    read -r fx fy fw fh < <(cut -f3-6 <<<"$zeile" | tr '\t' ' ')
+    melde "$name: Ecke gesetzt bei $punkt ($px $py), Koordinateneingabe jetzt $fx $fy $fw $fh"
+    ((px >= fx && px < fx + fw && py >= fy && py < fy + fh)) &&
+      falsch "$name: die Koordinateneingabe steht über der gesetzten Ecke"
+    [[ $(grafik | cut -f14) != - ]] || falsch "$name: die Ecke wurde nicht gesetzt"
+  fi
+  # The tool bar's cancel ends the tool, and the window with it.
+  knopf "$haupt" werkzeug44031
+  local i
+  for ((i = 0; i < 30; ++i)); do
+    grep -q "^fenster	Koordinateneingabe	" "$karte" || return 0
+    sleep 0.1
+  done
+  falsch "$name: die Koordinateneingabe blieb nach dem Abbrechen"
+  return 0
+}
+
+cp "$position" "$ordner/platte.qxx"
+starte "$ordner/platte.qxx"
+pruefe werkzeug44011 linie
+pruefe werkzeug44001 platte
+beende
+exit $fehler
