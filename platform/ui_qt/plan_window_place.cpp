@@ -10,9 +10,9 @@ namespace {
 // Pixels between the window and the drawing's edge (or the edge of the drawing area).
 constexpr int kAbstand = 8;
 
-bool Erlaubt(const PlanRoom& room, const QRect& r) {
+bool Erlaubt(const PlanRoom& room, const QRect& r, bool ueberSteuerelementen = false) {
     if (!room.screen.isEmpty() && !room.screen.contains(r)) return false;
-    if (room.coversControls && room.coversControls(r)) return false;
+    if (!ueberSteuerelementen && room.coversControls && room.coversControls(r)) return false;
     return !OverDrawnPoint(room, r);
 }
 
@@ -50,18 +50,23 @@ std::optional<PlanWindowPlace> PlaceBesidePlan(const PlanRoom& room, QSize size)
     const std::array<QPoint, 4> ecken{QPoint(links, unten), QPoint(rechts, unten), QPoint(links, oben),
                                       QPoint(rechts, oben)};
     std::optional<PlanWindowPlace> beste;
-    for (QPoint p : ecken) {
-        // A window larger than the screen's room is kept on the screen.
-        if (!room.screen.isEmpty()) {
-            p.setX(std::clamp(p.x(), room.screen.left(),
-                              std::max(room.screen.left(), room.screen.right() + 1 - w)));
-            p.setY(std::clamp(p.y(), room.screen.top(),
-                              std::max(room.screen.top(), room.screen.bottom() + 1 - h)));
+    // A window wider than the drawing (at a large font) reaches over a control beside it from every
+    // corner: then the corner over the least of the plan all the same.
+    for (const bool ueberSteuerelementen : {false, true}) {
+        for (QPoint p : ecken) {
+            // A window larger than the screen's room is kept on the screen.
+            if (!room.screen.isEmpty()) {
+                p.setX(std::clamp(p.x(), room.screen.left(),
+                                  std::max(room.screen.left(), room.screen.right() + 1 - w)));
+                p.setY(std::clamp(p.y(), room.screen.top(),
+                                  std::max(room.screen.top(), room.screen.bottom() + 1 - h)));
+            }
+            const QRect r(p, size);
+            if (!Erlaubt(room, r, ueberSteuerelementen)) continue;
+            if (const long long ueber = OverPlan(room, r); !beste || ueber < beste->overPlan)
+                beste = PlanWindowPlace{p, ueber, false};
         }
-        const QRect r(p, size);
-        if (!Erlaubt(room, r)) continue;
-        if (const long long ueber = OverPlan(room, r); !beste || ueber < beste->overPlan)
-            beste = PlanWindowPlace{p, ueber, false};
+        if (beste) break;
     }
     return beste;
 }

@@ -35,7 +35,8 @@ bool OverDrawnPoint(const PlanRoom& room, const QRect& window);
 // The window's place (its upper left corner) and how much of the plan it covers there. Beside the
 // drawing first: left of it level with its lower edge, right of it, below and above it; then the corners
 // of the drawing's area, lower left, lower right, upper left, upper right, the one over the least of the
-// plan (the first of equals). None where every corner covers a control or the point being drawn.
+// plan (the first of equals), over a control only where every corner covers one (a window wider than the
+// drawing). None where every corner covers the point being drawn.
 struct PlanWindowPlace {
     QPoint at;
     long long overPlan = 0;

@@ -89,6 +89,15 @@ TEST(PlanWindowPlace, NeverOverThePointDrawnNorOverAControl) {
     // Every corner taken: no place (the caller keeps its own).
     r.drawn.push_back(QPoint(900, 200));
     EXPECT_FALSE(PlaceBesidePlan(r, kFenster));
+    // Controls beside every corner (a window wider than the drawing): the corner over the least of the
+    // plan all the same: the upper left here, (8..368) × (108..267), clear of the plan below y 300.
+    r.drawn.clear();
+    r.plan = QRect(10, 300, 980, 360);
+    r.coversControls = [](const QRect&) { return true; };
+    p = PlaceBesidePlan(r, kFenster);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->at, QPoint(8, 108));
+    EXPECT_EQ(p->overPlan, 0);
 }
 
 TEST(PlanWindowPlace, AWindowWiderThanTheScreenRoomStaysOnTheScreen) {
