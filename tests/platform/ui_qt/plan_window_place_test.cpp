@@ -86,8 +86,13 @@ TEST(PlanWindowPlace, NeverOverThePointDrawnNorOverAControl) {
     p = PlaceBesidePlan(r, kFenster);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->at, QPoint(631, 108));
-    // Every corner taken: no place (the caller keeps its own).
+    // The point drawn in the other corners too: no place (the caller keeps its own). The lower right
+    // covers the control only: it is taken where no corner is free of both.
     r.drawn.push_back(QPoint(900, 200));
+    p = PlaceBesidePlan(r, kFenster);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->at, QPoint(631, 502));
+    r.drawn.push_back(QPoint(800, 600));
     EXPECT_FALSE(PlaceBesidePlan(r, kFenster));
     // Controls beside every corner (a window wider than the drawing): the corner over the least of the
     // plan all the same: the upper left here, (8..368) × (108..267), clear of the plan below y 300.
