@@ -23,6 +23,7 @@
 #include "design/material/bem_norm.h"
 #include "evaluation/ausgabe_kapitel.h"
 #include "evaluation/nicht_bemessene_knoten.h"
+#include "fem/calc/rechen_hinweise.h"
 #include "fem/postproc/knoten_bemessung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
@@ -109,6 +110,7 @@ private:
     double Wert(int knoten, int slot, int c) const { return m_.Ergebnis.Get(knoten, slot, c); }
     void Grundbewehrung();
     void StatischeHoehen();
+    void Einzelknoten();
     std::string Lage(const CKelfGrundbewehrung& g, std::size_t lage) const;
     void Kopf(int nr);
     std::vector<int> Knoten(int plattenNr) const;
@@ -278,6 +280,16 @@ void Kapitel::StatischeHoehen() {
     }
     r_.TabellenEnde();
     r_.Absatz(0, " ");
+}
+
+// Over a point support and under a point load the moments grow without bound as the mesh gets
+// finer: the steel printed there is the peak over the node, not the value at the column's face, and
+// the signer has to know it before reading it as the structure's.
+void Kapitel::Einzelknoten() {
+    if (!a_.biegung) return;
+    const std::vector<std::string> hinweise = fem::EinzelknotenHinweise(m_);
+    for (const std::string& h : hinweise) r_.Absatz(0, h + ".");
+    if (!hinweise.empty()) r_.Absatz(0, " ");
 }
 
 std::string Kapitel::Lage(const CKelfGrundbewehrung& g, std::size_t lage) const {
@@ -909,6 +921,7 @@ void Kapitel::Schreibe() {
         NichtBemessenLegende();
         if (a_.schub) r_.Absatz(0, " ");
         StatischeHoehen();
+        Einzelknoten();
         Grundbewehrung();
         r_.Absatz(0, " ");
     };

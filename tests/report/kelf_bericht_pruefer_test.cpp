@@ -526,3 +526,27 @@ TEST(KelfRissTabelle, ALayerNeverInTensionNamesNoCombination) {
     EXPECT_TRUE(Hat(text, "2 | oben | u | 5 |")) << text;
     EXPECT_FALSE(Hat(text, "2 | unten | u | 0 |")) << text;
 }
+
+// The example's column is a rigid point support on one node: the steel the tables print there is
+// the peak over that node and grows as the mesh gets finer. The reinforcement chapter says so, as
+// `kelf calc` does, naming the support and its point; a slab on line supports alone says nothing.
+TEST_F(KelfBerichtPruefer, ReinforcementOverAPointSupportIsNamedAsMeshDependent) {
+    const std::string pos = Pfad("deckenplatte.qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos);
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("d.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    bericht_test::ErwarteInFolge(
+        Text("d.rtf"), {"Bewehrung der Lastkollektive (Bemessung)", "Statische Höhen der Biegebemessung",
+                        "Punktlager 2 auf Punkt 7 (x 3.00, y 1.00 m): die Bewehrung dort hängt vom Netz ab "
+                        "(je feiner, desto mehr); bemessen wird der Spitzenwert über dem Knoten, nicht der "
+                        "Wert am Stützenrand.",
+                        "Lastkollektive Extremum max/min pro Platte"});
+
+    const std::string platte = Pfad("platte.qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "platte.qxx", platte);
+    ASSERT_EQ(Kelf({"report", platte, "--out", Pfad("p.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string text = Text("p.rtf");
+    EXPECT_TRUE(Hat(text, "Statische Höhen der Biegebemessung")) << text;
+    EXPECT_FALSE(Hat(text, "hängt vom Netz ab")) << text;
+}
