@@ -17,11 +17,6 @@ namespace {
 
 constexpr double kStabOhneVerlegung = kStabOhneVerlegungMm;  // where no laying area gives the bar
 
-// Any class of any group chosen: the report states them and their cnom.
-bool KlassenAngegeben(const CExpositionsKlassen& k) {
-    return k.X0 > 0 || k.XC > 0 || k.XD > 0 || k.XS > 0 || k.XF > 0 || k.XA > 0 || k.XM > 0 || k.W > 0;
-}
-
 // The largest bar laid in each layer (bottom u, bottom v, top u, top v) by the laying areas whose
 // middle lies on the plate; 0 where none lays one.
 std::array<double, 4> VerlegteStaebe(const CKelfEingabe& m, const CKelfList<CKelfVerlegebereich>* bereiche,
@@ -57,6 +52,7 @@ DeckungsPruefung PruefeDeckung(const CKelfEingabe& m, const CKelfList<CKelfVerle
     const NennDeckung klassen = NennDeckungVon(m.ExpositionsKlassen, m.Norm, 0.0, 0.0);
     p.cnomMm = klassen.cnomMm;
     p.bs8500 = klassen.bs8500;
+    p.en1992 = klassen.en1992;
     p.cminDurMm = klassen.cminDurMm;
     p.deltaCMm = klassen.deltaCMm;
     const auto cnom = [&](double phi) {

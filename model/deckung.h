@@ -8,9 +8,9 @@
 //
 // ø is the bar laid in a laying area on the plate (the largest one of that layer where several
 // areas lie on it), otherwise 10 mm. cnom is that of the classes under the slab's design code
-// (NennDeckungVon, with no least cmin beyond the classes'); under the UK annex it grows with a bar
-// thicker than cmin,dur, so each layer keeps its own. Without exposure classes there is no cnom and
-// nothing to compare. Lengths in cm, cnom in mm.
+// (NennDeckungVon, with no least cmin beyond the classes'); under the UK annex and the recommended
+// values of EN 1992-1-1 it grows with a bar thicker than cmin,dur, so each layer keeps its own. Without
+// exposure classes there is no cnom and nothing to compare. Lengths in cm, cnom in mm.
 
 #include <string>
 #include <vector>
@@ -42,8 +42,9 @@ struct DeckungsPruefung {
     bool mitKlassen = false;              // exposure classes are stated: cnom applies
     double cnomMm = 0.0;                  // of the classes alone (bars up to cmin,dur)
     bool bs8500 = false;                  // the UK rule: cnom = max(ø; cmin,dur; 10 mm) + Δcdev
-    double cminDurMm = 0.0;               // with the UK rule
-    double deltaCMm = 0.0;                // with the UK rule
+    bool en1992 = false;                  // the recommended values, composed as the UK rule
+    double cminDurMm = 0.0;               // with the UK rule or the recommended values
+    double deltaCMm = 0.0;                // with the UK rule or the recommended values
     std::vector<DeckungsBefund> befunde;  // every layer below its least axis distance
 };
 

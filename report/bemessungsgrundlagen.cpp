@@ -417,12 +417,20 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
         std::string satz = Tr("Betondeckung nach den Expositionsklassen") + " " + klassen +
                            ": c{\\sub nom} = " + Fest(cnom, 0) + " mm " +
                            Tr("(bis zur Oberfläche der Stäbe)");
-        // Under the UK annex the cover is composed differently and grows with a thick bar: say how.
+        // Under the UK annex and the recommended values the cover is composed differently and grows
+        // with a thick bar: say how.
         if (deckung.bs8500)
             satz += " = max(ø; c{\\sub min,dur}; 10 mm) + Δc{\\sub dev} mit c{\\sub min,dur} = " +
                     Fest(deckung.cminDurMm, 0) + " mm " + Tr("für XC1 nach BS 8500-1") +
                     ", Δc{\\sub dev} = " + Fest(deckung.deltaCMm, 0) + " mm " + Tr("(NA GB)") + "; " +
                     Tr("für Stäbe über") + " " + Fest(deckung.cminDurMm, 0) + " mm " +
+                    Tr("c{\\sub nom} = ø + ") + Fest(deckung.deltaCMm, 0) + " mm";
+        else if (deckung.en1992)
+            satz += " = max(ø; c{\\sub min,dur}; 10 mm) + Δc{\\sub dev} mit c{\\sub min,dur} = " +
+                    Fest(deckung.cminDurMm, 0) + " mm " +
+                    Tr("nach EN 1992-1-1, Tabelle 4.4N (Anforderungsklasse S4)") +
+                    ", Δc{\\sub dev} = " + Fest(deckung.deltaCMm, 0) + " mm " + Tr("(empfohlener Wert)") +
+                    "; " + Tr("für Stäbe über") + " " + Fest(deckung.cminDurMm, 0) + " mm " +
                     Tr("c{\\sub nom} = ø + ") + Fest(deckung.deltaCMm, 0) + " mm";
         satz += ".";
         if (deckung.befunde.empty())

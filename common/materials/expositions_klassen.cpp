@@ -237,3 +237,13 @@ double CExpositionsKlassen::CalcBetondeckung(double mindestDeckung) const {
     const double deltaC = (xc == 1 && xd == 0 && xs == 0) ? 10.0 : 15.0;
     return cmin + deltaC;
 }
+
+double CExpositionsKlassen::CminDurEn1992S4() const {
+    static constexpr std::array<double, 5> kXc = {10.0, 15.0, 25.0, 25.0, 30.0};
+    static constexpr std::array<double, 4> kXdXs = {10.0, 35.0, 40.0, 45.0};
+    const int xc = RegelIndex(kXC, XC);
+    const int xd = RegelIndex(kXD, XD);
+    const int xs = RegelIndex(kXS, XS);
+    return std::max({kXc[static_cast<std::size_t>(xc)], kXdXs[static_cast<std::size_t>(xd)],
+                     kXdXs[static_cast<std::size_t>(xs)]});
+}

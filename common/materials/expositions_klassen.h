@@ -61,4 +61,7 @@ public:
     // at least the given minimum and the class minimum (XC1 10, XC2/XC3 20, XC4 25,
     // XD and XS 40); delta_c is 10 for XC1 alone (without XD or XS), else 15.
     double CalcBetondeckung(double mindestDeckung) const;
+    // c_min,dur [mm] after EN 1992-1-1, Table 4.4N, structural class S4, the governing class the
+    // largest: X0 10, XC1 15, XC2/XC3 25, XC4 30, XD1/XS1 35, XD2/XS2 40, XD3/XS3 45.
+    double CminDurEn1992S4() const;
 };

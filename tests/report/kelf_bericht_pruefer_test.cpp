@@ -174,13 +174,15 @@ TEST_F(KelfBerichtPruefer, PagesHeadPositionDateAndCountAndTheDesignBasisStatesI
                "= 0.3 mm vom Anwender vorgegeben", "Extremwerttabellen:", "größten Betrag",
                "Vorzeichen:", "Netz: größte Elementseitenlänge"});
     // Each layer at its own axis distance, the inner layer of a face (v) a bar further in, and the
-    // exposure class with its cover, which every layer holds: XC1 gives cnom = cmin + Δc = 10 + 10 =
-    // 20 mm; bottom ø10: u 20 + 5 = 25 ≤ 30 mm, v 20 + 10 + 5 = 35 ≤ 40 mm; top ø12: u 20 + 6 =
-    // 26 ≤ 31 mm, v 20 + 12 + 6 = 38 ≤ 43 mm. Nothing is left for the signer to check.
+    // exposure class with its cover, which every layer holds: XC1 under the recommended values gives
+    // cnom = max(ø; cmin,dur 15; 10) + Δcdev 10 = 25 mm (EN 1992-1-1, Table 4.4N, S4); bottom ø10: u
+    // 25 + 5 = 30 ≤ 30 mm, v 25 + 10 + 5 = 40 ≤ 40 mm; top ø12: u 25 + 6 = 31 ≤ 31 mm, v 25 + 12 + 6 =
+    // 43 ≤ 43 mm. Nothing is left for the signer to check.
     EXPECT_TRUE(Hat(text, "1 | 20.00 | C30/37 | B500B | 1.50 | 1.15 | 3.00 | 4.00 | 3.10 | 4.30 | XC1 |"))
         << text;
-    bericht_test::ErwarteInFolge(text, {"Betondeckung nach den Expositionsklassen XC1: c", "nom = 20 mm",
-                                        "Die Achsabstände enthalten dazu den halben Stabdurchmesser"});
+    bericht_test::ErwarteInFolge(
+        text, {"Betondeckung nach den Expositionsklassen XC1: c", "nom = 25 mm", "Tabelle 4.4N",
+               "Die Achsabstände enthalten dazu den halben Stabdurchmesser"});
     EXPECT_FALSE(Hat(text, "markierten Achsabstände"));
     EXPECT_FALSE(Hat(text, "die sich kreuzenden Lagen"));
     EXPECT_FALSE(Hat(text, "bitte prüfen")) << text;

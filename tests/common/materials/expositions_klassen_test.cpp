@@ -94,6 +94,28 @@ TEST(ExpositionsKlassen, NominalCoverAfterDin10451Table4) {
     }
 }
 
+TEST(ExpositionsKlassen, MinimumCoverForDurabilityAfterEn19921Table44NClassS4) {
+    // EN 1992-1-1 Table 4.4N, structural class S4: X0 10, XC1 15, XC2/XC3 25, XC4 30,
+    // XD1/XS1 35, XD2/XS2 40, XD3/XS3 45 mm; the largest of the classes governs.
+    struct Fall {
+        int xc, xd, xs;
+        double cminDur;
+    };
+    const Fall faelle[] = {
+        {0, 0, 0, 10}, {1, 0, 0, 15}, {2, 0, 0, 25}, {3, 0, 0, 25}, {4, 0, 0, 30},
+        {0, 1, 0, 35}, {0, 2, 0, 40}, {0, 3, 0, 45}, {0, 0, 1, 35}, {0, 0, 2, 40},
+        {0, 0, 3, 45}, {4, 1, 0, 35}, {1, 0, 3, 45}, {0, 9, 0, 45},  // outside the list: XD3
+    };
+    for (const Fall& f : faelle) {
+        CExpositionsKlassen k;
+        k.XC = f.xc;
+        k.XD = f.xd;
+        k.XS = f.xs;
+        k.XF = 4;  // the other groups do not enter
+        EXPECT_DOUBLE_EQ(k.CminDurEn1992S4(), f.cminDur) << f.xc << f.xd << f.xs;
+    }
+}
+
 TEST(ExpositionsKlassen, TextsAndHeadings) {
     std::vector<std::string> texte;
     CExpositionsKlassen::GetKlassenTexte(1, "XC", texte);

@@ -17,8 +17,11 @@ std::vector<std::string> Betone(const char* norm) {
 }
 
 TEST_F(RegionVorgaben, TheFirstRegionTakesCoverAndConcreteFromTheExposureClasses) {
-    // Nominal cover c_nom = max(20 mm, class minimum) + delta (10 for XC1
-    // alone, else 15); the axis distances of bars of 10 mm: the outer layer u
+    // Nominal cover under DIN 1045-1 and its annexes c_nom = max(20 mm, class
+    // minimum) + delta (10 for XC1 alone, else 15); under the recommended values
+    // of EN 1992-1-1 (code 1) c_nom = max(10, c_min,dur of Table 4.4N S4, 10) +
+    // 10 mm (XC1 15 -> 25, XD1 35 -> 45), with no class stated 20 + 15 mm as
+    // before; the axis distances of bars of 10 mm: the outer layer u
     // c_nom + 5 mm, the inner layer v, which crosses it, c_nom + 10 + 5 mm. The
     // concrete is entry 3 of the code's list unless the minimum class after
     // EN 1992-1-1 Table E.1N comes later (XD1: C30/37, XC1: C20/25).
@@ -30,9 +33,10 @@ TEST_F(RegionVorgaben, TheFirstRegionTakesCoverAndConcreteFromTheExposureClasses
         const char* mindestKlasse;  // nullptr: none required
     };
     const Fall faelle[] = {
-        {1, 0, 0, 4.0f, 5.0f, "EC2", nullptr},  // no class: 20 + 15 mm
-        {1, 1, 0, 3.5f, 4.5f, "EC2", "C20/25"},
-        {1, 0, 1, 6.0f, 7.0f, "EC2", "C30/37"},
+        {1, 0, 0, 4.0f, 5.0f, "EC2", nullptr},         // no class: 20 + 15 mm
+        {1, 1, 0, 3.0f, 4.0f, "EC2", "C20/25"},        // XC1: 15 + 10 mm
+        {1, 0, 1, 5.0f, 6.0f, "EC2", "C30/37"},        // XD1: 35 + 10 mm
+        {0, 1, 0, 3.5f, 4.5f, "DIN 1045-I", nullptr},  // DIN 1045-1: 20 + 10 mm
         {11, 0, 1, 6.0f, 7.0f, "EC2 NA (DE)", "C30/37"},
     };
     for (const Fall& f : faelle) {

@@ -50,7 +50,8 @@ protected:
 };
 
 // The example (20 cm, axis distances bottom 3.0 (u) and 4.0 cm (v), top 3.1 and 4.3 cm) with exposure
-// class XC3: DIN 1045-1 Table 4 gives cmin = 20 mm and Δc = 15 mm, cnom = 35 mm. Without laid bars
+// class XC3: EN 1992-1-1 Table 4.4N (S4) gives cmin,dur = 25 mm and Δcdev = 10 mm, cnom = 35 mm. Without
+// laid bars
 // ø = 10 mm:
 //   outer layer of a face: 35 + 10/2 = 40 mm = 4.00 cm > 3.00 and 3.10 cm
 //   inner layer (v, crossing the outer one): 35 + 10 + 10/2 = 50 mm = 5.00 cm > 4.00 and 4.30 cm
@@ -129,11 +130,11 @@ TEST_F(BemessungAngaben, OuterLayersInsideTheCoverAreRefusedInnerOnesWarned) {
     EXPECT_EQ(genug.ausgabe.find("Achsabstände unter cnom"), std::string::npos) << genug.ausgabe;
 }
 
-// The example as it is shipped with XC1 (3.0 / 4.0 cm at the bottom, 3.0 / 4.2 cm at the top) under the
-// recommended values of EN 1992-1-1: cnom = cmin + Δc = 10 + 10 = 20 mm (cmin,b = ø = 10 mm), so the outer
-// layers need 20 + 5 = 25 mm and the inner ones 20 + 10 + 5 = 35 mm (with the bars of its laying area in
-// place of 10 mm). It is calculated without a word on the cover. Without any exposure class the design basis
-// says that the cover is not verified.
+// The example as it is shipped with XC1 (3.0 / 4.0 cm at the bottom ø10, 3.1 / 4.3 cm at the top ø12) under
+// the recommended values of EN 1992-1-1: cnom = max(ø; cmin,dur 15; 10) + Δcdev 10 = 25 mm (EN 1992-1-1,
+// Table 4.4N, S4), so the outer layers need 25 + 5 = 30 and 25 + 6 = 31 mm, the inner ones 25 + 10 + 5 =
+// 40 and 25 + 12 + 6 = 43 mm: all held, none with room to spare. It is calculated without a word on the
+// cover. Without any exposure class the design basis says that the cover is not verified.
 TEST_F(BemessungAngaben, ExampleDistancesHoldTheCoverOfXc1AndNoClassIsNoVerifiedCover) {
     const fs::path pos = Kopie("xc1.qxx");
     {
@@ -143,7 +144,10 @@ TEST_F(BemessungAngaben, ExampleDistancesHoldTheCoverOfXc1AndNoClassIsNoVerified
         d.ExpositionsKlassen = CExpositionsKlassen{};
         d.ExpositionsKlassen.XC = 1;
         CKelfRegion& r = *d.Regionen.GetHead();
-        r.RegionCux = 3.0f, r.RegionCuy = 4.0f, r.RegionCox = 3.0f, r.RegionCoy = 4.2f;
+        ASSERT_FLOAT_EQ(r.RegionCux, 3.0f);
+        ASSERT_FLOAT_EQ(r.RegionCuy, 4.0f);
+        ASSERT_FLOAT_EQ(r.RegionCox, 3.1f);
+        ASSERT_FLOAT_EQ(r.RegionCoy, 4.3f);
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
     const kelftest::KelfLauf calc = Befehl("calc", pos);
@@ -261,8 +265,9 @@ TEST_F(BemessungAngaben, DirectionsLeftOutAreTheDefaultOnes) {
 }
 
 // A plate stored without axis distances reads those a new plate gets, not 0 (which the design took
-// as 3 cm and the cover check as a shortfall): with XC1, cnom = max(20, 10) + 10 = 30 mm, the outer
-// layers 30 + 5 = 35 mm, the inner ones 30 + 10 + 5 = 45 mm. Distances it names stay as they are.
+// as 3 cm and the cover check as a shortfall): with XC1 under the recommended values of EN 1992-1-1,
+// cnom = max(ø 10; cmin,dur 15; 10) + Δcdev 10 = 25 mm, the outer layers 25 + 5 = 30 mm, the inner ones
+// 25 + 10 + 5 = 40 mm. Distances it names stay as they are.
 TEST_F(BemessungAngaben, AxisDistancesLeftOutAreThoseOfANewPlate) {
     const std::string xc1 = R"(<expositionsKlassen X0="0" XC="1" XD="0" XS="0" XF="0" XA="0" W="0"/>)";
     const fs::path ohne = ordner_.path() / "ohne_abstaende.qxx";
@@ -273,10 +278,10 @@ TEST_F(BemessungAngaben, AxisDistancesLeftOutAreThoseOfANewPlate) {
     CKelfData d;
     ASSERT_TRUE(kelftest::LiesPosition(d, ohne));
     const CKelfRegion& r = *d.Regionen.GetHead();
-    EXPECT_FLOAT_EQ(r.RegionCux, 3.5f);
-    EXPECT_FLOAT_EQ(r.RegionCox, 3.5f);
-    EXPECT_FLOAT_EQ(r.RegionCuy, 4.5f);
-    EXPECT_FLOAT_EQ(r.RegionCoy, 4.5f);
+    EXPECT_FLOAT_EQ(r.RegionCux, 3.0f);
+    EXPECT_FLOAT_EQ(r.RegionCox, 3.0f);
+    EXPECT_FLOAT_EQ(r.RegionCuy, 4.0f);
+    EXPECT_FLOAT_EQ(r.RegionCoy, 4.0f);
 
     const fs::path mit = ordner_.path() / "mit_abstaenden.qxx";
     std::ofstream(mit) << Quadratplatte(R"(RegionCox="2.5" RegionCoy="3" RegionCux="2.5" RegionCuy="3")",
@@ -291,8 +296,9 @@ TEST_F(BemessungAngaben, AxisDistancesLeftOutAreThoseOfANewPlate) {
 // cmin,dur = 15 mm and Δcdev = 10 mm, so 25 mm for bars up to 15 mm. A plate stored without axis
 // distances takes cnom + ø/2 = 25 + 5 = 30 mm for the outer layers and 25 + 10 + 5 = 40 mm for the
 // inner ones (not the 35 and 45 mm of cnom 30 mm of DIN 1045-1 with its 20 mm bond minimum), and the
-// report states the 25 mm it checks with. Outer distances of 2.5 cm fall short of 3.00 cm and are refused;
-// under the recommended values (stored code 1) XC1 keeps DIN 1045-1's cnom = 10 + 10 = 20 mm.
+// report states the 25 mm it checks with. Outer distances of 2.5 cm fall short of 3.00 cm and are refused.
+// The German annex (stored code 10) keeps DIN 1045-1's cnom = cmin 10 + Δc 10 = 20 mm (its Table 4.4DE):
+// 2.5 cm hold there.
 TEST_F(BemessungAngaben, UkAnnexCoverOfXc1FollowsBs8500) {
     const std::string xc1 = R"(<expositionsKlassen X0="0" XC="1" XD="0" XS="0" XF="0" XA="0" W="0"/>)";
     const auto uk = [](std::string position) {
@@ -332,12 +338,42 @@ TEST_F(BemessungAngaben, UkAnnexCoverOfXc1FollowsBs8500) {
         << warnung.ausgabe;
     EXPECT_EQ(warnung.ausgabe.find("d1v"), std::string::npos) << warnung.ausgabe;
 
-    const fs::path ec2 = ordner_.path() / "ec2_knapp.qxx";
-    std::ofstream(ec2) << Quadratplatte(R"(RegionCox="2.5" RegionCoy="3.5" RegionCux="2.5" RegionCuy="3.5")",
-                                        xc1);
+    const fs::path ec2 = ordner_.path() / "ec2_de_knapp.qxx";
+    std::string de = Quadratplatte(R"(RegionCox="2.5" RegionCoy="3.5" RegionCux="2.5" RegionCuy="3.5")", xc1);
+    de.replace(de.find(R"(Norm="1")"), 8, R"(Norm="10")");
+    std::ofstream(ec2) << de;
     ASSERT_EQ(kelftest::ExitCode(Befehl("calc", ec2)), 0);
     ASSERT_NE(kelftest::ExitCode(Befehl("report", ec2)), 1);
     EXPECT_NE(Bericht(ec2).find("cnom = 20 mm"), std::string::npos);
+}
+
+// The example under the recommended values of EN 1992-1-1 with XC1: cnom = max(ø; cmin,dur; 10 mm) +
+// Δcdev = max(10; 15; 10) + 10 = 25 mm (Table 4.4N, S4; Δcdev recommended 10 mm), and the report says where
+// it comes from. Outer layers 2.5 cm < 25 + 5 = 30 mm are refused with that cnom (DIN 1045-1's 20 mm let them
+// pass).
+TEST_F(BemessungAngaben, RecommendedValuesCoverOfXc1FollowsTable44N) {
+    const fs::path pos = Kopie("empfohlen.qxx");
+    const kelftest::KelfLauf bericht = Befehl("report", pos);
+    EXPECT_EQ(kelftest::ExitCode(bericht), 0) << bericht.ausgabe;
+    const std::string text = Bericht(pos);
+    bericht_test::ErwarteInFolge(text, {"Bemessungsgrundlagen", "3.00 | 4.00 | 3.10 | 4.30", "cnom = 25 mm",
+                                        "15 mm nach EN 1992-1-1, Tabelle 4.4N (Anforderungsklasse S4)",
+                                        "dev = 10 mm (empfohlener Wert)"});
+    EXPECT_EQ(text.find("cnom = 20 mm"), std::string::npos) << text;
+
+    const fs::path knapp = Kopie("empfohlen_knapp.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, knapp));
+        d.Regionen.GetHead()->RegionCux = 2.5f;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, knapp));
+    }
+    const kelftest::KelfLauf calc = Befehl("calc", knapp);
+    EXPECT_EQ(kelftest::ExitCode(calc), 1) << calc.ausgabe;
+    EXPECT_NE(calc.ausgabe.find("Platte 1 Achsabstand unten u d1u (RegionCux): 2.50 cm ist kleiner als "
+                                "3.00 cm = cnom 25 mm + ø 10 mm / 2"),
+              std::string::npos)
+        << calc.ausgabe;
 }
 
 // SIA 262 names no least thickness of a slab with shear reinforcement (EN 1992-1-1, 9.3.2(1) and DIN
