@@ -76,20 +76,21 @@ void Riss(const CKelfData& m, std::vector<NichtErfuellt>& aus) {
 
 void Robustheit(const CKelfData& m, std::vector<NichtErfuellt>& aus) {
     if (m.Robustheit.empty()) return;
-    std::map<int, double> erforderlich;
-    for (const CKelfRobustheit& r : m.Robustheit) erforderlich[r.nummer] = r.as;
+    std::map<int, const CKelfRobustheit*> erforderlich;
+    for (const CKelfRobustheit& r : m.Robustheit) erforderlich[r.nummer] = &r;
     for (const CKelfVerlegebereich& b : m.Verlegebereiche) {
         for (const int platte : PlattenDesBereichs(m, b)) {
             const auto as = erforderlich.find(platte);
             if (as == erforderlich.end()) continue;
             for (int j = 0; j < 4; ++j) {
                 const std::optional<double> laid = GewaehlteFlaeche(b, j);
-                if (!laid || !(as->second > *laid + kFlaechenToleranz)) continue;
-                aus.push_back({UrteilArt::Robustheit,
-                               "Robustheitsbewehrung Platte " + std::to_string(platte) +
-                                   ": a_s,vorh = " + Z2(*laid) + " < a_s,min = " + Z2(as->second) +
-                                   " cm²/m (Verlegebereich " + std::to_string(b.Nummer) + ", " +
-                                   kLage[static_cast<std::size_t>(j)] + ") nicht erfüllt"});
+                const double asMin = as->second->AsDerLage(j);
+                if (!laid || !(asMin > *laid + kFlaechenToleranz)) continue;
+                aus.push_back(
+                    {UrteilArt::Robustheit, "Robustheitsbewehrung Platte " + std::to_string(platte) +
+                                                ": a_s,vorh = " + Z2(*laid) + " < a_s,min = " + Z2(asMin) +
+                                                " cm²/m (Verlegebereich " + std::to_string(b.Nummer) + ", " +
+                                                kLage[static_cast<std::size_t>(j)] + ") nicht erfüllt"});
             }
         }
     }
@@ -129,11 +130,12 @@ std::optional<double> GewaehlteFlaeche(const CKelfVerlegebereich& b, int j) {
 
 std::optional<KleinsteVerlegung> KleinsteVerlegungDerPlatte(
     const CKelfData& model, int platte,
-    const std::function<std::optional<double>(const CKelfVerlegebereich&, int)>& flaeche) {
+    const std::function<std::optional<double>(const CKelfVerlegebereich&, int)>& flaeche, int lage) {
     std::optional<KleinsteVerlegung> kleinste;
     for (const CKelfVerlegebereich& b : model.Verlegebereiche) {
         if (PlattenDesBereichs(model, b).count(platte) == 0) continue;
         for (int j = 0; j < 4; ++j) {
+            if (lage >= 0 && j != lage) continue;
             const std::optional<double> laid = flaeche ? flaeche(b, j) : GewaehlteFlaeche(b, j);
             if (laid && (!kleinste || *laid < kleinste->as)) kleinste = KleinsteVerlegung{*laid, b.Nummer, j};
         }

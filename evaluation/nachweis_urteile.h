@@ -47,7 +47,7 @@ std::vector<NichtErfuellt> NichtErfuellteNachweise(const CKelfData& model);
 // The least steel laid in plate `platte`: of every laying area with a node in the plate, every
 // layer with a bar chosen; the area and layer (j as above) it lies in. Nothing when no area lays
 // bars in the plate: the robustness reinforcement is then not compared. `flaeche` gives the steel
-// of a layer (GewaehlteFlaeche when empty).
+// of a layer (GewaehlteFlaeche when empty); `lage` 0 … 3 looks at that layer alone.
 struct KleinsteVerlegung {
     double as = 0.0;  // cm²/m
     int bereich = 0;
@@ -55,7 +55,7 @@ struct KleinsteVerlegung {
 };
 std::optional<KleinsteVerlegung> KleinsteVerlegungDerPlatte(
     const CKelfData& model, int platte,
-    const std::function<std::optional<double>(const CKelfVerlegebereich&, int)>& flaeche = {});
+    const std::function<std::optional<double>(const CKelfVerlegebereich&, int)>& flaeche = {}, int lage = -1);
 
 // What a run of one kind left not fulfilled replaces the kind's entry.
 void ProtokolliereNachweis(UrteilArt art, std::vector<std::string> nichtErfuellt);

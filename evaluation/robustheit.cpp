@@ -22,12 +22,19 @@ double RobustheitsBewehrung(int modellNorm, double fctm, double fyk, double hCm,
     }
 }
 
+std::array<double, 4> RobustheitsBewehrungDerLagen(int modellNorm, const RobustheitsWerte& w) {
+    std::array<double, 4> as{};
+    for (std::size_t j = 0; j < as.size(); ++j)
+        as[j] = RobustheitsBewehrung(modellNorm, w.fctm, w.fyk, w.h, w.d[j]);
+    return as;
+}
+
 std::optional<RobustheitsWerte> RobustheitsWerteDerPlatte(int modellNorm, const CKelfRegion& r,
                                                           const design::MaterialQuelle& material) {
     const int bemNorm = kelf::BemNormVonModell(modellNorm);
     RobustheitsWerte w;
     w.h = r.RegionDicke;
-    w.d = w.h - std::max(r.RegionCux, r.RegionCuy);
+    w.d = {w.h - r.RegionCux, w.h - r.RegionCuy, w.h - r.RegionCox, w.h - r.RegionCoy};
     // The steel's own yield strength from its grade; the plate's stored value only where the
     // databases do not give one.
     if (design::HoleStahlwert(material, bemNorm, r.RegionStahlID, design::STAHLWERT_FYK, 0, w.fyk) !=
@@ -37,7 +44,8 @@ std::optional<RobustheitsWerte> RobustheitsWerteDerPlatte(int modellNorm, const 
     const bool mitFctm = design::HoleBetonwert(material, bemNorm, r.RegionBetonID, design::BETONWERT_FCTM,
                                                1.0, 0, w.fctm) == design::MaterialStatus::Ok &&
                          w.fctm > 0.0;
-    if (!mitFctm || !(w.d > 0.0) || !(w.fyk > 0.0)) return std::nullopt;
+    const bool mitD = std::all_of(w.d.begin(), w.d.end(), [](double d) { return d > 0.0; });
+    if (!mitFctm || !mitD || !(w.fyk > 0.0)) return std::nullopt;
     return w;
 }
 
@@ -58,8 +66,8 @@ RobustheitsLauf BerechneRobustheit(CKelfData& model, const design::MaterialQuell
             lauf.eintraege.clear();
             return lauf;
         }
-        lauf.eintraege.push_back(
-            {r.RegionsNummer, RobustheitsBewehrung(model.Norm, w->fctm, w->fyk, w->h, w->d)});
+        const std::array<double, 4> lagen = RobustheitsBewehrungDerLagen(model.Norm, *w);
+        lauf.eintraege.emplace_back(r.RegionsNummer, *std::max_element(lagen.begin(), lagen.end()), lagen);
     }
     lauf.ok = true;
     model.Robustheit = lauf.eintraege;

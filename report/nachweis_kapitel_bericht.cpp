@@ -2,6 +2,7 @@
 // are computed from the results now, and the stored deflection picture is read
 // from the document into the run's private folder.
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -70,10 +71,14 @@ void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
                 std::optional<nachweise::RobustheitsWerte> w;
                 if (platte != nullptr)
                     w = nachweise::RobustheitsWerteDerPlatte(m_pKelfData->Norm, *platte, material);
-                if (w && std::fabs(
-                             nachweise::RobustheitsBewehrung(m_pKelfData->Norm, w->fctm, w->fyk, w->h, w->d) -
-                             e.as) > 1e-9 * std::max(1.0, std::fabs(e.as)))
-                    w.reset();
+                if (w) {
+                    const std::array<double, 4> lagen =
+                        nachweise::RobustheitsBewehrungDerLagen(m_pKelfData->Norm, *w);
+                    for (int j = 0; j < 4; ++j)
+                        if (std::fabs(lagen[static_cast<std::size_t>(j)] - e.AsDerLage(j)) >
+                            1e-9 * std::max(1.0, std::fabs(e.AsDerLage(j))))
+                            w.reset();
+                }
                 k.robustheitsWerte.push_back(w);
             }
             SchreibeRobustheit(k);

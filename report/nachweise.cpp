@@ -657,16 +657,17 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
     const bool mitWerten =
         werte.size() == k.model->Robustheit.size() &&
         std::all_of(werte.begin(), werte.end(), [](const auto& w) { return w.has_value(); });
-    // Beside the demand the least steel laid in the plate and the verdict, so that the page answers
-    // whether the plate is robust, not only what it asks for.
+    // Beside the demand the least steel laid and the verdict, so that the page answers whether the
+    // plate is robust, not only what it asks for. With the values each layer has its own row: its own
+    // effective depth gives its own demand, compared with the steel laid in that layer.
     if (mitWerten) {
-        const std::array<double, 9> breiten = {1.5, 1.5, 1.5, 1.7, 1.7, 1.8, 1.8, 2.2, 2.6};
+        const std::array<double, 10> breiten = {1.3, 1.5, 1.3, 1.3, 1.5, 1.5, 1.6, 1.6, 1.0, 2.4};
         r.Tabelle(breiten);
         r.Kopf(true);
-        for (const char* t : {"Platte", "h", "d", "f{\\sub ctm}", "f{\\sub yk}", "a{\\sub s,min}",
-                              "a{\\sub s,vorh}", "Stelle", "Nachweis"})
+        for (const char* t : {"Platte", "Lage", "h", "d", "f{\\sub ctm}", "f{\\sub yk}", "a{\\sub s,min}",
+                              "a{\\sub s,vorh}", "VB", "Nachweis"})
             r.ZelleRoh(t);
-        for (const char* t : {"-", "cm", "cm", "N/mm²", "N/mm²", "cm²/m", "cm²/m", "VB, Lage", "-"})
+        for (const char* t : {"-", "-", "cm", "cm", "N/mm²", "N/mm²", "cm²/m", "cm²/m", "-", "-"})
             r.ZelleRoh(t);
     } else {
         const std::array<double, 5> breiten = {2.0, 2.0, 2.0, 2.2, 2.6};
@@ -677,43 +678,64 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
         for (const char* t : {"-", "cm²/m", "cm²/m", "VB, Lage", "-"}) r.ZelleRoh(t);
     }
     r.Kopf(false);
+    static constexpr std::array<const char*, 4> kLagen = {"unten u", "unten v", "oben u", "oben v"};
+    // The steel of the bars as the crack tables print it: π·ø²/4 per bar over the spacing.
+    const auto flaeche = [&](const CKelfVerlegebereich& b, int j) -> std::optional<double> {
+        const auto [index, abstand] = GewaehlterStab(b, j);
+        const auto d = StabDurchmesser(index, k.staebe);
+        if (!d) return std::nullopt;
+        return nachweise::VerlegteFlaeche(*d, abstand);
+    };
     bool ohneVerlegung = false;
-    for (std::size_t i = 0; i < k.model->Robustheit.size(); ++i) {
-        const CKelfRobustheit& e = k.model->Robustheit[i];
-        r.ZelleInt(e.nummer);
-        if (mitWerten) {
-            const nachweise::RobustheitsWerte& w = *werte[i];
-            r.ZelleZahl(w.h);
-            r.ZelleZahl(w.d);
-            r.ZelleZahl(w.fctm, "@3");
-            r.ZelleZahl(w.fyk, "@1");
-        }
-        r.ZelleZahl(e.as);
-        // The steel of the bars as the crack tables print it: π·ø²/4 per bar over the spacing.
-        const std::optional<nachweise::KleinsteVerlegung> laid = nachweise::KleinsteVerlegungDerPlatte(
-            *k.model, e.nummer, [&](const CKelfVerlegebereich& b, int j) -> std::optional<double> {
-                const auto [index, abstand] = GewaehlterStab(b, j);
-                const auto d = StabDurchmesser(index, k.staebe);
-                if (!d) return std::nullopt;
-                return nachweise::VerlegteFlaeche(*d, abstand);
-            });
+    // The least steel laid, where it lies and the verdict; "-" and "nicht geführt" without bars.
+    const auto vergleich = [&](double asMin, const std::optional<nachweise::KleinsteVerlegung>& laid,
+                               bool mitLage) {
         if (!laid) {
             ohneVerlegung = true;
             r.ZelleRoh("-");
             r.ZelleRoh("-");
             r.Zelle("nicht geführt");
+            return;
+        }
+        r.ZelleZahl(laid->as);
+        r.BenutzerZelle(mitLage
+                            ? std::to_string(laid->bereich) + ", " + kLagen[static_cast<std::size_t>(laid->j)]
+                            : std::to_string(laid->bereich));
+        // The same tolerance as the verdicts of the first page: areas print with two decimals.
+        r.Zelle(asMin > laid->as + 0.005 ? "nicht erfüllt" : "erfüllt");
+    };
+    for (std::size_t i = 0; i < k.model->Robustheit.size(); ++i) {
+        const CKelfRobustheit& e = k.model->Robustheit[i];
+        if (!mitWerten) {
+            r.ZelleInt(e.nummer);
+            r.ZelleZahl(e.as);
+            vergleich(e.as, nachweise::KleinsteVerlegungDerPlatte(*k.model, e.nummer, flaeche), true);
             continue;
         }
-        static constexpr std::array<const char*, 4> kLagen = {"unten u", "unten v", "oben u", "oben v"};
-        r.ZelleZahl(laid->as);
-        r.BenutzerZelle(std::to_string(laid->bereich) + ", " + kLagen[static_cast<std::size_t>(laid->j)]);
-        // The same tolerance as the verdicts of the first page: areas print with two decimals.
-        r.Zelle(e.as > laid->as + 0.005 ? "nicht erfüllt" : "erfüllt");
+        const nachweise::RobustheitsWerte& w = *werte[i];
+        for (int j = 0; j < 4; ++j) {
+            r.ZelleInt(e.nummer);
+            r.Zelle(kLagen[static_cast<std::size_t>(j)]);
+            r.ZelleZahl(w.h);
+            r.ZelleZahl(w.d[static_cast<std::size_t>(j)]);
+            r.ZelleZahl(w.fctm, "@3");
+            r.ZelleZahl(w.fyk, "@1");
+            r.ZelleZahl(e.AsDerLage(j));
+            vergleich(e.AsDerLage(j), nachweise::KleinsteVerlegungDerPlatte(*k.model, e.nummer, flaeche, j),
+                      false);
+        }
     }
     r.TabellenEnde();
-    r.Absatz(0,
-             "a{\\sub s,vorh}: die kleinste verlegte Bewehrung der Verlegebereiche der Platte (jede Lage mit "
-             "gewählten Stäben); Stelle: ihr Verlegebereich und ihre Lage.");
+    if (mitWerten)
+        r.Absatz(
+            0,
+            "d = h − Achsabstand der Lage; a{\\sub s,vorh}: die kleinste verlegte Bewehrung der Lage in den "
+            "Verlegebereichen der Platte (mit gewählten Stäben); VB: ihr Verlegebereich.");
+    else
+        r.Absatz(
+            0,
+            "a{\\sub s,vorh}: die kleinste verlegte Bewehrung der Verlegebereiche der Platte (jede Lage mit "
+            "gewählten Stäben); Stelle: ihr Verlegebereich und ihre Lage.");
     if (ohneVerlegung)
         r.Absatz(0,
                  "Nicht geführt: in der Platte liegt kein Verlegebereich mit gewählten Stäben; die "

@@ -3,6 +3,7 @@
 // and the punching-shear cases.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "model/document/balken_class_daten.h"
@@ -19,6 +20,10 @@ using kelf::doc::FeldLeser;
 using kelf::doc::FeldSchreiber;
 
 namespace {
+
+// The robustness demand of each layer of a plate (bottom u, bottom v, top u, top v), named as the
+// laying areas name their layers.
+constexpr std::array<const char*, 4> kRobustheitsLagen = {"asu_u", "asu_v", "aso_u", "aso_v"};
 
 // Children of "result" that are deleted and rewritten; one is added only when
 // there is something to write.
@@ -341,6 +346,9 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
             const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Platte");
             QXDOM_SetDouble(c, "as", r.as);
             QXDOM_SetInt(c, "nummer", r.nummer);
+            if (r.lagen)
+                for (std::size_t j = 0; j < kRobustheitsLagen.size(); ++j)
+                    QXDOM_SetDouble(c, kRobustheitsLagen[j], (*r.lagen)[j]);
         }
     }
 
@@ -499,8 +507,17 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
 
     if (const QXDOM_HANDLE e = FindUnique(result, "NachweisRobustheit")) {
         m.Robustheit.clear();
-        for (const QXDOM_HANDLE c : Children(e, "Platte"))
-            m.Robustheit.push_back({QXDOM_GetInt(c, "nummer"), QXDOM_GetDouble(c, "as")});
+        for (const QXDOM_HANDLE c : Children(e, "Platte")) {
+            CKelfRobustheit r(QXDOM_GetInt(c, "nummer"), QXDOM_GetDouble(c, "as"));
+            // The layers only whole: a record with some of them is read as one of before.
+            if (std::all_of(kRobustheitsLagen.begin(), kRobustheitsLagen.end(),
+                            [c](const char* a) { return QXDOM_HasAttr(c, a) != 0; })) {
+                r.lagen.emplace();
+                for (std::size_t j = 0; j < kRobustheitsLagen.size(); ++j)
+                    (*r.lagen)[j] = QXDOM_GetDouble(c, kRobustheitsLagen[j]);
+            }
+            m.Robustheit.push_back(r);
+        }
         if (!m.Robustheit.empty()) m.NachweiseVorhanden += 1;
     }
 

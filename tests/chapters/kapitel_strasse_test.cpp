@@ -55,12 +55,17 @@ TEST(KapitelStrasse, ChecksChapterThroughKelfInputOnACalculatedSlab) {
     ASSERT_NE(doc, 0u);
     CKelfData d;
     ASSERT_NE(d.ReadData(doc), 0);
-    // 20 cm, bottom axis distances 3.0 (u) and 4.0 cm (v): d = 20 − 4 = 16 cm, the smaller of the
-    // face; C30/37 (fctm 2.9) and B500 (fyk 500) of the databases:
-    // max(0.26·2.9/500, 0.0013)·100·16 = 2.4128 cm²/m.
+    // 20 cm, axis distances bottom 3.0 (u) and 4.0 cm (v), top 3.1 and 4.3 cm: each layer its own
+    // d = 17.0, 16.0, 16.9, 15.7 cm; C30/37 (fctm 2.9) and B500 (fyk 500) of the databases:
+    // max(0.26·2.9/500, 0.0013)·100·d = 2.5636, 2.4128, 2.5485, 2.3676 cm²/m; the plate 2.5636.
     ASSERT_EQ(d.Robustheit.size(), 1u);
     EXPECT_EQ(d.Robustheit[0].nummer, 1);
-    EXPECT_NEAR(d.Robustheit[0].as, 2.4128, 1e-3);
+    ASSERT_TRUE(d.Robustheit[0].lagen.has_value());
+    EXPECT_NEAR(d.Robustheit[0].AsDerLage(0), 2.5636, 1e-3);
+    EXPECT_NEAR(d.Robustheit[0].AsDerLage(1), 2.4128, 1e-3);
+    EXPECT_NEAR(d.Robustheit[0].AsDerLage(2), 2.5485, 1e-3);
+    EXPECT_NEAR(d.Robustheit[0].AsDerLage(3), 2.3676, 1e-3);
+    EXPECT_NEAR(d.Robustheit[0].as, 2.5636, 1e-3);
     // Step 1 stored its picture in the document and left nothing beside it.
     const QXDOM_HANDLE bild = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "BildVerform");
     EXPECT_NE(bild, 0u);

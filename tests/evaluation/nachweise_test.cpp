@@ -3,6 +3,8 @@
 // code, and deflection step 1 (normalised m2, outer edges, stored picture).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "evaluation/verformung_nachweis.h"
 #include "graphics/schlankheit.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
@@ -197,6 +200,19 @@ TEST(Rissnachweis, CrackReinforcementAboveTheSteelLaidFails) {
                   "erfüllt",
                   "Robustheitsbewehrung Platte 1: a_s,vorh = 2.62 < a_s,min = 2.90 cm²/m (Verlegebereich 1, "
                   "unten u) nicht erfüllt"}));
+    // Each layer is held to its own demand: bottom u with its larger d asks 2.60 cm²/m, less than the
+    // 2.62 laid, while the plate's largest demand (2.90, another layer's) would fail it.
+    m.Robustheit = {{1, 2.90, std::array<double, 4>{2.60, 2.90, 2.75, 2.80}}};
+    texte.clear();
+    for (const NichtErfuellt& n : NichtErfuellteNachweise(m)) texte.push_back(n.text);
+    EXPECT_EQ(texte,
+              (std::vector<std::string>{"Rissnachweis Verlegebereich 1: unten u a_s,vorh = 2.62 < a_s,erf "
+                                        "= 4.46 cm²/m; nicht erfüllt"}));
+    m.Robustheit[0].lagen->at(0) = 2.63;
+    EXPECT_EQ(
+        NichtErfuellteNachweise(m).back().text,
+        "Robustheitsbewehrung Platte 1: a_s,vorh = 2.62 < a_s,min = 2.63 cm²/m (Verlegebereich 1, unten u) "
+        "nicht erfüllt");
     // Just as much laid as needed (within 0.005 cm²/m) passes.
     rechner.seiten[0].richtung[0].asVorh = 4.456;
     EXPECT_TRUE(FuehreRissnachweis(m, 0, rechner).bereiche[0].bestanden);
@@ -308,33 +324,49 @@ design::MaterialTabelle Betone(int bemNorm) {
     return t;
 }
 
-TEST(Robustheit, PerCodeAgainstHandCalculation) {
+TEST(Robustheit, PerCodeAndLayerAgainstHandCalculation) {
     struct Fall {
         int norm;
         int beton;
-        double erwartet;  // cm²/m
+        std::array<double, 4> erwartet;  // cm²/m: bottom u, bottom v, top u, top v
     };
-    // DIN 1045-1: As = Mcr / (fyk·z) with Mcr = fctm·b·h²/6 = 2.9·1·0.2²/6 = 0.019333 MNm/m,
-    //   z = 0.9·0.17 = 0.153 m: As = 0.019333 / (0.153·500) = 2.5272e-4 m²/m.
-    // EC2: max(0.26·fctm/fyk, 0.0013)·b·d = 0.001508·100·17 = 2.5636; C90/105: 0.0026·1700 = 4.42.
-    // SIA 262: h²·fctm / (1 + h/600) / 600 = 400·2.9 / (1 + 20/600) / 600 = 1.87097.
-    const Fall tabelle[] = {{0, 0, 2.52723}, {1, 0, 2.5636}, {11, 0, 2.5636}, {1, 1, 4.42}, {2, 0, 1.87097}};
+    // h = 20 cm and the axis distances of the example, each layer with its own d = h − its distance:
+    // bottom u 3.0 -> 17.0, bottom v 4.0 -> 16.0, top u 3.1 -> 16.9, top v 4.3 -> 15.7 cm.
+    // DIN 1045-1: As = Mcr / (fyk·z), Mcr = fctm·b·h²/6 = 2.9·1·0.2²/6 = 0.019333 MNm/m, z = 0.9·d:
+    //   d 17: 0.019333 / (0.153·500) = 2.5272e-4 m²/m; 16: 2.6852; 16.9: 2.5422; 15.7: 2.7365 cm²/m.
+    // EC2 Eq. (9.1N): max(0.26·fctm/fyk, 0.0013)·b·d = 0.001508·100·d: 2.5636, 2.4128, 2.5485, 2.3676;
+    //   C90/105 (fctm 5.0): 0.0026·100·d = 4.42, 4.16, 4.394, 4.082.
+    // SIA 262: h²·fctm / (1 + h/600) / 600 = 400·2.9 / (1 + 20/600) / 600 = 1.87097, no d.
+    const double sia = 400.0 * 2.9 / (1.0 + 20.0 / 600.0) / 600.0;
+    const Fall tabelle[] = {
+        {0, 0, {2.52723, 2.68519, 2.54218, 2.73647}}, {10, 0, {2.52723, 2.68519, 2.54218, 2.73647}},
+        {1, 0, {2.5636, 2.4128, 2.54852, 2.36756}},   {11, 0, {2.5636, 2.4128, 2.54852, 2.36756}},
+        {1, 1, {4.42, 4.16, 4.394, 4.082}},           {2, 0, {sia, sia, sia, sia}}};
     for (const Fall& f : tabelle) {
         CKelfData m;
         ergebnis_test::Netz(m, 4.0, 4.0, 2, 2);
         m.Norm = f.norm;
         CKelfRegion& r = *m.GetRegion(1);
+        r.RegionDicke = 20.0f;
         r.RegionCux = 3.0f;
-        r.RegionCuy = 2.5f;
+        r.RegionCuy = 4.0f;
+        r.RegionCox = 3.1f;
+        r.RegionCoy = 4.3f;
         r.RegionBetonID = f.beton;
         r.Material.fyk = 500.0f;
         m.Ergebnis.Set(0, 0, 0, 1.0);
-        const design::MaterialTabelle t = Betone(f.norm + 1);
+        const design::MaterialTabelle t = Betone(kelf::BemNormVonModell(f.norm));
         const RobustheitsLauf lauf = BerechneRobustheit(m, t);
         ASSERT_TRUE(lauf.ok) << f.norm << " " << lauf.meldung;
         ASSERT_EQ(m.Robustheit.size(), 1u);
-        EXPECT_EQ(m.Robustheit[0].nummer, 1);
-        EXPECT_NEAR(m.Robustheit[0].as, f.erwartet, 1e-4) << f.norm << " " << f.beton;
+        const CKelfRobustheit& e = m.Robustheit[0];
+        EXPECT_EQ(e.nummer, 1);
+        ASSERT_TRUE(e.lagen.has_value());
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(e.AsDerLage(j), f.erwartet[static_cast<std::size_t>(j)], 1e-4)
+                << f.norm << " " << f.beton << " " << j;
+        // The plate's one value is the largest of its layers.
+        EXPECT_NEAR(e.as, *std::max_element(f.erwartet.begin(), f.erwartet.end()), 1e-4) << f.norm;
         EXPECT_EQ(m.NachweiseVorhanden, 1);
     }
 }

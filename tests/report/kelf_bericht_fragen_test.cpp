@@ -81,20 +81,26 @@ std::string Zeile(const std::string& text, const std::string& anfang) {
 
 // The example as shipped (20 cm, C30/37, B500B, bottom ø10/150 and top ø12/150 over the whole slab,
 // crack check for LK 5 with wk = 0.3 mm): everything holds, and each chapter says so.
-//   Robustness after EN 1992-1-1 9.2.1.1 with d = 20 − max(d1u 3.0, d1v 4.0) = 16 cm,
-//   fctm = 2.9 N/mm², fyk = 500:
-//     as,min = max(0.26 · 2.9/500, 0.0013) · 100 · 16 = max(0.001508, 0.0013) · 1600 = 2.41 cm²/m
-//     least laid: ø10/150 = π · 10²/4 · 10/150 = 5.24 cm²/m (bottom u, the first of the two) ≥ 2.41
+//   Robustness after EN 1992-1-1 9.2.1.1, each layer with its own d = 20 − its axis distance,
+//   fctm = 2.9 N/mm², fyk = 500: as,min = max(0.26 · 2.9/500, 0.0013) · 100 · d = 0.1508 · d:
+//     bottom u d 17.0: 2.56, bottom v 16.0: 2.41 ≤ ø10/150 = π · 10²/4 · 10/150 = 5.24 cm²/m;
+//     top u d 16.9: 2.55, top v 15.7: 2.37 ≤ ø12/150 = π · 12²/4 · 10/150 = 7.54 cm²/m
 //   7.3.3(1): a 200 mm slab is within the exemption; its conditions are stated, the check is made.
 TEST_F(KelfBerichtFragen, ExampleChecksGiveTheirVerdictsAndTheThinSlabNote) {
     const std::string pos = Beispiel("deckenplatte.qxx");
     ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("d.rtf")}, "report.txt"), 0) << Log("report.txt");
     const std::string text = Text("d.rtf");
 
-    EXPECT_EQ(Zeile(text, "1 | 20.00 | 16.00 | 2.900 | 500.0 |"),
-              "1 | 20.00 | 16.00 | 2.900 | 500.0 | 2.41 | 5.24 | 1, unten u | erfüllt")
+    EXPECT_EQ(Zeile(text, "1 | unten u | 20.00 |"),
+              "1 | unten u | 20.00 | 17.00 | 2.900 | 500.0 | 2.56 | 5.24 | 1 | erfüllt")
         << text;
-    EXPECT_TRUE(Hat(text, "as,vorh: die kleinste verlegte Bewehrung der Verlegebereiche der Platte"));
+    EXPECT_EQ(Zeile(text, "1 | unten v | 20.00 |"),
+              "1 | unten v | 20.00 | 16.00 | 2.900 | 500.0 | 2.41 | 5.24 | 1 | erfüllt");
+    EXPECT_EQ(Zeile(text, "1 | oben u | 20.00 |"),
+              "1 | oben u | 20.00 | 16.90 | 2.900 | 500.0 | 2.55 | 7.54 | 1 | erfüllt");
+    EXPECT_EQ(Zeile(text, "1 | oben v | 20.00 |"),
+              "1 | oben v | 20.00 | 15.70 | 2.900 | 500.0 | 2.37 | 7.54 | 1 | erfüllt");
+    EXPECT_TRUE(Hat(text, "d = h − Achsabstand der Lage; as,vorh: die kleinste verlegte Bewehrung der Lage"));
 
     bericht_test::ErwarteInFolge(
         text,
@@ -123,7 +129,8 @@ TEST_F(KelfBerichtFragen, ExampleChecksGiveTheirVerdictsAndTheThinSlabNote) {
 //     code's bar limits ask for more steel (as,riss > as,vorh): the verdict names the bar limits;
 //   ø8/350 = π · 8²/4 · 10/350 = 1.44 cm²/m, crack width 0.2 mm: the width exceeds 0.200 mm as well:
 //     its row is marked and the verdict names both limits.
-// In both the robustness steel 2.41 cm²/m exceeds the bars laid: "nicht erfüllt".
+// In both the robustness steel of that layer, 2.56 cm²/m (d = 20 − 3.0 = 17 cm), exceeds the bars laid:
+// "nicht erfüllt"; the other layers keep theirs.
 TEST_F(KelfBerichtFragen, CrackVerdictNamesItsGoverningLimitAndRobustnessComparesTheSteelLaid) {
     struct Fall {
         const char* name;
@@ -186,9 +193,11 @@ TEST_F(KelfBerichtFragen, CrackVerdictNamesItsGoverningLimitAndRobustnessCompare
                 << text;
         }
 
-        EXPECT_EQ(Zeile(text, "1 | 20.00 | 16.00 | 2.900 | 500.0 |"),
-                  std::string("1 | 20.00 | 16.00 | 2.900 | 500.0 | 2.41 | ") + f.laid +
-                      " | 1, unten u | nicht erfüllt");
+        EXPECT_EQ(Zeile(text, "1 | unten u | 20.00 |"),
+                  std::string("1 | unten u | 20.00 | 17.00 | 2.900 | 500.0 | 2.56 | ") + f.laid +
+                      " | 1 | nicht erfüllt");
+        EXPECT_EQ(Zeile(text, "1 | unten v | 20.00 |"),
+                  "1 | unten v | 20.00 | 16.00 | 2.900 | 500.0 | 2.41 | 5.24 | 1 | erfüllt");
     }
 }
 

@@ -331,12 +331,13 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     const std::string text = bericht_test::RtfText(rtf);
 
     // Robustness, EC2: as,min = max(0.26·fctm/fyk, 0.0013)·d with C30/37 (fctm = 2.9 N/mm²) and
-    // B500 (fyk = 500 N/mm²), d = h − the larger bottom axis distance (d1u 3.0, d1v 4.0 cm) =
-    // 16 cm, in cm²/m. The deflection check's span runs in v, whose bottom layer lies 4.0 cm up:
-    // its d is the same 16 cm.
+    // B500 (fyk = 500 N/mm²), each layer with d = h − its axis distance (bottom u 3.0, v 4.0, top u
+    // 3.1, v 4.3 cm): 17.0, 16.0, 16.9, 15.7 cm, 0.1508·d cm²/m; the plate's value the largest, bottom
+    // u. The deflection check's span runs in v, whose bottom layer lies 4.0 cm up: d 16 cm.
     ASSERT_DOUBLE_EQ(hCm, 20.0);
     ASSERT_DOUBLE_EQ(dCm, 16.0);
-    const double asHand = std::max(0.26 * 2.9 / 500.0, 0.0013) * 16.0 * 100.0;
+    const auto asVonD = [](double d) { return std::max(0.26 * 2.9 / 500.0, 0.0013) * d * 100.0; };
+    const double asHand = asVonD(17.0);  // 2.5636
     EXPECT_NEAR(asRobust, asHand, 0.01);
     // The deflection check prints the span of the zero lines and li/d = li / (d / 100).
     const std::string verformung = "1 | li/d < EC2 (7.16) | ";
@@ -409,7 +410,13 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
         text, {"Nachweise", "Rissnachweis für Einzelknoten", "Verlegebereich 1 enthält keine Knoten",
                "Verwendete Rissbreite: wk = 0.2 mm", "Verformungsberechnung", verformung,
                "Übergang rot/blau Hauptmomentennullinie", "Robustheitsbewehrung",
-               "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)", "1 | ", Zwei(asHand) + " | "});
+               "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)",
+               "Platte | Lage | h | d | fctm | fyk | as,min | as,vorh | VB | Nachweis",
+               "1 | unten u | 20.00 | 17.00 | 2.900 | 500.0 | " + Zwei(asVonD(17.0)) + " | ",
+               "1 | unten v | 20.00 | 16.00 | 2.900 | 500.0 | " + Zwei(asVonD(16.0)) + " | ",
+               "1 | oben u | 20.00 | 16.90 | 2.900 | 500.0 | " + Zwei(asVonD(16.9)) + " | ",
+               "1 | oben v | 20.00 | 15.70 | 2.900 | 500.0 | " + Zwei(asVonD(15.7)) + " | ",
+               "d = h − Achsabstand der Lage"});
     EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("Verlegebereich 1"), std::string::npos);
 
     // The same numbers in the PDF, and the zero-line picture beside the reinforcement pictures.
@@ -504,20 +511,22 @@ TEST_F(KelfBericht, RobustnessReinforcementPrintsTheFormulaItComputes) {
         }
         ASSERT_EQ(Kelf({"report", pos}, "report.txt"), 0) << bericht_test::LiesDatei(Pfad("report.txt"));
         const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad(name + ".rtf")));
-        bericht_test::ErwarteInFolge(text,
-                                     {"Robustheitsbewehrung", f.formel,
-                                      "Platte | h | d | fctm | fyk | as,min | as,vorh | Stelle | Nachweis"});
+        bericht_test::ErwarteInFolge(
+            text, {"Robustheitsbewehrung", f.formel,
+                   "Platte | Lage | h | d | fctm | fyk | as,min | as,vorh | VB | Nachweis"});
         // Without a laying area there is no steel laid to compare with: the row and a note say so.
         EXPECT_NE(text.find("Nicht geführt: in der Platte liegt kein Verlegebereich"), std::string::npos)
             << text;
-        const auto zeile = text.find("\n1 | 24.00 | 21.00 | ", text.find("Robustheitsbewehrung"));
+        const auto zeile = text.find("\n1 | unten u | 24.00 | 21.00 | ", text.find("Robustheitsbewehrung"));
         ASSERT_NE(zeile, std::string::npos) << text;
         const std::string reihe = text.substr(zeile + 1, text.find('\n', zeile + 1) - zeile - 1);
         std::vector<double> z;
-        for (std::size_t a = 0; a < reihe.size();) {
+        int spalte = 0;
+        for (std::size_t a = 0; a < reihe.size(); ++spalte) {
             std::size_t e = reihe.find(" | ", a);
             if (e == std::string::npos) e = reihe.size();
-            if (e > a && z.size() < 6) z.push_back(std::stod(reihe.substr(a, e - a)));
+            // The layer's name (column 1) is no number.
+            if (spalte != 1 && e > a && z.size() < 6) z.push_back(std::stod(reihe.substr(a, e - a)));
             a = e + 3;
         }
         ASSERT_EQ(z.size(), 6u) << reihe;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -142,9 +143,11 @@ TEST_F(KelfNachweisUrteile, SlendernessThatFailsIsSaidBesideItsValueOnTheFirstPa
               std::find(zeilen.begin(), zeilen.end(), "Verformungsberechnung") - zeilen.begin());
 }
 
-// The example with Ø10/300 at the bottom and Ø16/300 at the top laid, crack width 0.2 mm, LK 5: the
-// steel laid is 2.62 and 6.70 cm²/m, less than the crack reinforcement the check asks for; the check
-// fails and says where. Bars chosen in the dialog are not a check: "OK" stays off until one runs.
+// The example with Ø10/300 at the bottom and Ø12/150 at the top laid (a thicker top bar would need more
+// than the 3.1 cm axis distance: cnom = max(ø; 15; 10) + 10 mm, ø16: 26 + 8 = 34 mm > 31 mm), crack width
+// 0.2 mm, LK 5: the steel laid at the bottom, 2.62 cm²/m, is less than the crack reinforcement the check
+// asks for; the check fails and says where. Bars chosen in the dialog are not a check: "OK" stays off until
+// one runs.
 TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
     const std::string pos = Beispiel();
     // The calculation kept the example's area with its bars: a new choice replaces them.
@@ -152,7 +155,7 @@ TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
         "tab 7\n"
         "dialog CKelfAsSetzen\n"
         "cell 14206 1 1 10\ncell 14206 1 2 300\ncell 14206 2 1 10\ncell 14206 2 2 300\n"
-        "cell 14207 1 1 16\ncell 14207 1 2 300\ncell 14207 2 1 16\ncell 14207 2 2 300\n"
+        "cell 14207 1 1 12\ncell 14207 1 2 150\ncell 14207 2 1 12\ncell 14207 2 2 150\n"
         "ok\nend\n"
         "cell 14205 1 1\n";
     ASSERT_EQ(Kelf({"input", pos, "--script", Skript("staebe.txt", staebe + "ok\n")}, "staebe.log"), 0)
@@ -162,7 +165,7 @@ TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
         ASSERT_EQ(m->Verlegebereiche.GetCount(), 1u);
         const CKelfVerlegebereich& b = *m->Verlegebereiche.GetHead();
         EXPECT_NEAR(b.asu_gew_u, Verlegt(10.0, 300.0), 1e-9);  // 2.618
-        EXPECT_NEAR(b.aso_gew_v, Verlegt(16.0, 300.0), 1e-9);  // 6.702
+        EXPECT_NEAR(b.aso_gew_v, Verlegt(12.0, 150.0), 1e-9);  // 7.540
         EXPECT_EQ(b.Fertig, 0);
         EXPECT_EQ(b.Gerechnet, 0);
     }
@@ -187,13 +190,13 @@ TEST_F(KelfNachweisUrteile, CrackCheckComparesWithTheSteelLaid) {
     const std::string text = bericht_test::RtfText(LiesDatei(Pfad("r.rtf")));
     bericht_test::ErwarteInFolge(
         text, {"Nicht erfüllte Nachweise:", "Rissnachweis Verlegebereich 1:", "Rissnachweis Global"});
-    // The table's a_s,vorh is the steel laid: bottom u and v 2.62, top u and v 6.70 (by hand above).
+    // The table's a_s,vorh is the steel laid: bottom u and v 2.62, top u and v 7.54 (by hand above).
     std::vector<std::vector<std::string>> reihen;
     for (const std::string& z : bericht_test::Zeilen(text))
         if (const auto c = bericht_test::Zellen(z); c.size() == 13 && c[0] == "1") reihen.push_back(c);
     ASSERT_EQ(reihen.size(), 4u) << text;
     for (std::size_t j = 0; j < 4; ++j) {
-        const double laid = j < 2 ? Verlegt(10.0, 300.0) : Verlegt(16.0, 300.0);
+        const double laid = j < 2 ? Verlegt(10.0, 300.0) : Verlegt(12.0, 150.0);
         EXPECT_NEAR(bericht_test::Zahl(reihen[j][9]), laid, 0.005) << j;
     }
     EXPECT_NE(text.find("cm²/m erforderlich, a"), std::string::npos) << text;
@@ -274,8 +277,9 @@ TEST_F(KelfNachweisUrteile, CalculationDocumentSwitchOfOneRunChangesNeitherModel
 // A calculation marks the example's checks as not run on its results; `kelf checks` runs all of them
 // again in one step: the crack check of the laying area with the bars kept (Ø10/150 bottom, Ø12/150 top,
 // wk 0.3 mm: fulfilled), the deflection check with the requirement it had, and the robustness
-// reinforcement, by hand after EN 1992-1-1 (9.1N) for C30/37, B500, d = 20 − 3 = 17 cm:
-// 0.26·2.9/500·17·100 = 2.5636 cm²/m (above 0.0013·17·100 = 2.21). The report then names no check as
+// reinforcement, by hand after EN 1992-1-1 (9.1N) for C30/37, B500, each layer with its own d = 20 cm −
+// its axis distance: 0.26·2.9/500·100·d = 0.1508·d (above 0.13·d), bottom u d 17.0: 2.5636, bottom v
+// 16.0: 2.4128, top u 16.9: 2.5485, top v 15.7: 2.3676 cm²/m. The report then names no check as
 // not run. With too little steel laid the same step says the crack check is not fulfilled (exit 5);
 // without results that belong to the input nothing runs (exit 3, the file byte for byte).
 TEST_F(KelfNachweisUrteile, OneStepRunsEveryStoredCheckAgainOnTheNewResults) {
@@ -311,8 +315,13 @@ TEST_F(KelfNachweisUrteile, OneStepRunsEveryStoredCheckAgainOnTheNewResults) {
         EXPECT_EQ(m->Verformungen.GetHead()->Typ, anforderung);
         EXPECT_GT(m->Verformungen.GetHead()->li, 0.0);
         ASSERT_EQ(m->Robustheit.size(), 1u);
-        // d = 20 − 4.0 cm, the larger bottom axis distance (v).
-        EXPECT_NEAR(m->Robustheit[0].as, 0.26 * 2.9 / 500.0 * 16.0 * 100.0, 1e-3);
+        const CKelfRobustheit& r = m->Robustheit[0];
+        ASSERT_TRUE(r.lagen.has_value());
+        const std::array<double, 4> d = {17.0, 16.0, 16.9, 15.7};
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(r.AsDerLage(j), 0.26 * 2.9 / 500.0 * 100.0 * d[static_cast<std::size_t>(j)], 1e-3)
+                << j;
+        EXPECT_NEAR(r.as, 2.5636, 1e-3);  // the largest, bottom u
     }
     ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("nach.rtf")}, "nach.txt"), 0) << LiesDatei(Pfad("nach.txt"));
     EXPECT_EQ(bericht_test::RtfText(LiesDatei(Pfad("nach.rtf"))).find("nicht neu geführt"),
@@ -323,7 +332,7 @@ TEST_F(KelfNachweisUrteile, OneStepRunsEveryStoredCheckAgainOnTheNewResults) {
         "tab 7\n"
         "dialog CKelfAsSetzen\n"
         "cell 14206 1 1 10\ncell 14206 1 2 300\ncell 14206 2 1 10\ncell 14206 2 2 300\n"
-        "cell 14207 1 1 16\ncell 14207 1 2 300\ncell 14207 2 1 16\ncell 14207 2 2 300\n"
+        "cell 14207 1 1 12\ncell 14207 1 2 150\ncell 14207 2 1 12\ncell 14207 2 2 150\n"
         "ok\nend\n"
         "cell 14205 1 1\nok\n";
     ASSERT_EQ(Kelf({"input", pos, "--script", Skript("staebe.txt", staebe)}, "staebe.log"), 0)

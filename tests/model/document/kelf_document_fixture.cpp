@@ -1,5 +1,6 @@
 #include "tests/model/document/kelf_document_fixture.h"
 
+#include <array>
 #include <cstdio>
 
 #include "platform/ui/message_service.h"
@@ -337,7 +338,8 @@ void FuelleModell(CKelfData& m) {
     vf.Arbeitswert1 = 2.0;   // the span's direction v
     vf.Arbeitswert2 = 2.62;  // its steel, cm²/m
     m.Verformungen.AddTail(vf);
-    m.Robustheit.push_back({1, 3.92});
+    // Each layer with its own demand, the plate's the largest of them.
+    m.Robustheit.push_back({1, 3.92, std::array<double, 4>{3.92, 3.70, 3.85, 3.61}});
     m.AusgabeCodes = {100000, 200010, 300020};
     m.BildBreite = 14.5;
     m.BildBreiteSetzen = 1;
@@ -715,6 +717,7 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
     for (std::size_t i = 0; i < a.Robustheit.size(); ++i) {
         EXPECT_EQ(a.Robustheit[i].nummer, b.Robustheit[i].nummer);
         EXPECT_EQ(a.Robustheit[i].as, b.Robustheit[i].as);
+        EXPECT_EQ(a.Robustheit[i].lagen, b.Robustheit[i].lagen);
     }
     EXPECT_EQ(a.AusgabeCodes, b.AusgabeCodes);
     EXPECT_EQ(a.BildBreite, b.BildBreite);
