@@ -133,7 +133,7 @@ Modell2DBericht DrawModell2D(const CKelfData& m, const Ansicht2D& a, const Model
             }
             DrawGraph2D(m, a, g, warnung);
             // Results put aside as not this input's: the plan says why it shows no values.
-            if (!m.HatErgebnisse() && !m.OhneGueltigeErgebnisse.empty()) {
+            if (s.ErgebnisseErwartet && !m.HatErgebnisse() && !m.OhneGueltigeErgebnisse.empty()) {
                 bericht.text = m.OhneGueltigeErgebnisse;
                 g.SetStatusText(bericht.text, 9, 15);
                 g.Refresh();

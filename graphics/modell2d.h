@@ -26,6 +26,9 @@ struct ModellAnsicht2D {
     bool NetzAnsicht = false;              // the mesh and nothing else
     ErgebnisAnsicht ergebnis;              // ErgebnisTyp/ErgebnisFall ≥ 0 with results: the result view
     std::int32_t SchnittlinieAnsicht = 0;  // ≥ 1 with the result view: that section line's diagram
+    // The system view stands for results (a chapter of results, a picture of them): it says why it
+    // shows none when the results were put aside as another input's.
+    bool ErgebnisseErwartet = true;
 };
 
 enum class Sicht2D { System, Netz, Ergebnis, Schnitt };

@@ -17,6 +17,7 @@ ModellAnsicht2D SichtAusModell(const CKelfData& m, bool netzAnsicht) {
     s.ergebnis.ErgebnisTyp2 = m.ErgebnisTyp2;
     s.ergebnis.NachweisAnsicht = m.NachweisAnsicht;
     s.SchnittlinieAnsicht = m.SchnittlinieAnsicht;
+    s.ErgebnisseErwartet = m.ErgebnisKapitel;
     return s;
 }
 

@@ -250,6 +250,9 @@ void CKelfDlg::SchrittAn(int tab, KapitelSchritt schritt) {
 }
 
 void CKelfDlg::Ansichtszustand(int tab) {
+    // Punching takes its loads from the slab's results, and the output chooses pictures of them.
+    m_model.ErgebnisKapitel =
+        tab == kTabErgebnisse || tab == kTabNachweise || tab == kTabDurchstanzen || tab == kTabAusgabe;
     switch (tab) {
         case kTabErgebnisse:
         case kTabDurchstanzen:

@@ -61,4 +61,7 @@ public:
     std::int32_t SchnittlinieAnsicht = 0;
     std::int32_t PunktWerteAnzeige = 0;
     std::int32_t NachweisAnsicht = -1;
+    // The chapter shown works with results (results, checks, punching, output): only its plan says
+    // why it shows none when they were put aside; an input chapter's plan is the plain input.
+    bool ErgebnisKapitel = false;
 };

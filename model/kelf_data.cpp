@@ -71,6 +71,7 @@ void CKelfData::Clear() {
     SchnittlinieAnsicht = 0;
     PunktWerteAnzeige = 0;
     NachweisAnsicht = -1;
+    ErgebnisKapitel = false;
     NachweiseVorhanden = 0;
     ErgebnisVeraltet = 0;
     OhneGueltigeErgebnisse.clear();

@@ -651,7 +651,8 @@ std::string Texte(const ui_qt::GraphWidget* g) {
 
 // A load changed after the calculation, then the results chapter entered while the mesh generator is
 // missing: the recalculation fails, and the old results (of the load before) no longer show in the
-// plan, its legend or the checks chapter; the plan says why it shows none.
+// plan, its legend or the checks chapter; the plans of the chapters of results say why they show none,
+// those of the input chapters do not.
 TEST_F(AmBildschirm, ResultsOfAFailedRecalculationAreNotShownAsTheChangedInputs) {
     const fs::path pos = Kopie("veraltet.qxx");
     const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
@@ -692,6 +693,25 @@ TEST_F(AmBildschirm, ResultsOfAFailedRecalculationAreNotShownAsTheChangedInputs)
     Reiter(kTabNachweise);
     EXPECT_FALSE(dlg_->Model().HatErgebnisse());
     EXPECT_EQ(Texte(Grafik()).find("Max="), std::string::npos) << Texte(Grafik());
+    // The note stands under the plans of the chapters that show or use results; the input chapters show
+    // the plain input, also when the engineer comes back to them.
+    struct Kapitel {
+        int tab;
+        bool mitHinweis;
+    };
+    for (const Kapitel k :
+         {Kapitel{kTabDurchstanzen, true}, Kapitel{kTabAusgabe, true}, Kapitel{kTabSystem, false},
+          Kapitel{kTabAuflager, false}, Kapitel{kTabBelastung, false}, Kapitel{kTabNachweise, true},
+          Kapitel{kTabBelastung, false}}) {
+        Reiter(k.tab);
+        Grafik()->grab();
+        const std::string texte = Texte(Grafik());
+        EXPECT_EQ(texte.find("Keine gültigen Ergebnisse") != std::string::npos, k.mitHinweis)
+            << "chapter " << k.tab << ":\n"
+            << texte;
+        EXPECT_EQ(Grafik()->StatusShown().contains("Keine gültigen Ergebnisse"), k.mitHinweis)
+            << "chapter " << k.tab << ": " << Grafik()->StatusShown().toStdString();
+    }
     if (tulvar != nullptr)
         setenv("KELF_TULVAR", alt.c_str(), 1);
     else
