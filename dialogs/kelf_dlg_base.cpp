@@ -37,32 +37,70 @@ void CKelfDlgBase::FolgeRaendern(int cx, int cy, std::initializer_list<const ui:
             if (ui::IsWindow(c) && (c->GetStyle() & ui::WS_POPUP) == 0)
                 m_vorlagenLage.emplace_back(c, c->GetRect());
     const int mehr = std::max(0, cx - breite);
-    // How much height the scrolling controls give up, and below which line the others move up.
-    int weniger = 0, unterHoch = 0;
-    if (cy > 0 && hoch.size() > 0) {
-        int reicht = 0, spielraum = std::numeric_limits<int>::max();
-        for (const auto& [w, r] : m_vorlagenLage) {
-            if (!ui::IsWindow(w)) continue;
-            reicht = std::max(reicht, r.bottom);
-            if (std::find(hoch.begin(), hoch.end(), w) != hoch.end()) {
-                spielraum = std::min(spielraum, r.Height() - mindestens);
-                unterHoch = std::max(unterHoch, r.bottom);
-            }
+    const auto scrollt = [&hoch](const ui::Window* w) {
+        return std::find(hoch.begin(), hoch.end(), w) != hoch.end();
+    };
+    // The scrolling controls in rows: side by side (overlapping in height) they give up height together,
+    // one above the other each its own share. A row gives up at most what leaves each of its controls
+    // `mindestens` high.
+    struct Reihe {
+        int oben, unten, spielraum, weniger = 0;
+    };
+    std::vector<Reihe> reihen;
+    int reicht = 0;
+    for (const auto& [w, r] : m_vorlagenLage) {
+        if (!ui::IsWindow(w)) continue;
+        reicht = std::max(reicht, r.bottom);
+        if (cy <= 0 || !scrollt(w)) continue;
+        const auto neben = std::find_if(reihen.begin(), reihen.end(), [&r](const Reihe& x) {
+            return r.top < x.unten && x.oben < r.bottom;
+        });
+        if (neben == reihen.end()) {
+            reihen.push_back({r.top, r.bottom, std::max(0, r.Height() - mindestens)});
+        } else {
+            neben->oben = std::min(neben->oben, r.top);
+            neben->unten = std::max(neben->unten, r.bottom);
+            neben->spielraum = std::min(neben->spielraum, std::max(0, r.Height() - mindestens));
         }
-        if (spielraum != std::numeric_limits<int>::max())
-            weniger = std::clamp(reicht + kUnten - cy, 0, std::max(0, spielraum));
     }
+    // What the page lacks in height, shared among the rows by the height each can give.
+    int spielraum = 0;
+    for (const Reihe& x : reihen) spielraum += x.spielraum;
+    int fehlt = std::clamp(reicht + kUnten - cy, 0, spielraum);
+    for (std::size_t i = 0; i < reihen.size() && fehlt > 0; ++i) {
+        int rest = 0;
+        for (std::size_t j = i; j < reihen.size(); ++j) rest += reihen[j].spielraum;
+        reihen[i].weniger =
+            i + 1 == reihen.size()
+                ? fehlt
+                : static_cast<int>(static_cast<long long>(fehlt) * reihen[i].spielraum / rest);
+        fehlt -= reihen[i].weniger;
+    }
+    // How far a line of the template moves up: by what the rows ending above it gave up.
+    const auto hoeher = [&reihen](int y) {
+        int d = 0;
+        for (const Reihe& x : reihen)
+            if (x.unten <= y) d += x.weniger;
+        return d;
+    };
     for (const auto& [w, r] : m_vorlagenLage) {
         const bool rechts = r.right >= breite - kRand;
         // Without a height to follow, the controls away from the right edge are the page's own to place.
-        if (!ui::IsWindow(w) || (!rechts && hoch.size() == 0)) continue;
+        if (!ui::IsWindow(w) || (!rechts && reihen.empty())) continue;
         ui::Rect neu = r;
         if (rechts) neu.right += mehr;
-        if (std::find(hoch.begin(), hoch.end(), w) != hoch.end()) {
-            neu.bottom -= weniger;
-        } else if (weniger > 0 && r.top >= unterHoch) {
-            neu.top -= weniger;
-            neu.bottom -= weniger;
+        if (scrollt(w)) {
+            // Its top moves with the rows above it, its bottom by its own row's share as well.
+            const int d = hoeher(r.top);
+            int eigene = 0;
+            for (const Reihe& x : reihen)
+                if (r.top < x.unten && x.oben < r.bottom) eigene = x.weniger;
+            neu.top -= d;
+            neu.bottom -= d + eigene;
+        } else {
+            // A frame around a scrolling control shrinks with it; what lies below moves up.
+            neu.top -= hoeher(r.top);
+            neu.bottom -= hoeher(r.bottom);
         }
         if (neu == w->GetRect()) continue;
         w->MoveWindow(neu);

@@ -88,7 +88,9 @@ public:
     // The same, and where the page is lower than its controls reach (a desktop's large font on a small
     // screen), the scrolling controls of `hoch` (trees, grids) give up height, down to `mindestens` each,
     // and what lies below them moves up by as much: the buttons at the page's bottom stay in sight rather
-    // than behind the page's scroll bar. Called from OnSize.
+    // than behind the page's scroll bar. Side by side they give up the same height; one above the other
+    // they share what is lacking by the height each can give, and a frame around them shrinks with them.
+    // Called from OnSize.
     void FolgeRaendern(int cx, int cy, std::initializer_list<const ui::Window*> hoch, int mindestens);
 
     // The template of a page: a hidden child window without caption, shown

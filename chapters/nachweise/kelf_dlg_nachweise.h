@@ -56,10 +56,15 @@ public:
     void OnKapitelSchritt(KapitelSchritt schritt) override;
 
     bool OnInitDialog() override;
-    // The controls at the right edge take the width the page has beyond its template.
+    // The controls at the right edge take the width the page has beyond its template; on a low screen the
+    // areas' grid and the case tree give up height, so that the page does not scroll: its scroll bar would
+    // take the width the right edge's controls need, and the page would scroll sideways as well.
     void OnSize(int cx, int cy) override {
         CKelfDlgBase::OnSize(cx, cy);
-        FolgeRechtemRand(cx);
+        // Three rows of the grid, five entries of the tree; the crack-width choices beside the tree stay
+        // within its group.
+        constexpr int kMindestens = 72;
+        FolgeRaendern(cx, cy, {GetDlgItem(IDC_NW_GRID), GetDlgItem(IDC_NW_FALLBAUM)}, kMindestens);
     }
     bool ExchangeModel(bool save);
     int CalcBewehrungsbild();

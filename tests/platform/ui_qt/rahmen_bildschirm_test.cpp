@@ -3,8 +3,9 @@
 // code's first radio button on its frame's line), the output assistant's choices stand in their three titled
 // frames under its whole text, and the labels page heads its two columns of boxes in readable, not greyed
 // letters. What a frame paints is read from its pixels, so that the check holds for any way of drawing it.
-// On a screen 720 pixels high (a desktop's panel taking its share of 800) the results and output chapters
-// keep their buttons in sight, neither below the page's fold nor cut at its right edge.
+// On a screen 720 pixels high (a desktop's panel taking its share of 800) the results, checks, punching and
+// output chapters keep their buttons in sight, neither below the page's fold nor cut at its right edge, and
+// the checks chapter does not scroll sideways.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +25,9 @@
 #include <vector>
 
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
+#include "chapters/nachweise/kelf_dlg_nachweise.h"
 #include "dialogs/kapitel_register.h"
 #include "platform/ui_qt/layout_check.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
@@ -169,11 +173,15 @@ TEST_P(RahmenAmBildschirm, ChaptersKeepTheirButtonsInSightOnALowScreen) {
     screen_->SyncAll();
     namespace A = kelf::ausgabe;
     namespace E = kelf::ergebnisse;
+    namespace N = kelf::nachweise;
     const struct {
         int tab;
         std::vector<int> knoepfe;
     } faelle[] = {
         {kTabErgebnisse, {E::IDC_ERG_GRUNDBEWEHRUNG, E::IDC_ERG_BALKEN}},
+        {kTabNachweise,
+         {N::IDC_NW_RISS, N::IDC_NW_SCHRITT1, N::IDC_NW_SCHRITT2, N::IDC_NW_ROBUSTHEIT, N::IDC_NW_ALLE}},
+        {kTabDurchstanzen, {kelf::durchstanz::CKelfDlgPurn::IDC_ALLE_BERECHNEN}},
         {kTabAusgabe,
          {A::IDC_VORLAGE_LADEN, A::IDC_VORLAGE_SPEICHERN, A::IDC_AUSGABEDOKUMENT, A::IDC_AUSGABEASSISTENT}},
     };
@@ -184,6 +192,18 @@ TEST_P(RahmenAmBildschirm, ChaptersKeepTheirButtonsInSightOnALowScreen) {
         ASSERT_NE(seite, nullptr);
         const QWidget* sicht = seite->viewport();
         const QRect sichtbar(sicht->mapToGlobal(QPoint(0, 0)), sicht->size());
+        // The checks chapter fits the width: scrolled sideways its crack widths, verdicts and the
+        // robustness tree stand half behind the page's edge.
+        if (f.tab == kTabNachweise) {
+            EXPECT_EQ(seite->horizontalScrollBar()->maximum(), 0)
+                << "the checks chapter scrolls sideways by " << seite->horizontalScrollBar()->maximum()
+                << " px";
+            // Its grid and case tree gave up height: nothing of it cut, covered or on a frame's line (the
+            // window itself is larger than the off-screen platform's screen).
+            for (const ui_qt::LayoutFinding& b : ui_qt::CheckLayout(*frame_))
+                if (!b.what.contains(QStringLiteral("über den Bildschirm")))
+                    ADD_FAILURE() << b.what.toStdString();
+        }
         for (const int id : f.knoepfe) {
             const QWidget* knopf = Control(f.tab, id);
             ASSERT_NE(knopf, nullptr) << id;
