@@ -124,6 +124,27 @@ TEST_F(KelfBerichtFragen, ExampleChecksGiveTheirVerdictsAndTheThinSlabNote) {
     EXPECT_EQ(zeilen, 4);
 }
 
+// A robustness record stored before the layers were told apart holds the plate's one value (here
+// 2.41 cm²/m, d = 20 − 4.0 = 16 cm): it stands for every layer and is printed as it was computed, in the
+// table without d; one with only some of the layers is read the same way, not as layers of 0.
+TEST_F(KelfBerichtFragen, RobustnessRecordFromBeforeTheLayersStandsForEveryLayer) {
+    const std::pair<const char*, const char*> faelle[] = {{"", "di"}, {R"( asu_u="2.5636")", "did"}};
+    for (const auto& [lagen, arten] : faelle) {
+        SCOPED_TRACE(lagen);
+        const std::string pos = Beispiel("alt.qxx", [&](std::string& t) {
+            const std::regex platte(R"(<Platte as="[0-9.]+" nummer="1" asu_u[^>]*/>)");
+            ASSERT_TRUE(std::regex_search(t, platte));
+            t = std::regex_replace(
+                t, platte,
+                std::string(R"(<Platte as="2.4128" nummer="1")") + lagen + " qx:kinds=\"" + arten + "\"/>");
+        });
+        ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("alt.rtf")}, "report.txt"), 0) << Log("report.txt");
+        const std::string text = Text("alt.rtf");
+        EXPECT_EQ(Zeile(text, "1 | 2.41 |"), "1 | 2.41 | 5.24 | 1, unten u | erfüllt") << text;
+        EXPECT_FALSE(Hat(text, "1 | unten u | 20.00 |"));
+    }
+}
+
 // The example with thinner bars at the bottom in u, its crack check run again:
 //   ø8/250 = π · 8²/4 · 10/250 = 2.01 cm²/m, crack width 0.3 mm: the computed width holds, but the
 //     code's bar limits ask for more steel (as,riss > as,vorh): the verdict names the bar limits;

@@ -413,9 +413,14 @@ TEST_F(KelfBerichtTabellen, TwoFieldExampleAsShippedPrintsDesignValuesWithoutNod
         }
     }
     EXPECT_GT(verglichen, 20);
-    // Robustness: as,min = max(0.26·fctm/fyk, 0.0013)·b·d = 0.26·2.9/500·100·18 = 2.71 cm²/m, d = 22 −
-    // 4.0 cm (the larger bottom axis distance, v).
-    EXPECT_NE(text.find("1 | 22.00 | 18.00 | 2.900 | 500.0 | 2.71"), std::string::npos);
+    // Robustness per layer: as,min = max(0.26·fctm/fyk, 0.0013)·b·d = 0.26·2.9/500·100·d = 0.1508·d cm²/m,
+    // d = 22 cm − the layer's axis distance: bottom u 19.0: 2.87, bottom v 18.0: 2.71, top u 18.9: 2.85,
+    // top v 17.7: 2.67.
+    for (const char* zeile : {"1 | unten u | 22.00 | 19.00 | 2.900 | 500.0 | 2.87 |",
+                              "1 | unten v | 22.00 | 18.00 | 2.900 | 500.0 | 2.71 |",
+                              "1 | oben u | 22.00 | 18.90 | 2.900 | 500.0 | 2.85 |",
+                              "1 | oben v | 22.00 | 17.70 | 2.900 | 500.0 | 2.67 |"})
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
 }
 
 // The example's full report (`--all`) read as a signer reads it: under a case's support tables each
