@@ -146,9 +146,10 @@ std::string EingabeText(CPurnDaten& f, const PurnDruckMaterial& m) {
     using Quelle = PurnBewehrungsHerkunft::Quelle;
     const PurnBewehrungsHerkunft& h = f.bewehrung;
     if (h.quelle == Quelle::ErgebnisseBand) {
-        t += Zeile(
-            Druck("erf. Bewehrung im Streifen:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f cm{\\super 2}/m",
-                  {zs, Wert(f.Asx), zs, Wert(f.Asy)}));
+        // A label as short as the others keeps both values and their unit on the line; the band is
+        // named in the paragraph below.
+        t += Zeile(Druck("erf. Bewehrung:\t\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f cm{\\super 2}/m",
+                         {zs, Wert(f.Asx), zs, Wert(f.Asy)}));
         t += Zeile(Druck(
             "(Mittel der erforderlichen Bewehrung, Extremum der Lastkombinationen, über den Streifen %s "
             "quer durch die Stütze: a{\\sub sx} über b{\\sub y} = %.2f m, a{\\sub sy} über "

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/process.h"
 #include "tests/report/rtf_lesen.h"
 #include "tests/tools/kelf/kelf_programm.h"
 
@@ -115,15 +117,15 @@ TEST_F(Flachdecke, TheReportNamesTheBand) {
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(
         Skript(pos, std::string(kInnenstuetze)
-                        .replace(std::string(kInnenstuetze).find("ok\n"), 3, "tab 9\npress 14232\nok\n"))
+                        .replace(std::string(kInnenstuetze).find("ok\n"), 3, "tab 9\npress 14231\nok\n"))
             .rc,
         0);
-    const kelftest::Lauf r = Kelf({"report", pos.string()});
+    const kelftest::Lauf r = Kelf({"report", pos.string(), "--pdf"});
     ASSERT_EQ(r.rc, 0) << r.aus << r.err;
     fs::path rtf = pos;
     rtf.replace_extension(".rtf");
     const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
-    EXPECT_NE(text.find("erf. Bewehrung im Streifen:"), std::string::npos);
+    EXPECT_NE(text.find("erf. Bewehrung:"), std::string::npos);
     EXPECT_NE(
         text.find("(Mittel der erforderlichen Bewehrung, Extremum der Lastkombinationen, über den Streifen "
                   "c + 2·3d quer durch die Stütze: asx über by = 1.63 m, asy über bx = 1.63 m, davon auf "
@@ -132,6 +134,22 @@ TEST_F(Flachdecke, TheReportNamesTheBand) {
         << text.substr(0, 4000);
     EXPECT_NE(text.find("(Mittel der erforderlichen Bewehrung im Streifen c + 2·3d)"), std::string::npos);
     EXPECT_EQ(text.find("vorh. Bewehrung"), std::string::npos);
+    // On the page both values keep their unit on their line: a longer label pushed "cm²/m" onto a
+    // line of its own.
+    fs::path pdf = pos;
+    pdf.replace_extension(".pdf");
+    if (!fs::exists(pdf)) GTEST_SKIP() << "LibreOffice fehlt: kein PDF";
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(60);
+    o.stdoutFile = Pfad("seiten.txt").string();
+    ASSERT_EQ(os::RunProcess({"pdftotext", "-layout", "-enc", "UTF-8", pdf.string(), "-"}, o).exitCode, 0);
+    const std::string seiten = kelftest::LiesText(Pfad("seiten.txt"));
+    const std::size_t zeile = seiten.find("erf. Bewehrung");
+    ASSERT_NE(zeile, std::string::npos) << seiten;
+    const std::string z = seiten.substr(zeile, seiten.find('\n', zeile) - zeile);
+    EXPECT_NE(z.find("asx,o = "), std::string::npos) << z;
+    EXPECT_NE(z.find("asy,o = "), std::string::npos) << z;
+    EXPECT_NE(z.find("cm2/m"), std::string::npos) << z;
 }
 
 // A new point starts as an interior column; at the slab's corner P1 its control perimeter lies
