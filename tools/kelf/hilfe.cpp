@@ -183,7 +183,8 @@ Schreibt die Pfade auf die Standardausgabe ("Bericht: ...", "PDF: ..."), den For
 
 Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden kann, ersetzt
   nichts: ein früherer Bericht oder ein früheres PDF bleibt, wie es war; auch eine Position,
-  die kelf calc wegen eines ungültigen Werts abweist: jeder wird genannt), 2 falscher Aufruf
+  die kelf calc wegen eines ungültigen Werts abweist: jeder wird genannt; ein Rechendokument,
+  das nicht gelesen werden kann), 2 falscher Aufruf
   (auch ein Bericht oder PDF, der die Position wäre; sie bleibt unverändert),
   3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist oder ihre
     Ergebnisse nicht zur Eingabe gehören (dann immer, auch ohne Ergebniskapitel in der Auswahl),

@@ -23,19 +23,26 @@ std::string RechendokumentUnlesbar(const SubData& document) {
     return gelesen.ok ? std::string() : "kann nicht gelesen werden (" + gelesen.error + ")";
 }
 
+std::string RechendokumentUnlesbar(QXDOM_HANDLE doc) {
+    std::int32_t an = 0;
+    settings::theRegSettings().ReadLong("", "bWemo", &an, 0);
+    if (an == 0) return {};
+    if (const QXDOM_HANDLE input = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"))
+        if (const QXDOM_HANDLE wemo = QXDOM_FindFirstChild(input, "Wemo")) {
+            SubData document;
+            document.ReadData(wemo);
+            return RechendokumentUnlesbar(document);
+        }
+    return {};
+}
+
 bool RechendokumentLesbar(const std::string& befehl, const std::string& path, std::ostream& err) {
     std::int32_t an = 0;
     settings::theRegSettings().ReadLong("", "bWemo", &an, 0);
     if (an == 0) return true;
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
     if (doc == 0) return true;
-    std::string grund;
-    if (const QXDOM_HANDLE input = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"))
-        if (const QXDOM_HANDLE wemo = QXDOM_FindFirstChild(input, "Wemo")) {
-            SubData document;
-            document.ReadData(wemo);
-            grund = RechendokumentUnlesbar(document);
-        }
+    const std::string grund = RechendokumentUnlesbar(doc);
     QXDOM_CloseDoc(doc);
     if (grund.empty()) return true;
     err << "kelf " << befehl << ": das Rechendokument in " << path << " " << grund

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/qxdom/qxdom.h"
+
 class SubData;
 
 namespace kelf {
@@ -13,6 +15,11 @@ namespace kelf {
 // Why the editor cannot take `document`, as the end of a sentence ("ist zu groß (…)", "kann nicht
 // gelesen werden (…)"); "" when it can.
 std::string RechendokumentUnlesbar(const SubData& document);
+
+// With the editor switched on ("bWemo"), why the calculation document of the position `doc` cannot be
+// read (as RechendokumentUnlesbar says it); "" when it can, when the position has none or the editor is
+// off.
+std::string RechendokumentUnlesbar(QXDOM_HANDLE doc);
 
 // For `kelf input` and `kelf edit`: with the editor switched on ("bWemo"), true when the position's
 // calculation document can be read or it has none; false with the reason on `err` (prefixed by

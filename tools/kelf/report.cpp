@@ -11,6 +11,7 @@
 #include "report/pdf_wandlung.h"
 #include "report/rtf_schreiber.h"
 #include "tools/kelf/positions_datei.h"
+#include "tools/kelf/rechendokument_pruefung.h"
 
 namespace kelf {
 
@@ -74,6 +75,15 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(datei);
     if (doc == 0) {
         err << "kelf report: " << datei << " kann nicht gelesen werden\n";
+        return kFehler;
+    }
+    // The report begins with the calculation document: one that cannot be read would be left out
+    // without a word, and the report would pass for complete.
+    if (const std::string grund = RechendokumentUnlesbar(doc); !grund.empty()) {
+        QXDOM_CloseDoc(doc);
+        err << "kelf report: das Rechendokument in " << datei << " " << grund
+            << "; ohne es wird kein Bericht geschrieben (mit kelf edit --rechendokument aus druckt der "
+               "Bericht die Variablendefinitionen)\n";
         return kFehler;
     }
     auftrag.melde = ZeigePositionsMeldung;

@@ -224,9 +224,9 @@ TEST(KelfWemo, TheEditorsRecalculationTakesOverAndThePrintoutDefinesItsColours) 
 }
 
 // A calculation document the editor cannot read (here it lacks only its final brace) is refused
-// with a message by `kelf wemo` and by `kelf input` with the editor switched on; the file stays byte
-// for byte and the document is not replaced by the template (the input once saved the template
-// and ended with 0).
+// with a message by `kelf wemo`, by `kelf input` and by `kelf report` with the editor switched on; the file
+// stays byte for byte and the document is not replaced by the template (the input once saved the template and
+// ended with 0).
 TEST(KelfWemo, AnUnreadableDocumentIsRefusedAndTheFileStays) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
@@ -257,6 +257,21 @@ TEST(KelfWemo, AnUnreadableDocumentIsRefusedAndTheFileStays) {
         EXPECT_NE(ausgabe.find("bleibt unverändert"), std::string::npos) << ausgabe;
         EXPECT_EQ(kelftest::Bytes(pos), vorher);
     }
+    // The report, which begins with the document, is not written without it (it once left the document
+    // out without a word, exit 0 on a calculated position).
+    const fs::path rtf = ordner / "Bericht.rtf";
+    const int rc = std::system(("'" + kelf + "' report '" + pos.string() + "' --out '" + rtf.string() +
+                                "' > '" + aus.string() + "' 2>&1")
+                                   .c_str());
+    const std::string ausgabe = kelftest::Bytes(aus);
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << ausgabe;
+    EXPECT_NE(ausgabe.find("kelf report: das Rechendokument in " + pos.string() +
+                           " kann nicht gelesen werden (the RTF groups do not close); ohne es wird kein "
+                           "Bericht geschrieben"),
+              std::string::npos)
+        << ausgabe;
+    EXPECT_FALSE(fs::exists(rtf));
+    EXPECT_EQ(kelftest::Bytes(pos), vorher);
     fs::remove_all(ordner);
 }
 
