@@ -105,8 +105,9 @@ public:
         r_.TabellenEnde();
 
         r_.Absatz(0, " ");
+        // The spacings' heads are the widest of the row: at 1.5 cm "max.Abst." broke before its stop.
         const std::array<double, 14> werte = {0.75, 0.75, 1.1, 0.7, 0.7, 1.3, 1.3,
-                                              1.3,  1.1,  1.5, 1.3, 1.3, 1.1, 1.5};
+                                              1.3,  1.1,  1.6, 1.3, 1.3, 1.1, 1.8};
         r_.Tabelle(werte);
         Kopfzeilen(
             {"VB", "Kn.", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}", "mxy,{\\sub riss}",
@@ -139,7 +140,7 @@ public:
 
         r_.Absatz(0, " ");
         const std::array<double, 13> werte = {1.5, 1.1, 0.7, 0.7, 1.3, 1.3, 1.3,
-                                              1.1, 1.5, 1.3, 1.3, 1.1, 1.5};
+                                              1.1, 1.6, 1.3, 1.3, 1.1, 1.8};
         r_.Tabelle(werte);
         Kopfzeilen(
             {"Verlege-", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}", "mxy,{\\sub riss}",

@@ -120,6 +120,13 @@ TEST_F(BerichtUmfang, TheOptimalPresetPrintsTheGoverningValuesInAReadablePdf) {
     // The crack check per laying area, not node by node; the other checks and the punching point.
     EXPECT_NE(text.find("Rissnachweis Global"), std::string::npos);
     EXPECT_NE(text.find("Verlegebereich 2: Rissnachweis"), std::string::npos);
+    // The crack check's head reads whole: each spacing heading on the line of the others, none broken.
+    const auto kopf = text.find("gew. ø");
+    ASSERT_NE(kopf, std::string::npos);
+    const auto anfang = text.rfind('\n', kopf) + 1;
+    const std::string kopfzeile = text.substr(anfang, text.find('\n', kopf) - anfang);
+    EXPECT_NE(kopfzeile.find("gew.Abst."), std::string::npos) << kopfzeile;
+    EXPECT_NE(kopfzeile.find("max.Abst."), std::string::npos) << kopfzeile;
     EXPECT_EQ(text.find("Rissnachweis für Einzelknoten"), std::string::npos);
     EXPECT_NE(text.find("Verformungsberechnung"), std::string::npos);
     EXPECT_NE(text.find("Robustheitsbewehrung"), std::string::npos);
