@@ -377,8 +377,9 @@ TEST_F(BemessungAngaben, RecommendedValuesCoverOfXc1FollowsTable44N) {
 }
 
 // SIA 262 names no least thickness of a slab with shear reinforcement (EN 1992-1-1, 9.3.2(1) and DIN
-// 1045-1, 13.3.1 ask 200 mm): the design basis of a slab under SIA 262 says that none is applied.
-TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessForStirrupsApplies) {
+// 1045-1, 13.3.1 ask 200 mm): the design basis of a slab under SIA 262 says that none is applied. Nor
+// is a least stirrup ratio in the slab's figures, and the design basis says that too.
+TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessNorLeastStirrupsApply) {
     const auto sia = [](std::string position) {
         position.replace(position.find(R"(Norm="1")"), 8, R"(Norm="2")");
         return position;
@@ -391,7 +392,9 @@ TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessForStirrupsAp
     EXPECT_NE(kelftest::ExitCode(bericht), 1) << bericht.ausgabe;
     bericht_test::ErwarteInFolge(
         Bericht(pos), {"Bemessungsgrundlagen", "SIA 262", "Querkraftbewehrung als senkrechte Bügel",
-                       "SIA 262 nennt keine Mindestdicke von Platten mit Querkraftbewehrung"});
+                       "SIA 262 nennt keine Mindestdicke von Platten mit Querkraftbewehrung",
+                       "keine Mindestquerkraftbewehrung angesetzt",
+                       "ρw,min = 0.001·√(fck/30)·500/fsk (SIA 262, 5.5.2.2) ist nicht eingerechnet"});
 }
 
 }  // namespace
