@@ -146,8 +146,9 @@ ok
     EXPECT_EQ(koordinaten->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // It covers none of the chapter's controls: at 1280 × 800 the chapter reaches the drawing, so it
-    // stands inside the drawing's lower corner, above the status line (two lines of text), which tells
-    // how the input ends.
+    // stands inside the drawing, above the status line (two lines of text), which tells how the input
+    // ends, and in a corner free of what the plan draws (the new position's origin and its note stand
+    // at the lower left).
     {
         const ui_qt::GraphWidget* grafik = Grafik();
         ASSERT_NE(grafik, nullptr);
@@ -155,7 +156,13 @@ ok
         const QRect fenster = koordinaten->frameGeometry();
         const int status = 2 * grafik->fontMetrics().height() + 4;
         EXPECT_LE(fenster.bottom(), bild.bottom() - status) << "over the status line";
-        EXPECT_GE(fenster.bottom(), bild.bottom() - status - 40) << "not in the drawing's lower corner";
+        EXPECT_TRUE(bild.contains(fenster)) << "not in the drawing";
+        EXPECT_FALSE(grafik->ContentRegion().isEmpty());
+        EXPECT_TRUE(grafik->ContentRegion()
+                        .translated(grafik->mapToGlobal(QPoint(0, 0)))
+                        .intersected(fenster)
+                        .isEmpty())
+            << "over the plan";
         const QWidget* kapitel = frame_->View().WidgetOf(dlg_->Seite(kTabSystem));
         ASSERT_NE(kapitel, nullptr);
         for (const QWidget* w : kapitel->findChildren<QWidget*>()) {
