@@ -79,6 +79,25 @@ bool IstLeeresDokument(QXDOM_HANDLE doc) {
     return root != 0 && QXDOM_GetChildCount(root) == 0 && QXDOM_GetFirstAttrHandle(root) == 0;
 }
 
+// What a new position starts with: a slab without input whose labels fit its plan at 1280 × 800. They
+// are as large as the dialogs' text (10 pt, 13 px on screen), and points and lines are named by their
+// numbers, their coordinates and lengths standing in the tables beside the plan. With the reset's 15 pt
+// and coordinates, the walk's slab of two fields with an opening left 23 labels out of the plan, the
+// wall's line load among them, and its report pictures printed them as large. Positions keep what they
+// store.
+void SchreibeNeuePosition(QXDOM_HANDLE doc) {
+    constexpr std::int32_t kSchriftGroesse = 10;
+    constexpr std::int32_t kNurNummer = 0;
+    CKelfData neu;
+    CKelfDarstellung& d = neu.Darstellung;
+    for (std::int32_t* groesse : {&d.SchriftGroessePunkt, &d.SchriftGroesseLinie, &d.SchriftGroessePlatte,
+                                  &d.SchriftGroesseAuflager, &d.SchriftGroesseBalken, &d.SchriftGroesseLast,
+                                  &d.SchriftGroesseErgebnis, &d.SchriftGroesseBemassung})
+        *groesse = kSchriftGroesse;
+    d.TypSchriftPunkt = d.TypSchriftLinie = kNurNummer;
+    neu.WriteData(doc);
+}
+
 }  // namespace
 
 const char* CKelfDlg::TipDatei(int tab) {
@@ -430,9 +449,9 @@ void CKelfDlg::OnTabChanged() {
 }
 
 bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
-    // A new position: the host's empty document gets what a slab without input writes, and then
-    // opens as any position does.
-    if (IstLeeresDokument(doc)) CKelfData().WriteData(doc);
+    // A new position: the host's empty document gets what a new slab writes, and then opens as any
+    // position does.
+    if (IstLeeresDokument(doc)) SchreibeNeuePosition(doc);
     m_model.m_hDoc = doc;
     m_ohneKombinationenGewollt = false;
     const bool gelesen = m_model.ReadData(doc) != 0;

@@ -159,11 +159,23 @@ protected:
         pos_ = pos;
         doc_ = m_.docOpen(pos.c_str());
         ASSERT_NE(doc_, 0u);
+        Zeige();
+    }
+    // A new position as `kelf edit` starts one: the host's empty document, bound to no file.
+    void OeffneNeu() {
+        pos_.clear();
+        Zeige();
+    }
+    // The input dialog and the preview on the position's document (the host's empty one when none is
+    // open), in the host's frame at 1280 × 800.
+    void Zeige() {
         host_ = m_.hostWindowNew();
         dlgId_ = m_.Ruf("CreateInputDlg", {{"CWnd*", host_}});
         vorschauId_ = m_.Ruf("CreatePreviewDlg", {{"CWnd*", host_}, {"CWnd*", dlgId_}, {"BOOL", 0}});
         ASSERT_NE(dlgId_, 0u);
         ASSERT_NE(vorschauId_, 0u);
+        if (doc_ == 0) doc_ = static_cast<std::uint32_t>(m_.Ruf("CreateEmptyDoc", {{"CWnd*", dlgId_}}));
+        ASSERT_NE(doc_, 0u);
         m_.windowShow(dlgId_, 1);
         ASSERT_EQ(m_.Ruf("SetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
         dlg_ = ModulSitzung().EingabeDialog(dlgId_);

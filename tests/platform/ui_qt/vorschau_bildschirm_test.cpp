@@ -844,3 +844,35 @@ TEST_F(Vorschau, TheExamplesPlansShowTheAreaValuesStruckThroughByNoLine) {
             Schliesse();
         }
 }
+
+// The slab the screen walk draws on a new position, with the labels a new position starts with, at
+// 1280 × 800: in the loads, punching and output chapters few labels are left out (the reset's 15 pt and
+// the points' coordinates left 23 out), the wall's line load shows its value, and the layout walk finds
+// nothing cut or covered.
+TEST_F(Vorschau, ANewPositionsLabelsFitTheWalksSlab) {
+    OeffneNeu();
+    const CKelfDarstellung neu = dlg_->Model().Darstellung;
+    Schliesse();
+    EXPECT_LE(neu.SchriftGroessePunkt, 10);
+    EXPECT_EQ(neu.TypSchriftPunkt, 0) << "points named by their numbers";
+    const fs::path pos = ordner_.path() / "neu.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "graphics" / "data" / "zwei_felder_loch.qxx", pos);
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    d.Darstellung = neu;
+    ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    Oeffne(pos);
+    for (const int tab : {kTabBelastung, kTabDurchstanzen, kTabAusgabe}) {
+        SCOPED_TRACE("chapter " + std::to_string(tab));
+        Reiter(tab);
+        ui_qt::GraphWidget* g = Grafik();
+        ASSERT_NE(g, nullptr);
+        QApplication::processEvents();
+        g->repaint();
+        for (const QString& befund : ui_qt::CheckLabels(*g)) ADD_FAILURE() << befund.toStdString();
+        EXPECT_LE(g->LabelsLeftOut(), 6u) << g->StatusShown().toStdString();
+        std::size_t wand = 0;
+        for (const auto& l : g->PaintedLabels()) wand += l.text.find("Pza=10.00 kN/m") != std::string::npos;
+        EXPECT_EQ(wand, 1u) << "the wall's line load: " << g->StatusShown().toStdString();
+    }
+}
