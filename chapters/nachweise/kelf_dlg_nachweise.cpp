@@ -1,6 +1,8 @@
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
 #include "dialogs/diagnosen_zeigen.h"
@@ -13,6 +15,7 @@
 #include "evaluation/verformung_nachweis.h"
 #include "foundation/controls/tree_path.h"
 #include "graphics/ergebnis_ansicht.h"
+#include "model/deckung.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -273,6 +276,7 @@ void CKelfDlgNachweise::AlleFreigeben() {
 void CKelfDlgNachweise::OnAlleNachweise() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
     ExchangeModel(true);
+    if (!AchsabstaendeErlaubenNachweise()) return;
     AnsichtZurueck();
     const INachweisUmgebung::Lauf lauf(*umgebung_, *model_);
     const NeuGefuehrteNachweise n =
@@ -297,6 +301,18 @@ void CKelfDlgNachweise::OnAlleNachweise() {
     umgebung_->Neuzeichnen(*model_);
 }
 
+bool CKelfDlgNachweise::AchsabstaendeErlaubenNachweise() {
+    const std::vector<std::string> fehler = kelf::nachweise::AchsabstandsFehler(
+        kelf::nachweise::PruefeDeckung(*model_, &model_->Verlegebereiche, &umgebung_->Material()));
+    if (fehler.empty()) return true;
+    std::string text =
+        T("Die Nachweise werden nicht geführt: Achsabstände unter cnom + Ø/2 der "
+          "Expositionsklassen, bitte korrigieren:");
+    for (const std::string& f : fehler) text += "\r\n" + f;
+    ui::MessageBox(text);
+    return false;
+}
+
 void CKelfDlgNachweise::AnsichtZurueck() {
     if (model_ == nullptr || model_->NachweisAnsicht != 1) return;
     model_->NachweisAnsicht = 0;
@@ -317,6 +333,7 @@ void CKelfDlgNachweise::OnLastfallAuswahl() {
 void CKelfDlgNachweise::OnRissnachweis() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
     ExchangeModel(true);
+    if (!AchsabstaendeErlaubenNachweise()) return;
     const INachweisUmgebung::Lauf lauf(*umgebung_, *model_);
     IRissRechner* rechner = umgebung_->RissRechner();
     if (rechner == nullptr) {
@@ -335,6 +352,7 @@ void CKelfDlgNachweise::OnRissnachweis() {
 void CKelfDlgNachweise::OnSchritt1() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
     ExchangeModel(true);
+    if (!AchsabstaendeErlaubenNachweise()) return;
     if (!FuehreVerformungSchritt1(*model_, Anforderung).ok) return;
     if (auto* w = GetDlgItem(IDC_NW_SCHRITT2)) w->EnableWindow(true);
     model_->Darstellung.DrawTyp = 0;
@@ -368,6 +386,7 @@ void CKelfDlgNachweise::OnAktivieren() {
 
 void CKelfDlgNachweise::OnRobustheit() {
     if (model_ == nullptr || !model_->HatErgebnisse()) return;
+    if (!AchsabstaendeErlaubenNachweise()) return;
     const INachweisUmgebung::Lauf material(*umgebung_, *model_);
     const RobustheitsLauf lauf = BerechneRobustheit(*model_, umgebung_->Material());
     if (!lauf.ok) ui::MessageBox(lauf.meldung);

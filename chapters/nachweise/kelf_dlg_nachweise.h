@@ -77,6 +77,9 @@ public:
     void OnRobustheit();
     void OnLage();
     void OnAlleNachweise();
+    // Whether the axis distances allow the checks: an outer layer inside the cover its exposure classes ask
+    // for is refused by calc, checks, punch and report alike, so the chapter refuses it too, with the fields.
+    bool AchsabstaendeErlaubenNachweise();
 
     ui::TreeCtrl& FallBaum() { return fallBaum_; }
     ui::TreeCtrl& RobustBaum() { return robustBaum_; }

@@ -91,7 +91,7 @@ protected:
         ergebnis_test::Setze(
             m, 2, [](double, double y) { return 10.0 - 5.0 * y; }, ext);
         CKelfRegion& r = *m.GetRegion(1);
-        r.RegionCux = r.RegionCuy = 3.0f;
+        r.RegionCux = r.RegionCuy = r.RegionCox = r.RegionCoy = 3.0f;
         r.Material.fyk = 500.0f;
         design::BetonKennwerte c30;
         c30.name = "C30/37";
