@@ -10,6 +10,12 @@
 
 set(KELF_WARNINGS -Wall -Wextra)
 
+# The program is built with -O2 rather than the build type's -O3: -O3 took about a tenth longer to
+# compile the program's sources, and neither level reorders floating-point operations, so every
+# result is the same to the bit. Said as an option of the program's targets, so that the tests'
+# own flags (-O1 below) and their compiler-cache entries stay as they are.
+set(KELF_PROGRAM_OPTIMISATION $<$<CONFIG:Release>:-O2>)
+
 # A target whose source is missing is an error: leaving it out would let a
 # build pass that lacks part of the program or of its tests.
 function(_kelf_sources_present result)
@@ -32,7 +38,7 @@ function(kelf_add_library name)
   endif()
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${KELF_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KELF_WARNINGS} ${KELF_PROGRAM_OPTIMISATION})
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
@@ -46,7 +52,7 @@ function(kelf_add_executable name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${KELF_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KELF_WARNINGS} ${KELF_PROGRAM_OPTIMISATION})
   if(A_DEPS)
     target_link_libraries(${name} PRIVATE ${A_DEPS})
   endif()
