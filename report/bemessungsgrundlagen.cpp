@@ -245,11 +245,8 @@ std::string SchubBemessungsText(int norm) {
         text += ", " + Tr("in jeder Plattendicke: SIA 262 nennt keine Mindestdicke von Platten mit "
                           "Querkraftbewehrung, keine ist angewandt (EN 1992-1-1 und DIN 1045-1: 200 mm)");
     if (norm == design::NORM_SIA262)
-        // The slab gets the stirrups its shear asks and no more: SIA 262, 5.5.2.2 asks a least ratio
-        // wherever stirrups are needed, and the engineer who signs has to know it is not in the figures.
-        text += "; " + Tr("keine Mindestquerkraftbewehrung angesetzt: wo vd > vRd, erhält die Platte "
-                          "asw = vd/(z·fsd·cot α) ohne Untergrenze; ρw,min = 0.001·√(fck/30)·500/fsk "
-                          "(SIA 262, 5.5.2.2) ist nicht eingerechnet");
+        text += "; " + Tr("wo vd > vRd, erhält die Platte asw = max(vd/(z·fsd·cot α); ρw,min) mit "
+                          "ρw,min = 0.001·√(fck/30)·500/fsk (SIA 262, 5.5.2.2)");
     return text + ".";
 }
 

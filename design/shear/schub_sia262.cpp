@@ -93,7 +93,11 @@ int SchubSIA262Platte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r)
     const double vrd = d * m.tauCd / (1.0 + kKv * d);
     // The strut capacity is kept as computed, so that a strut failure shows (R7 < R15, R22 = 1).
     const double vrdmax = std::sin(theta) * std::cos(theta) * z * m.fcd * 0.6;
-    const double asw = v > vrd ? v / (z * m.fyd * kCot25) * 1e4 : 0.0;
+    // SIA 262, 5.5.2.2 asks the least ratio rho_w,min = 0.001 sqrt(fck / 30) 500 / fsk wherever
+    // stirrups are needed, in slabs as in beams: a slab just past vRd would otherwise get fewer
+    // stirrups than the code admits (per m² of slab: rho_w,min · 1e4 cm²/m²).
+    const double rhoMin = m.fyk > 0.0 ? 0.001 * std::sqrt(m.fck / 30.0) * 500.0 / m.fyk : 0.0;
+    const double asw = v > vrd ? std::max(v / (z * m.fyd * kCot25) * 1e4, rhoMin * 1e4) : 0.0;
     r[0] = 1.0;
     r[1] = d;
     r[2] = z;

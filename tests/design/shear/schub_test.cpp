@@ -252,6 +252,21 @@ TEST(SchubSIA262Platte, DruckstrebenversagenBleibtSichtbar) {
     EXPECT_NEAR(r[4], 0.2 / (0.03 * 500.0 / 1.15 * 2.1445069) * 1e4, 1e-9);
 }
 
+// Just past vRd a slab gets SIA 262's least ratio, 5.5.2.2: rho_w,min = 0.001 sqrt(fck/30) 500/fsk
+// = 0.001 for C30/37 and B500, per m² of slab 0.001 * 1e4 = 10 cm²/m². By Eq. (43) alone v = 180 kN/m
+// at d = z = 0.25 m would ask 0.18 / (0.25 * 434.78 * 2.1445069) * 1e4 = 7.72 cm²/m²; at 300 kN/m
+// 12.87 cm²/m², above the least. Below vRd (150 kN/m) no stirrups.
+TEST(SchubSIA262Platte, MindestquerkraftbewehrungWoBuegelNoetigSind) {
+    for (auto [v, erwartet] :
+         {std::pair{150.0, 0.0}, {180.0, 10.0}, {300.0, 0.3 / (0.25 * 500.0 / 1.15 * 2.1445069) * 1e4}}) {
+        SchubEingabe e = Platte(NORM_SIA262, v, 0.0);
+        e.h = e.Ac = 0.28;
+        SchubErgebnis r;
+        SchubSIA262Platte(e, Material(NORM_SIA262), r);
+        EXPECT_NEAR(r[4], erwartet, 1e-9) << v;
+    }
+}
+
 // SIA 262, 5.5.2.2: rho_w,min = 0.001 sqrt(fck/30) 500/fsk = 0.001 for C30/37 and B500;
 // bw = 0.30 m: 0.001 * 0.30 * 1e4 = 3.0 cm²/m (member type 1), 0 for member type 2.
 TEST(SchubSIA262, Mindestbuegel) {

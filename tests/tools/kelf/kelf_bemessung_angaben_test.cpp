@@ -377,9 +377,9 @@ TEST_F(BemessungAngaben, RecommendedValuesCoverOfXc1FollowsTable44N) {
 }
 
 // SIA 262 names no least thickness of a slab with shear reinforcement (EN 1992-1-1, 9.3.2(1) and DIN
-// 1045-1, 13.3.1 ask 200 mm): the design basis of a slab under SIA 262 says that none is applied. Nor
-// is a least stirrup ratio in the slab's figures, and the design basis says that too.
-TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessNorLeastStirrupsApply) {
+// 1045-1, 13.3.1 ask 200 mm): the design basis of a slab under SIA 262 says that none is applied. Where
+// stirrups are needed the slab gets at least SIA 262's least ratio, and the design basis says so.
+TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessAndTheLeastStirrupRatio) {
     const auto sia = [](std::string position) {
         position.replace(position.find(R"(Norm="1")"), 8, R"(Norm="2")");
         return position;
@@ -393,8 +393,8 @@ TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessNorLeastStirr
     bericht_test::ErwarteInFolge(
         Bericht(pos), {"Bemessungsgrundlagen", "SIA 262", "Querkraftbewehrung als senkrechte Bügel",
                        "SIA 262 nennt keine Mindestdicke von Platten mit Querkraftbewehrung",
-                       "keine Mindestquerkraftbewehrung angesetzt",
-                       "ρw,min = 0.001·√(fck/30)·500/fsk (SIA 262, 5.5.2.2) ist nicht eingerechnet"});
+                       "asw = max(vd/(z·fsd·cot α); ρw,min) mit ρw,min = 0.001·√(fck/30)·500/fsk "
+                       "(SIA 262, 5.5.2.2)"});
 }
 
 }  // namespace
