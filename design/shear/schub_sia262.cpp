@@ -15,6 +15,11 @@ constexpr double kTan25 = 0.4663076626146551;
 constexpr double kCot25 = 2.1445069;
 // SIA 262, 4.3.3.2.1: VRd = kd tau_cd d bw with kd = 1 / (1 + kv d); kv = 2.2 for slabs.
 constexpr double kKv = 2.2;
+
+// SIA 262, 5.5.2.2: the least stirrup ratio rho_w,min = 0.001 sqrt(fck / 30) 500 / fsk.
+double RhoWMin(const SchubMaterial& m) {
+    return m.fyk > 0.0 ? 0.001 * std::sqrt(m.fck / 30.0) * 500.0 / m.fyk : 0.0;
+}
 }  // namespace
 
 int SchubSIA262(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
@@ -46,9 +51,7 @@ int SchubSIA262(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
         asw = VEd / (z * cot * m.fyd) * 1e4;   // SIA 262, Eq. (43)
         bwReq = VEd / (sc * z * m.fcd * 0.6);  // Eq. (45) with kc = 0.6
     } else if (e.bauteil != BAUTEIL_BALKEN_OHNE_MIN) {
-        // SIA 262, 5.5.2.2: rho_w,min = 0.001 sqrt(fck / 30) 500 / fsk.
-        const double rhoMin = m.fyk > 0.0 ? 0.001 * std::sqrt(m.fck / 30.0) * 500.0 / m.fyk : 0.0;
-        asw = rhoMin * bw * 1e4;
+        asw = RhoWMin(m) * bw * 1e4;
     }
     double vedT = 0.0, aswT = 0.0, bwReqT = 0.0;
     const bool torsion = TEd > 0.001;
@@ -93,11 +96,9 @@ int SchubSIA262Platte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r)
     const double vrd = d * m.tauCd / (1.0 + kKv * d);
     // The strut capacity is kept as computed, so that a strut failure shows (R7 < R15, R22 = 1).
     const double vrdmax = std::sin(theta) * std::cos(theta) * z * m.fcd * 0.6;
-    // SIA 262, 5.5.2.2 asks the least ratio rho_w,min = 0.001 sqrt(fck / 30) 500 / fsk wherever
-    // stirrups are needed, in slabs as in beams: a slab just past vRd would otherwise get fewer
-    // stirrups than the code admits (per m² of slab: rho_w,min · 1e4 cm²/m²).
-    const double rhoMin = m.fyk > 0.0 ? 0.001 * std::sqrt(m.fck / 30.0) * 500.0 / m.fyk : 0.0;
-    const double asw = v > vrd ? std::max(v / (z * m.fyd * kCot25) * 1e4, rhoMin * 1e4) : 0.0;
+    // The least ratio holds wherever stirrups are needed, in slabs as in beams: a slab just past vRd
+    // would otherwise get fewer stirrups than the code admits (per m² of slab: rho_w,min · 1e4 cm²/m²).
+    const double asw = v > vrd ? std::max(v / (z * m.fyd * kCot25) * 1e4, RhoWMin(m) * 1e4) : 0.0;
     r[0] = 1.0;
     r[1] = d;
     r[2] = z;
