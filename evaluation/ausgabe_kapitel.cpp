@@ -379,4 +379,19 @@ std::vector<std::int32_t> AusgabeSchema::Bereich(std::int32_t von, std::int32_t 
     return out;
 }
 
+std::string KapitelPfad(std::int32_t code) {
+    if (TeilOffset(code) != 0) return {};
+    // Every chapter a slab can have: bedding, all three checks, punching and the beams.
+    static const AusgabeSchema alle([] {
+        AusgabeUmfang u;
+        u.Bettung = true;
+        u.NachweisFlags = 111;
+        u.PurnPunkte = {1};
+        u.BalkenAusgabe = true;
+        return u;
+    }());
+    const AusgabeEintrag* e = alle.Finde(code);
+    return e != nullptr ? e->pfad : std::string();
+}
+
 }  // namespace kelf::ausgabe

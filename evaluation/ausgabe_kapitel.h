@@ -221,4 +221,9 @@ private:
     AusgabeUeberlauf ueberlauf_;
 };
 
+// The path of a chapter code as the output chapter lists it (say "Nachweise\Verformungsnachweis"),
+// whether or not the slab has that chapter now: a selection outlives a calculation that dropped the
+// checks, and whoever reports on it still names the chapter. Empty for a code that names no chapter.
+std::string KapitelPfad(std::int32_t code);
+
 }  // namespace kelf::ausgabe

@@ -34,7 +34,9 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
             punkte.push_back(b.index);
     }
     if (punkte.empty()) return;
-    Fortschritt(MitZahl(Tr("%d Durchstanzpunkte werden nachgewiesen"), static_cast<int>(punkte.size())));
+    Fortschritt(punkte.size() == 1 ? Tr("1 Durchstanzpunkt wird nachgewiesen")
+                                   : MitZahl(Tr("%d Durchstanzpunkte werden nachgewiesen"),
+                                             static_cast<int>(punkte.size())));
     const auto ordner = SeitenDatei("durchstanz");
     if (!ordner) return;
 

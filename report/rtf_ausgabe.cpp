@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "evaluation/ausgabe_kapitel.h"
-#include "evaluation/ausgabe_umfang.h"
 #include "evaluation/nachweis_urteile.h"
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
@@ -228,17 +227,18 @@ bool Crtf_Ausgabe::CreateRTF() {
     // The design basis closes the model data, whichever of its chapters are selected.
     bool grundlagen = std::binary_search(m_codes.begin(), m_codes.end(), KapModelldaten);
     // Progress by chapter: its place among the selected chapters and its path in the output tree.
-    const AusgabeSchema schema(UmfangAusModell(m));
     const auto kapitelZahl = static_cast<int>(
         std::count_if(m_codes.begin(), m_codes.end(), [](std::int32_t c) { return TeilOffset(c) == 0; }));
     int kapitelNr = 0;
     for (std::size_t i = 0; i < m_codes.size() && !m_zuVieleBilder; ++i) {
         const std::int32_t code = m_codes[i];
         if (TeilOffset(code) == 0 && m_fortschritt) {
-            const AusgabeEintrag* eintrag = schema.Finde(code);
+            // Named as the output chapter lists it, also where this slab no longer has the chapter
+            // (checks a calculation dropped, which the chapter then says are missing).
+            const std::string pfad = KapitelPfad(code);
             Fortschritt(Tr("Kapitel") + " " + std::to_string(++kapitelNr) + "/" +
                         std::to_string(kapitelZahl) + ": " +
-                        (eintrag != nullptr ? eintrag->pfad : std::to_string(code)));
+                        (pfad.empty() ? Tr("unbekannter Eintrag der Ausgabeauswahl") : pfad));
         }
         if (grundlagen && code >= KapErgebnisdaten) {
             WriteBemessungsgrundlagen();

@@ -253,4 +253,41 @@ TEST(AusgabeKapitel, TranslatedFormatsKeepTheirPlaceholdersSafe) {
     EXPECT_EQ(s.Text(221001), "1 GZT ");
 }
 
+// A chapter is named whether or not this slab has it (the checks dropped by a calculation are still
+// selected); sub-items, punching points and codes of no chapter have no chapter name.
+TEST(AusgabeKapitel, ChapterPathsHoldForEverySlab) {
+    const struct {
+        std::int32_t code;
+        const char* pfad;
+    } faelle[] = {
+        {KapModelldaten, "Modelldaten"},
+        {KapBelastung, "Modelldaten\\Belastung"},
+        {KapGemReaktionRym,
+         "Ergebnisdaten\\Auflager\\gemittelte Auflagerreaktionen\\gem. Auflagerreaktion Rym"},
+        {KapBodenspannung, "Ergebnisdaten\\Bettung\\Bodenspannung"},
+        {KapRissnachweisGlobal, "Nachweise\\Rissnachweis Tabelle extremum pro Bereich"},
+        {KapVerformungsnachweis, "Nachweise\\Verformungsnachweis"},
+        {KapRobustheitsbewehrung, "Nachweise\\Robustheitsbewehrung"},
+        {KapDurchstanznachweis, "Nachweise\\Durchstanznachweis"},
+        {KapBalken, "Balken"},
+        {KapVerformungsnachweisGrafik, ""},
+        {KapMomentMxx + TeilGrafik2D, ""},
+        {KapDurchstanznachweis + 1, ""},
+        {990000, ""},
+        {0, ""},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(KapitelPfad(f.code), f.pfad) << f.code;
+    // Every chapter of the fullest slab, by the same path as its own tree gives.
+    AusgabeUmfang u;
+    u.Bettung = true;
+    u.NachweisFlags = 111;
+    u.PurnPunkte = {4};
+    u.BalkenAusgabe = true;
+    const AusgabeSchema volles(u);
+    for (const auto& e : volles.Eintraege()) {
+        if (TeilOffset(e.code) != 0) continue;
+        EXPECT_EQ(KapitelPfad(e.code), e.pfad) << e.code;
+    }
+}
+
 }  // namespace

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,37 @@ TEST_F(BerichtUmfang, TheOptimalPresetPrintsTheGoverningValuesInAReadablePdf) {
     EXPECT_NE(text.find("Durchstanznachweis"), std::string::npos);
     // The governing values per plate, of the combinations.
     EXPECT_NE(text.find("Lastkollektive Extremum max/min pro Platte"), std::string::npos);
+}
+
+// A calculation drops the checks but keeps the selection: the report's progress still names every
+// chapter by its title in the output chapter, never by its code.
+TEST_F(BerichtUmfang, ProgressNamesEveryChapterByItsTitle) {
+    const std::string calc = (ordner_.path() / "calc.log").string();
+    ASSERT_EQ(Kelf({"calc", pos_.string()}, calc), 0) << bericht_test::LiesDatei(calc);
+    ASSERT_NE(bericht_test::LiesDatei(calc).find("Gelöschte Nachweise"), std::string::npos);
+    const std::string log = (ordner_.path() / "bericht.log").string();
+    Kelf({"report", pos_.string()}, log);
+    const std::string ausgabe = bericht_test::LiesDatei(log);
+    const std::regex kapitel(R"(kelf report: RTF: Kapitel (\d+)/(\d+): (.*) \(\d+\.\d s\))");
+    const std::regex code(R"(\b\d{6}\b)");
+    std::istringstream zeilen(ausgabe);
+    std::vector<std::string> titel;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        if (zeile.find("RTF: Kapitel") == std::string::npos) continue;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(zeile, m, kapitel)) << zeile;
+        EXPECT_FALSE(std::regex_search(zeile, code)) << zeile;
+        EXPECT_EQ(std::stoul(m[1]), titel.size() + 1) << zeile;
+        titel.push_back(m[3]);
+    }
+    ASSERT_GE(titel.size(), 30u) << ausgabe;
+    for (const char* t :
+         {"Nachweise\\Rissnachweis Tabelle extremum pro Bereich", "Nachweise\\Verformungsnachweis",
+          "Nachweise\\Robustheitsbewehrung", "Nachweise\\Durchstanznachweis",
+          "Ergebnisdaten\\Bewehrung\\Biegebewehrung unten Rtg. u"})
+        EXPECT_NE(std::find(titel.begin(), titel.end(), t), titel.end()) << t << "\n" << ausgabe;
+    EXPECT_NE(ausgabe.find("kelf report: RTF: 1 Durchstanzpunkt wird nachgewiesen"), std::string::npos)
+        << ausgabe;
 }
 
 TEST_F(BerichtUmfang, TheCrackCheckNodeByNodeIsWrittenAsShortTablesAndConverted) {
