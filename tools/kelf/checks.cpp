@@ -12,8 +12,10 @@
 #include "evaluation/nachweis_urteile.h"
 #include "model/deckung.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
+#include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
+#include "punching/modell/durchstanz_urteile.h"
 #include "report/bemessungsgrundlagen.h"
 #include "tools/kelf/input.h"
 #include "tools/kelf/modul_bibliothek.h"
@@ -38,7 +40,10 @@ struct Stand {
     std::vector<int> bereicheOffen;  // laying areas whose crack check was not run on these results
     bool verformung = false, verformungGefuehrt = false;
     bool robustheit = false, robustheitGefuehrt = false;
-    std::vector<std::string> nichtErfuellt;  // every stored check not fulfilled
+    int punkte = 0, punkteGeprueft = 0;      // punching points, and those the check could take
+    std::vector<std::string> punkteOffen;    // why a punching point was not checked
+    std::vector<std::string> nichtErfuellt;  // every stored check not fulfilled, punching among them
+    std::string ungueltigeFaelle;            // "LF 3, LK 5": cases the calculation left without results
     std::string nichtBemessen;               // the nodes not designed; "" when every node is
     std::vector<std::string> achsabstand;    // outer layers inside the cover (model/deckung.h)
 };
@@ -51,14 +56,19 @@ Stand LiesStand(const std::string& path) {
     m->ErgebnisfelderLesen = true;
     s.gelesen = m->ReadData(doc) != 0;
     s.ergebnisse = s.gelesen && doc::ErgebnisseZurEingabe(*m, doc);
-    QXDOM_CloseDoc(doc);
-    if (s.gelesen) {
-        CMateHandler db(true);
-        db.melde = m->m_melde;
-        const CMateQuelle quelle(db);
-        s.achsabstand =
-            nachweise::AchsabstandsFehler(nachweise::PruefeDeckung(*m, &m->Verlegebereiche, &quelle));
+    if (s.ergebnisse) {
+        const doc::UngueltigeFaelle u = doc::LiesUngueltigeFaelle(doc);
+        for (const std::int32_t lf : u.lastfaelle)
+            s.ungueltigeFaelle += (s.ungueltigeFaelle.empty() ? "LF " : ", LF ") + std::to_string(lf);
+        for (const std::int32_t lk : u.kollektive)
+            s.ungueltigeFaelle += (s.ungueltigeFaelle.empty() ? "LK " : ", LK ") + std::to_string(lk);
     }
+    QXDOM_CloseDoc(doc);
+    if (!s.gelesen) return s;
+    CMateHandler db(true);
+    db.melde = m->m_melde;
+    const CMateQuelle quelle(db);
+    s.achsabstand = nachweise::AchsabstandsFehler(nachweise::PruefeDeckung(*m, &m->Verlegebereiche, &quelle));
     for (const CKelfVerlegebereich& b : m->Verlegebereiche) {
         ++s.bereiche;
         s.bereicheGefuehrt += b.Gerechnet == 1 ? 1 : 0;
@@ -71,6 +81,18 @@ Stand LiesStand(const std::string& path) {
     if (!s.ergebnisse) return s;
     for (nachweise::NichtErfuellt& n : nachweise::NichtErfuellteNachweise(*m))
         s.nichtErfuellt.push_back(std::move(n.text));
+    // The punching results are not stored: the points are checked here as `kelf punch` and the report
+    // check them, for the position's verdict is theirs too.
+    if (s.achsabstand.empty())
+        for (durchstanz::DurchstanzUrteil& u : durchstanz::DurchstanzUrteile(*m, quelle)) {
+            ++s.punkte;
+            if (!u.geprueft) {
+                s.punkteOffen.push_back(std::move(u.nichtGeprueft));
+                continue;
+            }
+            ++s.punkteGeprueft;
+            if (!u.nichtErfuellt.empty()) s.nichtErfuellt.push_back(std::move(u.nichtErfuellt));
+        }
     s.nichtBemessen = bericht::NichtBemesseneKnotenText(*m);
     return s;
 }
@@ -147,29 +169,39 @@ int Checks(const std::string& path, std::ostream& out, std::ostream& err) {
         out << "  Nachweise neu geführt:";
         for (std::size_t i = 0; i < gefuehrt.size(); ++i) out << (i == 0 ? " " : ", ") << gefuehrt[i];
         out << (gefuehrt.empty() ? " keine\n" : "\n");
-    } else {
+    } else if (nachher.punkte == 0) {
         out << "  keine Nachweise gespeichert\n";
     }
+    if (nachher.punkte > 0)
+        out << "  Durchstanznachweis geführt: " << nachher.punkteGeprueft << " von " << nachher.punkte
+            << (nachher.punkte == 1 ? " Punkt\n" : " Punkten\n");
     // The verdict is that of the saved results, as `kelf report` gives it: whether anything ran again
     // does not enter.
     const std::vector<std::string> offen = NichtGefuehrt(nachher);
     for (const std::string& o : offen)
         err << "kelf checks: " << o << ": mit diesen Ergebnissen nicht geführt\n";
+    for (const std::string& p : nachher.punkteOffen) err << "kelf checks: " << p << '\n';
+    // As `kelf calc` and `kelf report`: a load case the calculation left without results is missing
+    // from the design and from every check on it.
+    if (!nachher.ungueltigeFaelle.empty())
+        err << "kelf checks: Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: "
+            << nachher.ungueltigeFaelle << "; Bemessung und Nachweise sind ohne sie geführt\n";
     if (!nachher.nichtBemessen.empty()) err << "kelf checks: " << nachher.nichtBemessen << '\n';
     for (const std::string& n : nachher.nichtErfuellt) err << "kelf checks: " << n << '\n';
     int rc = 0;
-    if (!offen.empty())
+    if (!offen.empty() || !nachher.punkteOffen.empty() || !nachher.ungueltigeFaelle.empty())
         rc = kOhneErgebnisse;
     else if (!nachher.nichtBemessen.empty())
         rc = kNichtBemessen;
     else if (!nachher.nichtErfuellt.empty())
         rc = kNichtErfuellt;
     if (rc == 0) {
-        out << (fuehren ? "  Alle Nachweise erfüllt\n" : "  Alle Knoten bemessen\n");
+        out << (fuehren || nachher.punkte > 0 ? "  Alle Nachweise erfüllt\n" : "  Alle Knoten bemessen\n");
         return rc;
     }
     std::vector<std::string> befund;
-    if (!offen.empty()) befund.push_back("Nachweise nicht geführt");
+    if (!offen.empty() || !nachher.punkteOffen.empty()) befund.push_back("Nachweise nicht geführt");
+    if (!nachher.ungueltigeFaelle.empty()) befund.push_back("Lastfälle ungültig");
     if (!nachher.nichtBemessen.empty()) befund.push_back("Knoten nicht bemessen");
     if (!nachher.nichtErfuellt.empty()) befund.push_back("Nachweise nicht erfüllt");
     out << "  ";

@@ -217,11 +217,14 @@ Ergebnissen nicht geführt; dies ist der eine Schritt, der sie neu führt (im Ei
 Schaltfläche "Alle Nachweise neu führen" im Kapitel Nachweise). Schreibt die neu geführten Nachweise
 auf die Standardausgabe, jeden nicht erfüllten auf die Fehlerausgabe. Das Urteil ist das der
 gespeicherten Ergebnisse, gleich ob etwas neu geführt wurde: ein zweiter Aufruf gibt dasselbe.
+Die Durchstanzpunkte gehen in das Urteil ein, wie kelf punch sie nachweist ("Durchstanznachweis
+geführt: 2 von 2 Punkten"; ihre Ergebnisse werden nicht gespeichert).
 
 Ausgänge (wie bei report): 0 alle geführt und erfüllt (oder keine gespeichert) und alle Knoten
   bemessen, 1 fehlgeschlagen (nichts gespeichert), 2 falscher Aufruf, 3 keine Ergebnisse, die zur
   Eingabe gehören (nicht berechnet oder danach geändert; nichts wird geführt, die Datei bleibt, wie
-  sie war), oder ein gespeicherter Nachweis konnte nicht geführt werden, 4 Knoten sind nicht
+  sie war), ein gespeicherter Nachweis oder ein Durchstanzpunkt konnte nicht geführt werden oder
+  die Berechnung ließ Lastfälle oder Lastkollektive ungültig (wie bei calc), 4 Knoten sind nicht
   bemessen (wie bei calc; jeder genannt), 5 ein Nachweis ist nicht erfüllt (jeder genannt);
   trifft mehreres zu, gilt die kleinere Zahl (3 vor 4 vor 5).
 )TXT";
