@@ -42,12 +42,37 @@ void DefiniereVorlage() {
         {ControlKind::Static, P::IDC_KOORD_TEXT, "Koordinaten: x[m] = ", {10, 55, 130, 71}, V},
         {ControlKind::Static, P::IDC_DELTA_TEXT, "Delta-Koord.: x[m] = ", {10, 55, 130, 71}, V},
         {ControlKind::Edit, P::IDC_X, "", {135, 55, 195, 73}, T},
-        {ControlKind::Static, 0, "y[m] = ", {200, 55, 250, 71}, V},
+        {ControlKind::Static, P::IDC_Y_TEXT, "y[m] = ", {200, 55, 250, 71}, V},
         {ControlKind::Edit, P::IDC_Y, "", {255, 55, 315, 73}, T},
         {ControlKind::Button, P::IDC_SETZEN, "Setzen", {230, 85, 315, 109}, T | ui::BS_DEFPUSHBUTTON},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
+
+// The compact form: the choice in a row above the fields, the fields with short labels beside each other
+// and "Setzen" at their right, the reference point typed in the coordinates' place. A null text keeps the
+// control's own.
+struct KompaktPlatz {
+    int id;
+    ui::Rect rect;
+    const char* text;
+};
+constexpr ui::Size kKompakt{272, 50};
+constexpr KompaktPlatz kKompaktPlaetze[] = {
+    {CKelfDlgCoord::IDC_GLOBAL, {6, 4, 72, 20}, nullptr},
+    {CKelfDlgCoord::IDC_DELTA, {76, 4, 136, 20}, nullptr},
+    {CKelfDlgCoord::IDC_BEZUGSPUNKT, {140, 4, 250, 20}, nullptr},
+    {CKelfDlgCoord::IDC_KOORD_TEXT, {6, 28, 50, 44}, "x[m] ="},
+    {CKelfDlgCoord::IDC_DELTA_TEXT, {6, 28, 50, 44}, "dx[m] ="},
+    {CKelfDlgCoord::IDC_BEZUG_X_TEXT, {6, 28, 50, 44}, "x[m] ="},
+    {CKelfDlgCoord::IDC_X, {52, 27, 107, 45}, nullptr},
+    {CKelfDlgCoord::IDC_BEZUG_X, {52, 27, 107, 45}, nullptr},
+    {CKelfDlgCoord::IDC_Y_TEXT, {113, 28, 155, 44}, "y[m] ="},
+    {CKelfDlgCoord::IDC_BEZUG_Y_TEXT, {113, 28, 155, 44}, "y[m] ="},
+    {CKelfDlgCoord::IDC_Y, {157, 27, 212, 45}, nullptr},
+    {CKelfDlgCoord::IDC_BEZUG_Y, {157, 27, 212, 45}, nullptr},
+    {CKelfDlgCoord::IDC_SETZEN, {218, 25, 266, 47}, nullptr},
+};
 
 }  // namespace
 
@@ -78,8 +103,8 @@ bool CKelfDlgCoord::OnInitDialog() {
     m_x = m_y = m_bezugXText = m_bezugYText = "0.00";
     m_modus = kGlobal;
     m_bezugX = m_bezugY = 0.0;
-    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT, IDC_DELTA_TEXT})
-        Zeige(id, false);
+    m_kompakt = false;
+    ZeigeModus(kGlobal);
     On(IDC_GLOBAL, ui::EventType::Click, [this](ui::Event&) { OnGlobal(); });
     On(IDC_DELTA, ui::EventType::Click, [this](ui::Event&) { OnDelta(); });
     On(IDC_BEZUGSPUNKT, ui::EventType::Click, [this](ui::Event&) { OnBezugspunkt(); });
@@ -106,10 +131,59 @@ bool CKelfDlgCoord::OnNotify(ui::Event& e) {
     return ui::Dialog::OnNotify(e);
 }
 
+void CKelfDlgCoord::ZeigeModus(int modus) {
+    const bool bezug = modus == kBezugspunkt, delta = modus == kDelta;
+    if (m_kompakt) {
+        // One row: the reference point is typed in the coordinates' place; while Delta is chosen the labels
+        // say that the fields hold the distances from it.
+        for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, bezug);
+        for (const int id : {IDC_X, IDC_Y, IDC_Y_TEXT}) Zeige(id, !bezug);
+        Zeige(IDC_KOORD_TEXT, !bezug && !delta);
+        SetDlgItemText(IDC_Y_TEXT, Tr(kKlasse, delta ? "dy[m] =" : "y[m] ="));
+    } else {
+        // The reference point above the coordinates, shown while it counts.
+        for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT})
+            Zeige(id, bezug || delta);
+        for (const int id : {IDC_X, IDC_Y, IDC_Y_TEXT}) Zeige(id, true);
+        Zeige(IDC_KOORD_TEXT, !delta);
+    }
+    Zeige(IDC_DELTA_TEXT, delta);
+    // Typed only while it is being set.
+    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y})
+        if (ui::Window* w = GetDlgItem(id)) w->EnableWindow(bezug);
+}
+
+void CKelfDlgCoord::ShowCompact(bool kompakt) {
+    if (!IsWindow() || kompakt == m_kompakt) return;
+    if (kompakt) {
+        m_voll.clear();
+        for (const KompaktPlatz& k : kKompaktPlaetze)
+            if (const ui::Window* w = GetDlgItem(k.id)) m_voll[k.id] = {w->GetRect(), w->GetWindowText()};
+        const ui::Rect r = GetClientRect();
+        m_vollGroesse = {r.Width(), r.Height()};
+    }
+    m_kompakt = kompakt;
+    for (const KompaktPlatz& k : kKompaktPlaetze) {
+        ui::Window* w = GetDlgItem(k.id);
+        if (w == nullptr) continue;
+        if (kompakt) {
+            w->MoveWindow(k.rect);
+            if (k.text != nullptr) w->SetWindowText(Tr(kKlasse, k.text));
+        } else if (const auto it = m_voll.find(k.id); it != m_voll.end()) {
+            w->MoveWindow(it->second.first);
+            w->SetWindowText(it->second.second);
+        }
+    }
+    // The frame and caption stay as they are around the new client area.
+    const ui::Rect r = GetRect(), innen = GetClientRect();
+    const ui::Size g = kompakt ? kKompakt : m_vollGroesse;
+    MoveWindow({r.left, r.top, r.left + g.cx + r.Width() - innen.Width(),
+                r.top + g.cy + r.Height() - innen.Height()});
+    ZeigeModus(m_modus);
+}
+
 void CKelfDlgCoord::OnGlobal() {
-    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, false);
-    Zeige(IDC_KOORD_TEXT, true);
-    Zeige(IDC_DELTA_TEXT, false);
+    ZeigeModus(kGlobal);
     UpdateData(true);
     m_bezugXText = m_bezugYText = "0.00";
     m_bezugX = m_bezugY = 0.0;
@@ -117,20 +191,12 @@ void CKelfDlgCoord::OnGlobal() {
 }
 
 void CKelfDlgCoord::OnBezugspunkt() {
-    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, true);
-    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y})
-        if (ui::Window* w = GetDlgItem(id)) w->EnableWindow(true);
-    Zeige(IDC_KOORD_TEXT, true);
-    Zeige(IDC_DELTA_TEXT, false);
+    ZeigeModus(kBezugspunkt);
     UpdateData(true);
 }
 
 void CKelfDlgCoord::OnDelta() {
-    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, true);
-    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y})
-        if (ui::Window* w = GetDlgItem(id)) w->EnableWindow(false);
-    Zeige(IDC_KOORD_TEXT, false);
-    Zeige(IDC_DELTA_TEXT, true);
+    ZeigeModus(kDelta);
     UpdateData(true);
 }
 

@@ -6,15 +6,19 @@
 // decimal comma is accepted. "Setzen" hands the absolute point to the page
 // set with SetSeite; without a page it does nothing. The window's position
 // is kept in the user's settings ("QX-KELF\DlgCoord", "winpos_x", "winpos_y").
+// Where its window would hide the slab being drawn it shows a compact form: the choice above one row of
+// short-labelled fields and "Setzen", the reference point in the coordinate fields' place while it is typed.
 
+#include <map>
 #include <string>
 
 #include "chapters/system/punkt_eingabe.h"
+#include "platform/ui/compact_form.h"
 #include "platform/ui/dialog.h"
 
 namespace kelf::system {
 
-class CKelfDlgCoord : public ui::Dialog {
+class CKelfDlgCoord : public ui::Dialog, public ui::CompactForm {
 public:
     enum : int {
         IDD = 2051,
@@ -30,6 +34,7 @@ public:
         IDC_BEZUG_Y_TEXT = 14256,
         IDC_DELTA_TEXT = 14257,
         IDC_KOORD_TEXT = 14258,
+        IDC_Y_TEXT = 14259,
     };
     enum Modus : int { kGlobal = 0, kDelta = 1, kBezugspunkt = 2 };
 
@@ -50,6 +55,8 @@ public:
     void OnDelta();
     void OnBezugspunkt();
     void OnSetzen();
+    void ShowCompact(bool compact) override;
+    bool IsCompact() const override { return m_kompakt; }
 
     std::string m_x, m_y, m_bezugXText = "0.00", m_bezugYText = "0.00";
     int m_modus = -1;
@@ -60,7 +67,13 @@ protected:
 
 private:
     void Zeige(int id, bool sichtbar);
+    // Shows the fields of the mode `modus` in the form shown.
+    void ZeigeModus(int modus);
     IPunktEingabe* m_seite = nullptr;
+    bool m_kompakt = false;
+    // The full form's places and texts of the controls the compact form moves or relabels.
+    std::map<int, std::pair<ui::Rect, std::string>> m_voll;
+    ui::Size m_vollGroesse;
 };
 
 }  // namespace kelf::system

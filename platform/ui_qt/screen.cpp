@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/compact_form.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/progress_front.h"
 #include "platform/ui/timer_service.h"
@@ -383,7 +384,13 @@ void Screen::SyncModeless() {
         QPointer<QWidget> window = frame;
         window->setWindowTitle(PlainText(d->GetWindowText()));
         Mirror& mirror = Show(*d, window);
-        const QRect r = mirror.Scale().ToScreen(d->GetRect());
+        // A dialog shown again is measured in its full form first.
+        auto* kompakt = dynamic_cast<ui::CompactForm*>(d);
+        if (kompakt != nullptr && kompakt->IsCompact()) {
+            kompakt->ShowCompact(false);
+            mirror.Sync();
+        }
+        QRect r = mirror.Scale().ToScreen(d->GetRect());
         window->resize(r.width(), r.height());
         if (owner != nullptr) {
             // At the place it keeps where that lies on the owner's screen and covers neither a control of
@@ -406,10 +413,13 @@ void Screen::SyncModeless() {
             // The plan as the running input shows it (its hint in the status line moves the labels): the
             // window keeps off what is drawn now, not what was drawn before the tool started.
             if (drawing != nullptr) drawing->repaint();
-            const QRect kept(p, r.size());
-            bool fits = !(at.left == 0 && at.top == 0) && screen.contains(kept) &&
-                        (drawing == nullptr ||
-                         (!CoversControls(*owner, *drawing, kept) && !CoversStatusLine(*drawing, kept)));
+            const bool platziert = !(at.left == 0 && at.top == 0);
+            const auto liegt = [&](const QRect& kept) {
+                return platziert && screen.contains(kept) &&
+                       (drawing == nullptr ||
+                        (!CoversControls(*owner, *drawing, kept) && !CoversStatusLine(*drawing, kept)));
+            };
+            bool fits = liegt(QRect(p, r.size()));
             // Beside the drawing, else over the corner of it that hides least of the plan: the plan keeps
             // its scale when a tool starts, so the window must not stand over the slab being worked. A
             // place kept from another plan is not taken where it hides more of this one, or the point
@@ -419,9 +429,31 @@ void Screen::SyncModeless() {
             if (drawing != nullptr) {
                 plan = PlanRoomOf(*owner, *drawing, raum);
                 platz = PlaceBesidePlan(*plan, r.size());
-                if (fits &&
-                    (OverDrawnPoint(*plan, kept) || (platz && OverPlan(*plan, kept) > platz->overPlan)))
-                    fits = false;
+                const auto verdeckt = [&](const QRect& kept) {
+                    return OverDrawnPoint(*plan, kept) || (platz && OverPlan(*plan, kept) > platz->overPlan);
+                };
+                if (fits && verdeckt(QRect(p, r.size()))) fits = false;
+                // Where no place beside the drawing is free and the window would hide some of the plan
+                // wherever it stood, a dialog that has a compact form shows that where it hides less; a
+                // kept place that hides nothing keeps the full form.
+                const long long vorher = fits    ? OverPlan(*plan, QRect(p, r.size()))
+                                         : platz ? platz->overPlan
+                                                 : -1;
+                if (kompakt != nullptr && vorher != 0) {
+                    kompakt->ShowCompact(true);
+                    mirror.Sync();
+                    const QRect klein = mirror.Scale().ToScreen(d->GetRect());
+                    const std::optional<PlanWindowPlace> kleinPlatz = PlaceBesidePlan(*plan, klein.size());
+                    if (kleinPlatz && (vorher < 0 || kleinPlatz->overPlan < vorher)) {
+                        r = klein;
+                        window->resize(r.width(), r.height());
+                        platz = kleinPlatz;
+                        fits = liegt(QRect(p, r.size())) && !verdeckt(QRect(p, r.size()));
+                    } else {
+                        kompakt->ShowCompact(false);
+                        mirror.Sync();
+                    }
+                }
             }
             if (!fits) {
                 p = owner->mapToGlobal(QPoint(std::max(0, owner->width() - r.width() - 20),

@@ -4,10 +4,13 @@
 # X server's own mouse (xdotool on Xvfb, 1280 × 800; with KELF_SCREEN_FONT=11 in a desktop's 11 pt), the
 # line tool and then the plate tool clicked, the window "Koordinateneingabe" looked for in the map each
 # time. The plan keeps its scale, so the window stood in the drawing's lower left corner over the slab's
-# lower edge and the dimension chain "8.00". Now it stands beside the drawing where the screen leaves room,
-# else in the corner of the drawing over the least of the slab and its dimension chains (computed here
-# from the drawing's scale and the labels the map gives), on the screen, over no control of the window and
-# not over the plan's status line. A corner typed that lies under the window moves the window off it.
+# lower edge and the dimension chain "8.00"; placed in the corner over the least of them it still covered
+# 3,419 pixels of them (12,522 at 11 pt, where the window is wider than the drawing). Now, where no place
+# beside the drawing is free, the window shows its compact form and covers nothing of the slab, its
+# dimension chains and labels (computed here from the drawing's scale and the labels the map gives); it
+# stays on the screen, over no control of the window and not over the plan's status line. A line is typed
+# through it, its start by the keyboard, its end by the mouse; a corner typed that lies under the window
+# moves the window off it.
 #
 #   bildschirm_koordinaten_abseits.sh KELF FOLDER POSITION
 set -euo pipefail
@@ -96,23 +99,10 @@ pruefe() {
   local ueber
   ueber=$(verdeckt "$fenster" <"$gezeichnet")
   melde "$name: verdeckt $ueber Pixel der Zeichnung"
-  if ((ueber > 0)); then
-    # Then no corner of the room the drawing leaves a window (below its tool bar, above its status line)
-    # may cover less of it, 8 pixels in, kept on the screen.
-    local rx ry rw rh ecke x y andere
-    zeile=$(grep -m1 -E "^fensterraum	$haupt	" "$karte") || { falsch "$name: kein Fensterraum in der Karte"; return 1; }
-    read -r rx ry rw rh < <(cut -f4-7 <<<"$zeile" | tr '\t' ' ')
-    for ecke in "$((rx + 8)) $((ry + rh - 8 - fh))" "$((rx + rw - 8 - fw)) $((ry + rh - 8 - fh))" \
-      "$((rx + 8)) $((ry + 8))" "$((rx + rw - 8 - fw)) $((ry + 8))"; do
-      read -r x y <<<"$ecke"
-      ((x + fw > 1280)) && x=$((1280 - fw))
-      andere=$(verdeckt "$x $y $((x + fw - 1)) $((y + fh - 1))" <"$gezeichnet")
-      melde "$name: die Ecke $x $y verdeckte $andere Pixel"
-      # The program counts the boxes of all it draws, the supports' circles and the axis cross too, which
-      # this count leaves out: a twentieth of the window's pixels between the two.
-      ((andere + fw * fh / 20 < ueber)) && falsch "$name: die Koordinateneingabe verdeckt $ueber Pixel der Zeichnung, die Ecke $x $y nur $andere"
-    done
-  fi
+  # No place beside the drawing is free and every corner of the full window covers the slab, its chains or
+  # a label (at best 3,419 and 6,908 pixels in Qt's font, 12,874 and 12,522 at 11 pt): the compact form
+  # covers none of them.
+  ((ueber == 0)) || falsch "$name: die Koordinateneingabe verdeckt $ueber Pixel der Zeichnung"
   # The window's controls (the chapter's lower row, OK and Cancel) and the drawing's status line stay free.
   local kx ky kw kh knopfname
   while IFS=$'\t' read -r _ _ knopfname kx ky kw kh _; do
@@ -124,6 +114,31 @@ pruefe() {
     read -r kx ky kw kh < <(cut -f4-7 <<<"$zeile" | tr '\t' ' ')
     ((kx < fx + fw && fx < kx + kw && ky < fy + fh && fy < ky + kh)) &&
       falsch "$name: die Koordinateneingabe verdeckt die Statuszeile"
+  fi
+  if [[ $name == linie ]]; then
+    # The line's start typed from the keyboard: x, Tab, y, Enter (the field is clicked once to get the
+    # keys); its end with the mouse: a click into each field, then on "Setzen". The line stands in the
+    # tables between the two points typed.
+    zeile=$(warte "^feld	Koordinateneingabe	ctl14183	") || { falsch "$name: kein Feld x"; return 1; }
+    klicke_zeile "$zeile"
+    xdotool key ctrl+a
+    xdotool type --delay 30 1
+    xdotool key Tab
+    xdotool type --delay 30 2
+    xdotool key Return
+    sleep 0.8
+    bild "koordinaten-$name-tastatur"
+    zahl Koordinateneingabe ctl14183 5
+    zahl Koordinateneingabe ctl14182 2
+    knopf Koordinateneingabe ctl14156
+    sleep 0.8
+    bild "koordinaten-$name-maus"
+    local punkte="" stelle
+    for stelle in 6,1 6,2 7,1 7,2; do punkte+="$(zelltext "$haupt" ctl14032 $stelle) "; done
+    punkte+="/ $(zelltext "$haupt" ctl14033 5,1) $(zelltext "$haupt" ctl14033 5,2)"
+    melde "$name: Punkte und Linie $punkte"
+    [[ $punkte == "1.00 [m] 2.00 [m] 5.00 [m] 2.00 [m] / 6 7" ]] ||
+      falsch "$name: die Linie von (1, 2) nach (5, 2) steht nicht in den Tabellen: $punkte"
   fi
   if [[ $name == platte ]]; then
     # A corner typed that lies under the window: the window moves off it, where the corner set shows.
