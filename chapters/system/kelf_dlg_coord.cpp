@@ -57,21 +57,21 @@ struct KompaktPlatz {
     ui::Rect rect;
     const char* text;
 };
-constexpr ui::Size kKompakt{272, 50};
+constexpr ui::Size kKompakt{282, 50};
 constexpr KompaktPlatz kKompaktPlaetze[] = {
     {CKelfDlgCoord::IDC_GLOBAL, {6, 4, 72, 20}, nullptr},
     {CKelfDlgCoord::IDC_DELTA, {76, 4, 136, 20}, nullptr},
     {CKelfDlgCoord::IDC_BEZUGSPUNKT, {140, 4, 250, 20}, nullptr},
-    {CKelfDlgCoord::IDC_KOORD_TEXT, {6, 28, 50, 44}, "x[m] ="},
-    {CKelfDlgCoord::IDC_DELTA_TEXT, {6, 28, 50, 44}, "dx[m] ="},
-    {CKelfDlgCoord::IDC_BEZUG_X_TEXT, {6, 28, 50, 44}, "x[m] ="},
-    {CKelfDlgCoord::IDC_X, {52, 27, 107, 45}, nullptr},
-    {CKelfDlgCoord::IDC_BEZUG_X, {52, 27, 107, 45}, nullptr},
-    {CKelfDlgCoord::IDC_Y_TEXT, {113, 28, 155, 44}, "y[m] ="},
-    {CKelfDlgCoord::IDC_BEZUG_Y_TEXT, {113, 28, 155, 44}, "y[m] ="},
-    {CKelfDlgCoord::IDC_Y, {157, 27, 212, 45}, nullptr},
-    {CKelfDlgCoord::IDC_BEZUG_Y, {157, 27, 212, 45}, nullptr},
-    {CKelfDlgCoord::IDC_SETZEN, {218, 25, 266, 47}, nullptr},
+    {CKelfDlgCoord::IDC_KOORD_TEXT, {6, 28, 54, 44}, "x[m] ="},
+    {CKelfDlgCoord::IDC_DELTA_TEXT, {6, 28, 54, 44}, "dx[m] ="},
+    {CKelfDlgCoord::IDC_BEZUG_X_TEXT, {6, 28, 54, 44}, "x[m] ="},
+    {CKelfDlgCoord::IDC_X, {56, 27, 111, 45}, nullptr},
+    {CKelfDlgCoord::IDC_BEZUG_X, {56, 27, 111, 45}, nullptr},
+    {CKelfDlgCoord::IDC_Y_TEXT, {117, 28, 165, 44}, "y[m] ="},
+    {CKelfDlgCoord::IDC_BEZUG_Y_TEXT, {117, 28, 165, 44}, "y[m] ="},
+    {CKelfDlgCoord::IDC_Y, {167, 27, 222, 45}, nullptr},
+    {CKelfDlgCoord::IDC_BEZUG_Y, {167, 27, 222, 45}, nullptr},
+    {CKelfDlgCoord::IDC_SETZEN, {228, 25, 276, 47}, nullptr},
 };
 
 }  // namespace
@@ -155,12 +155,17 @@ void CKelfDlgCoord::ZeigeModus(int modus) {
 
 void CKelfDlgCoord::ShowCompact(bool kompakt) {
     if (!IsWindow() || kompakt == m_kompakt) return;
+    const ui::Rect r = GetRect();
     if (kompakt) {
         m_voll.clear();
         for (const KompaktPlatz& k : kKompaktPlaetze)
             if (const ui::Window* w = GetDlgItem(k.id)) m_voll[k.id] = {w->GetRect(), w->GetWindowText()};
-        const ui::Rect r = GetClientRect();
+        const ui::Rect fenster = GetWindowRect(), innen = GetClientRect();
+        const ui::Point ecke = ClientToScreen({0, 0});
         m_vollGroesse = {r.Width(), r.Height()};
+        m_vollRand = {ecke.x - fenster.left, ecke.y - fenster.top, 0, 0};
+        m_vollRand.right = fenster.Width() - innen.Width() - m_vollRand.left;
+        m_vollRand.bottom = fenster.Height() - innen.Height() - m_vollRand.top;
     }
     m_kompakt = kompakt;
     for (const KompaktPlatz& k : kKompaktPlaetze) {
@@ -174,11 +179,11 @@ void CKelfDlgCoord::ShowCompact(bool kompakt) {
             w->SetWindowText(it->second.second);
         }
     }
-    // The frame and caption stay as they are around the new client area.
-    const ui::Rect r = GetRect(), innen = GetClientRect();
+    // The compact form leaves out the band of the layer's own caption: on the screen the window system
+    // draws the window's title above it, and the band stood empty below the fields.
+    SetNonClientInsets(kompakt ? ui::Rect{} : m_vollRand);
     const ui::Size g = kompakt ? kKompakt : m_vollGroesse;
-    MoveWindow({r.left, r.top, r.left + g.cx + r.Width() - innen.Width(),
-                r.top + g.cy + r.Height() - innen.Height()});
+    MoveWindow({r.left, r.top, r.left + g.cx, r.top + g.cy});
     ZeigeModus(m_modus);
 }
 

@@ -71,9 +71,11 @@ private:
     void ZeigeModus(int modus);
     IPunktEingabe* m_seite = nullptr;
     bool m_kompakt = false;
-    // The full form's places and texts of the controls the compact form moves or relabels.
+    // The full form's places and texts of the controls the compact form moves or relabels, its size and the
+    // band of its frame and caption.
     std::map<int, std::pair<ui::Rect, std::string>> m_voll;
     ui::Size m_vollGroesse;
+    ui::Rect m_vollRand;
 };
 
 }  // namespace kelf::system

@@ -330,6 +330,106 @@ TEST_F(Dialoge, CoordinatesGlobalDeltaAndReferencePoint) {
     EXPECT_EQ(seite.punkte.size(), 3u);
 }
 
+// The compact form the screen asks for where the full window would hide the slab: every mode works in it,
+// in one row below the choice, no control over another, and the full form comes back whole.
+TEST_F(Dialoge, CoordinatesInTheCompactForm) {
+    Seite seite;
+    CKelfDlgCoord dlg;
+    ASSERT_TRUE(dlg.Create(CKelfDlgCoord::IDD, nullptr));
+    dlg.SetSeite(&seite);
+    using D = CKelfDlgCoord;
+    const int ids[] = {D::IDC_GLOBAL,       D::IDC_DELTA,   D::IDC_BEZUGSPUNKT,  D::IDC_KOORD_TEXT,
+                       D::IDC_DELTA_TEXT,   D::IDC_X,       D::IDC_Y_TEXT,       D::IDC_Y,
+                       D::IDC_BEZUG_X_TEXT, D::IDC_BEZUG_X, D::IDC_BEZUG_Y_TEXT, D::IDC_BEZUG_Y,
+                       D::IDC_SETZEN};
+    struct Stand {
+        ui::Rect rect;
+        std::string text;
+    };
+    const auto stand = [&] {
+        std::vector<Stand> s;
+        for (const int id : ids)
+            s.push_back({dlg.GetDlgItem(id)->GetRect(), dlg.GetDlgItem(id)->GetWindowText()});
+        return s;
+    };
+    const auto sichtbar = [&](int id) { return (dlg.GetDlgItem(id)->GetStyle() & ui::WS_VISIBLE) != 0; };
+    // The shown controls lie in the client area, none over another.
+    const auto keinerUeberEinem = [&](const char* modus) {
+        const ui::Rect innen = dlg.GetClientRect();
+        for (const int a : ids) {
+            if (!sichtbar(a)) continue;
+            const ui::Rect ra = dlg.GetDlgItem(a)->GetRect();
+            EXPECT_TRUE(ra.left >= 0 && ra.top >= 0 && ra.right <= innen.right && ra.bottom <= innen.bottom)
+                << modus << " " << a;
+            for (const int b : ids) {
+                if (b <= a || !sichtbar(b)) continue;
+                const ui::Rect rb = dlg.GetDlgItem(b)->GetRect();
+                EXPECT_FALSE(ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom &&
+                             rb.top < ra.bottom)
+                    << modus << " " << a << " over " << b;
+            }
+        }
+    };
+    const std::vector<Stand> voll = stand();
+    const ui::Rect vollFenster = dlg.GetWindowRect(), vollInnen = dlg.GetClientRect();
+    dlg.ShowCompact(true);
+    ASSERT_TRUE(dlg.IsCompact());
+    // At its place, under a third of the full window's area: one row of fields below the choice.
+    const ui::Rect klein = dlg.GetWindowRect();
+    EXPECT_EQ(klein.left, vollFenster.left);
+    EXPECT_EQ(klein.top, vollFenster.top);
+    EXPECT_LT(klein.Width() * klein.Height() * 3, vollFenster.Width() * vollFenster.Height());
+    EXPECT_EQ(dlg.GetDlgItem(D::IDC_X)->GetRect().top, dlg.GetDlgItem(D::IDC_Y)->GetRect().top);
+    EXPECT_TRUE(sichtbar(D::IDC_X) && sichtbar(D::IDC_Y) && sichtbar(D::IDC_KOORD_TEXT));
+    EXPECT_EQ(Text(dlg, D::IDC_KOORD_TEXT), "x[m] =");
+    keinerUeberEinem("Global");
+    const auto setzen = [&](const char* x, const char* y) {
+        Setze(dlg, D::IDC_X, x);
+        Setze(dlg, D::IDC_Y, y);
+        dlg.GetControl<ui::Button>(D::IDC_SETZEN)->Click();
+    };
+    setzen("1,5", "2");
+    ASSERT_EQ(seite.punkte.size(), 1u);
+    EXPECT_EQ(seite.punkte[0], std::make_pair(1.5, 2.0));
+    // The reference point is typed where the coordinates stood; Setzen turns to Delta.
+    dlg.GetControl<ui::Button>(D::IDC_BEZUGSPUNKT)->Click();
+    EXPECT_TRUE(sichtbar(D::IDC_BEZUG_X) && sichtbar(D::IDC_BEZUG_Y));
+    EXPECT_FALSE(sichtbar(D::IDC_X) || sichtbar(D::IDC_Y) || sichtbar(D::IDC_KOORD_TEXT));
+    EXPECT_EQ(dlg.GetDlgItem(D::IDC_BEZUG_X)->GetRect(), dlg.GetDlgItem(D::IDC_X)->GetRect());
+    EXPECT_TRUE(dlg.GetDlgItem(D::IDC_BEZUG_X)->IsWindowEnabled());
+    keinerUeberEinem("Bezugspunkt");
+    Setze(dlg, D::IDC_BEZUG_X, "10");
+    Setze(dlg, D::IDC_BEZUG_Y, "5");
+    dlg.GetControl<ui::Button>(D::IDC_SETZEN)->Click();
+    EXPECT_EQ(dlg.m_modus, D::kDelta);
+    EXPECT_EQ(seite.punkte.size(), 1u);
+    // Delta: the labels say that the fields hold the distances.
+    EXPECT_TRUE(sichtbar(D::IDC_DELTA_TEXT) && sichtbar(D::IDC_X) && sichtbar(D::IDC_Y));
+    EXPECT_EQ(Text(dlg, D::IDC_DELTA_TEXT), "dx[m] =");
+    EXPECT_EQ(Text(dlg, D::IDC_Y_TEXT), "dy[m] =");
+    keinerUeberEinem("Delta");
+    setzen("1", "1");
+    ASSERT_EQ(seite.punkte.size(), 2u);
+    EXPECT_EQ(seite.punkte[1], std::make_pair(11.0, 6.0));
+    dlg.GetControl<ui::Button>(D::IDC_GLOBAL)->Click();
+    EXPECT_EQ(Text(dlg, D::IDC_Y_TEXT), "y[m] =");
+    // Back to the full form in Delta: every control at its place with its text, the reference point shown
+    // disabled above the coordinates.
+    dlg.GetControl<ui::Button>(D::IDC_DELTA)->Click();
+    dlg.ShowCompact(false);
+    EXPECT_FALSE(dlg.IsCompact());
+    const std::vector<Stand> wieder = stand();
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        EXPECT_EQ(wieder[i].rect, voll[i].rect) << ids[i];
+        EXPECT_EQ(wieder[i].text, voll[i].text) << ids[i];
+    }
+    EXPECT_EQ(dlg.GetWindowRect(), vollFenster);
+    EXPECT_EQ(dlg.GetClientRect(), vollInnen);
+    EXPECT_TRUE(sichtbar(D::IDC_BEZUG_X) && sichtbar(D::IDC_DELTA_TEXT) && sichtbar(D::IDC_X));
+    EXPECT_FALSE(dlg.GetDlgItem(D::IDC_BEZUG_X)->IsWindowEnabled());
+    EXPECT_FALSE(sichtbar(D::IDC_KOORD_TEXT));
+}
+
 TEST_F(Dialoge, CoordinateWindowKeepsItsPosition) {
     {
         CKelfDlgCoord dlg;

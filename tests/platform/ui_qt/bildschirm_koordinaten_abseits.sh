@@ -117,8 +117,10 @@ pruefe() {
   fi
   if [[ $name == linie ]]; then
     # The line's start typed from the keyboard: x, Tab, y, Enter (the field is clicked once to get the
-    # keys); its end with the mouse: a click into each field, then on "Setzen". The line stands in the
-    # tables between the two points typed.
+    # keys); its end with the mouse, as a reference point and the distances from it: "Bezugspunkt" shows
+    # the reference point's fields in the coordinates' place, "Setzen" takes it and turns to "Delta",
+    # whose labels say that the fields hold distances. The line stands in the tables between the two
+    # points typed.
     zeile=$(warte "^feld	Koordinateneingabe	ctl14183	") || { falsch "$name: kein Feld x"; return 1; }
     klicke_zeile "$zeile"
     xdotool key ctrl+a
@@ -128,8 +130,23 @@ pruefe() {
     xdotool key Return
     sleep 0.8
     bild "koordinaten-$name-tastatur"
-    zahl Koordinateneingabe ctl14183 5
-    zahl Koordinateneingabe ctl14182 2
+    haken Koordinateneingabe ctl14186
+    local bx by
+    bx=$(warte "^feld	Koordinateneingabe	ctl14187	" 3) || falsch "$name: \"Bezugspunkt\" zeigt kein Feld x"
+    by=$(warte "^feld	Koordinateneingabe	ctl14188	" 3) || falsch "$name: \"Bezugspunkt\" zeigt kein Feld y"
+    bild "koordinaten-$name-bezugspunkt"
+    [[ $(cut -f4-7 <<<"$bx") == $(cut -f4-7 <<<"$zeile") ]] ||
+      falsch "$name: das Feld x des Bezugspunkts steht nicht an der Stelle der Koordinate"
+    grep -q "^feld	Koordinateneingabe	ctl14183	" "$karte" && falsch "$name: die Koordinate x bleibt neben dem Bezugspunkt"
+    zahl Koordinateneingabe ctl14187 4
+    zahl Koordinateneingabe ctl14188 1
+    knopf Koordinateneingabe ctl14156
+    sleep 0.5
+    warte "^text	Koordinateneingabe	ctl14257	([^	]*	){4}dx\[m\] =$" 3 >/dev/null ||
+      falsch "$name: nach dem Bezugspunkt steht kein \"dx[m] =\" vor dem Feld"
+    zahl Koordinateneingabe ctl14183 1
+    zahl Koordinateneingabe ctl14182 1
+    bild "koordinaten-$name-delta"
     knopf Koordinateneingabe ctl14156
     sleep 0.8
     bild "koordinaten-$name-maus"
