@@ -1,7 +1,5 @@
 #include "chapters/auflager/balken_werte.h"
 
-#include <algorithm>
-
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "model/kelf_data.h"
@@ -31,19 +29,6 @@ CKelfBalken NeuerBalken(int nummer, const std::string& liste) {
     b.IyFakt = 100.0;
     b.alfat = 1e-5;
     return b;
-}
-
-double BalkenIz(double b, double h) {
-    return b * h * h * h / 12.0;
-}
-
-double BalkenIt(double b, double h) {
-    const double t = std::min(b, h), l = std::max(b, h);
-    if (l <= 0.0) return 0.0;
-    const double v = t / l;
-    const double beta = 0.333333333 - 0.200170635 * v - 0.034670635 * v * v + 0.029206349 * v * v * v +
-                        0.012301587 * v * v * v * v;
-    return t * t * t * l * beta;
 }
 
 double Schubmodul(int norm, int& betonID) {

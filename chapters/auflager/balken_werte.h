@@ -2,12 +2,8 @@
 // Section and material values of a beam (CKelfBalken), derived whenever its
 // lines are known.
 //
-// Rectangle b × h (entered in cm, computed in m):
-//   Iz = b·h³/12                                   (m⁴)
-//   It = β·h·t³ with t = min(b, h), h = max(b, h), v = t/h ≤ 1 and
-//   β = 0.333333333 − 0.200170635·v − 0.034670635·v² + 0.029206349·v³ + 0.012301587·v⁴
-// The polynomial fits the torsion constant of a rectangle only for v ≤ 1, so
-// a beam wider than deep is computed with its sides swapped.
+// Rectangle b × h (entered in cm, computed in m): Iz and It after
+// model/editing/balken_querschnittswerte.h.
 //
 // Material: the concrete modulus Emod (MN/m²), the thermal coefficient alfat
 // (1/K) and the material ids come from the plates beside the beam's lines;
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "model/editing/balken_platten.h"
+#include "model/editing/balken_querschnittswerte.h"
 #include "model/kelf_balken.h"
 
 class CKelfData;
@@ -27,8 +24,8 @@ namespace kelf::auflager {
 // bending stiffness factor 100 %, alfat 1e-5.
 CKelfBalken NeuerBalken(int nummer, const std::string& liste);
 
-double BalkenIz(double bMeter, double hMeter);
-double BalkenIt(double bMeter, double hMeter);
+using ::kelf::BalkenIt;
+using ::kelf::BalkenIz;
 
 // E (MN/m²), alfat, material ids and the thicker plate thickness (cm) found beside the
 // lines (model/editing/balken_platten.h).

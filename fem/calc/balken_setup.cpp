@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/editing/balken_platten.h"
+#include "model/editing/balken_querschnittswerte.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_ergebnisse.h"
 #include "model/kelf_netz.h"
@@ -27,13 +28,20 @@ std::vector<BalkenLinie> RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz&
         // ids of 0 would design it in the weakest concrete and steel of the list, not in those of
         // the plate it belongs to. It takes them from its plates as the grid would.
         int betonID = b.BetonID, stahlID = b.StahlID;
-        if (b.bFertig == 0) {
-            const kelf::BalkenPlattenWerte w = kelf::PlattenWerte(eingabe, linien);
-            if (w.E > 0.1) {
-                betonID = w.betonID;
-                stahlID = w.stahlID;
-            }
+        const kelf::BalkenPlattenWerte w = kelf::PlattenWerte(eingabe, linien);
+        if (b.bFertig == 0 && w.E > 0.1) {
+            betonID = w.betonID;
+            stahlID = w.stahlID;
         }
+        // The section and moduli are derived values, which only the beam grid writes: a beam written
+        // by hand (or by a script) without them would enter the plate with no stiffness, carry
+        // nothing and be designed for nothing. What is missing is derived as the grid derives it.
+        const double breite = b.Breite.GetValue() * kCmZuM, hoehe = b.Hoehe.GetValue() * kCmZuM;
+        const double emod = b.Emod > 0.0 ? b.Emod : w.E;
+        const double gmod = b.Gmod > 0.0 ? b.Gmod : kelf::BetonSchubmodul(emod);
+        const double iz = b.Iz > 0.0 ? b.Iz : kelf::BalkenIz(breite, hoehe);
+        const double it = b.It > 0.0 ? b.It : kelf::BalkenIt(breite, hoehe);
+        const double alfat = b.alfat > 0.0 ? b.alfat : w.alfat;
         for (const int linie : linien) {
             CKelfBalkenKnoten knoten;
             knoten.LinienNummer = linie;
@@ -48,18 +56,18 @@ std::vector<BalkenLinie> RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz&
             if (knoten.SortKnoten(eingabe, netz) == 0) continue;
             CKelfBalkenErgebnis r;
             r.LinienNummer = linie;
-            r.Breite = b.Breite.GetValue() * kCmZuM;
-            r.Hoehe = b.Hoehe.GetValue() * kCmZuM;
+            r.Breite = breite;
+            r.Hoehe = hoehe;
             r.Co = b.Co;
             r.Cu = b.Cu;
             r.Theta = b.Theta;
             r.Teff = b.Teff;
             r.IyFakt = b.IyFakt;
-            r.Emod = b.Emod * kMNZukN;
-            r.Gmod = b.Gmod * kMNZukN;
-            r.Iz = b.Iz;
-            r.It = b.It;
-            r.alfat = b.alfat;
+            r.Emod = emod * kMNZukN;
+            r.Gmod = gmod * kMNZukN;
+            r.Iz = iz;
+            r.It = it;
+            r.alfat = alfat;
             r.Torsion = b.bTorsion;
             r.BetonID = betonID;
             r.StahlID = stahlID;
