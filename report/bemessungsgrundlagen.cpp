@@ -217,8 +217,9 @@ std::string SchubBemessungsText(int norm) {
             break;
         case design::NORM_EC2_NA_DE:
             text +=
-                Tr("cot θ = (1.2 + 1.4·σcp/fcd) / (1 − VRd,cc/VEd) mit 1.0 ≤ cot θ ≤ 3.0 je Knoten, innerer "
-                   "Hebelarm z = 0.9·d (EN 1992-1-1 mit NA Deutschland, 6.2.3(2))");
+                Tr("cot θ = (1.2 + 1.4·σcp/fcd) / (1 − VRd,cc/VEd) mit VRd,cc = 0.5·0.48·fck^(1/3)·(1 − "
+                   "1.2·σcp/fcd)·z und 1.0 ≤ cot θ ≤ 3.0 je Knoten, innerer Hebelarm z = 0.9·d (EN 1992-1-1 "
+                   "mit NA Deutschland, 6.2.3(2))");
             break;
         case design::NORM_DIN1045_1:
             text +=
@@ -234,6 +235,9 @@ std::string SchubBemessungsText(int norm) {
         default:
             return {};
     }
+    // The node design hands the shear design no bending steel and no moment: every code takes d of
+    // the bottom layer in u, whichever face the node's moment puts in tension.
+    text += "; " + Tr("statische Höhe d = h − Achsabstand der unteren Lage in Richtung u");
     text += "; " + Tr("Querkraftbewehrung als senkrechte Bügel");
     if (const double h = design::MindestdickeMitSchubbewehrungCm(norm); h > 0.0)
         text += ", " + Tr("in Platten erst ab h =") + " " + Fest(h, 0) + " cm (" +
@@ -247,6 +251,11 @@ std::string SchubBemessungsText(int norm) {
     if (norm == design::NORM_SIA262)
         text += "; " + Tr("wo vd > vRd, erhält die Platte asw = max(vd/(z·fsd·cot α); ρw,min) mit "
                           "ρw,min = 0.001·√(fck/30)·500/fsk (SIA 262, 5.5.2.2)");
+    // The stirrups of a node are one amount for the resultant shear force; the tables print it
+    // split into the two directions, and a hand check of either column alone falls short of it.
+    text += "; " + Tr("die Bügel eines Knotens (asw für die Bemessungsquerkraft ved, in cm²/m je m Platte) "
+                      "stehen in den Tabellen nach Richtung geteilt, Rtg. u asw·vx²/(vx² + vy²) und Rtg. v "
+                      "asw·vy²/(vx² + vy²): einzulegen ist je Knoten die Summe beider");
     return text + ".";
 }
 

@@ -109,6 +109,51 @@ TEST(SchubDin1045_1Platte, VRdctNachBeidenNormen) {
     }
 }
 
+// Stirrups of a flat slab's column node under the German annex, by hand (slab 22 cm, C30/37, B500,
+// axis distance of the bottom u layer 3 cm; the node of the interior column, LK 3: vx = 242.68,
+// vy = 809.93 kN/m). The node design hands over a zeroed record, so the longitudinal steel is -0 and
+// d is taken from the bottom layer:
+//   vEd = √(242.68² + 809.93²) = 845.51 kN/m
+//   d = 0.22 − 0.03 = 0.19 m, z = 0.9·d = 0.171 m, σcp = 0
+//   VRd,cc = c·0.48·fck^(1/3)·(1 − 1.2·σcp/fcd)·z = 0.5·0.48·3.10723·0.171 = 0.127521 MN/m
+//   cot θ = (1.2 + 1.4·σcp/fcd)/(1 − VRd,cc/vEd) = 1.2/(1 − 0.127521/0.845506) = 1.2/0.849178
+//         = 1.41313, within 1.0 … 3.0
+//   asw = vEd/(cot θ·z·fyd) = 0.845506/(1.41313·0.171·434.783)·1e4 = 0.845506/105.0632·1e4
+//       = 80.48 cm²/m per m of slab
+//   the tables split it by the squared shear components: v 80.48·809.93²/845.51² = 80.48·0.91762
+//   = 73.85, u 80.48·242.68²/845.51² = 6.63; the node needs their sum.
+//   VRd,max = 0.675·z·fcd/(cot θ + 1/cot θ) = 0.675·0.171·17.0/(1.41313 + 0.70765) = 925.2 kN/m > vEd.
+TEST(SchubEC2NADPlatte, BuegelAmStuetzenknotenEinerFlachdecke) {
+    SchubEingabe e;
+    e.norm = NORM_EC2_NA_DE;
+    e.kraefte = {0.0, 242.68, 809.93, 0.0, 0.0, 0.0};
+    e.Ac = 0.22;
+    e.h = 0.22;
+    e.d1Unten = 3.0;
+    e.d1Oben = 3.0;
+    e.asLaengsPlatte = -0.0;
+    SchubErgebnis r;
+    ASSERT_EQ(SchubEC2NADPlatte(e, Material(NORM_EC2_NA_DE), r), 0);
+    const double vEd = std::hypot(242.68, 809.93) / 1000.0;
+    const double z = 0.9 * 0.19;
+    const double vrdcc = 0.24 * std::cbrt(30.0) * z;
+    const double cot = 1.2 / (1.0 - vrdcc / vEd);
+    const double asw = vEd / (cot * z * 500.0 / 1.15) * 1e4;
+    EXPECT_EQ(static_cast<int>(r[0]), 1);
+    EXPECT_NEAR(r[15], 845.51, 0.005);
+    EXPECT_NEAR(r[1], 0.19, 1e-12);
+    EXPECT_NEAR(r[2], 0.171, 1e-12);
+    EXPECT_NEAR(vrdcc, 0.127521, 1e-6);
+    EXPECT_NEAR(r[13], cot, 1e-12);
+    EXPECT_NEAR(r[13], 1.41313, 1e-5);
+    EXPECT_NEAR(r[4], asw, 1e-9);
+    EXPECT_NEAR(r[4], 80.48, 0.005);
+    // The share of v; the node design gives u the rest (R4 · vx²/vEd²).
+    EXPECT_NEAR(r[17], 73.85, 0.005);
+    EXPECT_NEAR(r[4] - r[17], 6.63, 0.005);
+    EXPECT_NEAR(r[7], 925.2, 0.05);
+}
+
 // With the trace open the slab operation writes its trace and the results stay the same.
 TEST(SchubDin1045_1Platte, TraceAendertNichts) {
     SchubEingabe e = Platte(NORM_DIN1045_1, 150.0, 10.0);

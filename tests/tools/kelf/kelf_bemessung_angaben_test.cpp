@@ -1,12 +1,16 @@
 // What the design rests on and where it falls short, as `kelf calc` and `kelf report` tell it on
 // the bundled example: axis distances below the cover of the stated exposure classes, and nodes
-// whose shear cannot be designed (vEd > vRd,max) counted as not designed.
+// whose shear cannot be designed (vEd > vRd,max) counted as not designed; and on a flat slab the
+// stirrups at its column against the hand value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/report/rtf_lesen.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
@@ -395,6 +399,64 @@ TEST_F(BemessungAngaben, DesignBasisUnderSia262SaysNoLeastThicknessAndTheLeastSt
                        "SIA 262 nennt keine Mindestdicke von Platten mit Querkraftbewehrung",
                        "asw = max(vd/(z·fsd·cot α); ρw,min) mit ρw,min = 0.001·√(fck/30)·500/fsk "
                        "(SIA 262, 5.5.2.2)"});
+}
+
+// The flat slab of the punching tests (3 × 2 bays of 6 × 5 m, 24 cm, C30/37 after the German annex,
+// axis distances 3.5 cm: d = 0.205 m; twelve columns, g 6.5 / q 4.0 kN/m²) needs stirrups beside
+// its interior column at (12, 5). The report's largest stirrups per plate give each direction's
+// node with vx, vy and ved; by hand after EN 1992-1-1 with NA Germany, 6.2.3(2), σcp = 0:
+//   z = 0.9·0.205 = 0.1845 m, VRd,cc = 0.5·0.48·30^(1/3)·z = 0.24·3.10723·0.1845 = 137.59 kN/m
+//   cot θ = 1.2/(1 − VRd,cc/ved) within 1.0 … 3.0, asw = ved/(cot θ·z·fyd), fyd = 434.78 N/mm²
+//   u: vx −242.40, vy −62.30, ved 250.28: cot θ = 1.2/(1 − 137.59/250.28) = 2.6651,
+//      asw = 0.25028/(2.6651·0.1845·434.78)·1e4 = 11.71, u share 242.40²/250.28² = 0.9380: 10.98
+//   v: vx 25.26, vy −445.71, ved 446.42: cot θ = 1.2/(1 − 137.59/446.42) = 1.7346,
+//      asw = 0.44642/(1.7346·0.1845·434.78)·1e4 = 32.08, v share 445.71²/446.42² = 0.9968: 31.98
+// Each column holds one direction's share of the node's stirrups; the design basis says so, and
+// which d, z and cot θ the printed values rest on, so that the engineer can check them.
+TEST_F(BemessungAngaben, FlatSlabStirrupsAreTheHandValueSplitByDirection) {
+    const fs::path pos = ordner_.path() / "flachdecke.qxx";
+    fs::copy_file(fs::path(src_) / "tests" / "punching" / "daten" / "flachdecke.qxx", pos);
+    ASSERT_EQ(kelftest::ExitCode(Befehl("combinations", pos)), 0);
+    const kelftest::KelfLauf calc = Befehl("calc", pos);
+    ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
+    const kelftest::KelfLauf bericht = Befehl("report", pos);
+    ASSERT_EQ(kelftest::ExitCode(bericht), 0) << bericht.ausgabe;
+    const std::string text = Bericht(pos);
+    bericht_test::ErwarteInFolge(
+        text, {"Bemessungsgrundlagen",
+               "cot θ = (1.2 + 1.4·σcp/fcd) / (1 − VRd,cc/VEd) mit VRd,cc = 0.5·0.48·fck^(1/3)·(1 − "
+               "1.2·σcp/fcd)·z und 1.0 ≤ cot θ ≤ 3.0 je Knoten, innerer Hebelarm z = 0.9·d",
+               "statische Höhe d = h − Achsabstand der unteren Lage in Richtung u",
+               "die Bügel eines Knotens (asw für die Bemessungsquerkraft ved, in cm²/m je m Platte) stehen "
+               "in den Tabellen nach Richtung geteilt, Rtg. u asw·vx²/(vx² + vy²) und Rtg. v "
+               "asw·vy²/(vx² + vy²): einzulegen ist je Knoten die Summe beider"});
+
+    const std::size_t tabelle = text.find("Lastkollektive Extremum max/min pro Platte");
+    ASSERT_NE(tabelle, std::string::npos) << text;
+    const double z = 0.9 * 0.205, fyd = 500.0 / 1.15;
+    const double vrdcc = 0.24 * std::cbrt(30.0) * z;
+    struct Fall {
+        std::string index;
+        double hand;  // the comment's value
+    } faelle[] = {{",uw", 10.98}, {",vw", 31.98}};
+    for (const Fall& f : faelle) {
+        const std::size_t stelle = text.find(f.index, tabelle);
+        ASSERT_NE(stelle, std::string::npos) << f.index;
+        const std::size_t anfang = text.rfind('\n', stelle) + 1;
+        const std::string zeile = text.substr(anfang, text.find('\n', stelle) - anfang);
+        const std::vector<std::string> z6 = bericht_test::Zellen(zeile);
+        ASSERT_GE(z6.size(), 6u) << zeile;
+        const std::size_t n = z6.size();
+        // ... | vx | vy | ved | vRdctmin | vRdct | as Schub
+        const double vx = std::stod(z6[n - 6]), vy = std::stod(z6[n - 5]), ved = std::stod(z6[n - 4]);
+        const double as = std::stod(z6[n - 1]);
+        const double v = ved / 1000.0;
+        const double cot = std::clamp(1.2 / (1.0 - vrdcc / v), 1.0, 3.0);
+        const double asw = v / (cot * z * fyd) * 1e4;
+        const double komponente = f.index == ",uw" ? vx : vy;
+        EXPECT_NEAR(as, asw * komponente * komponente / (vx * vx + vy * vy), 0.01) << zeile;
+        EXPECT_NEAR(as, f.hand, 0.005) << f.index;
+    }
 }
 
 }  // namespace
