@@ -190,6 +190,26 @@ std::optional<Hauptmoment> GroesstesHauptmomentIn(const CKelfData& m, std::span<
     return bester;
 }
 
+namespace {
+
+// li/d over its limit; 0 for a record without a span or a limit.
+double Ausnutzung(const CKelfData& m, const CKelfVerformung& v) {
+    if (!(v.li > 0.0)) return 0.0;
+    const nachweise::SchlankheitsPruefung p = nachweise::PruefeSchlankheit(m, v);
+    return p.grenze > 0.0 && std::isfinite(p.grenze) ? p.verhaeltnis / p.grenze : 0.0;
+}
+
+// A plate's check is that of its field nearest to failing: a small sagging field beside an
+// opening may have the longer span but the least steel, and so the highest limit, while the main
+// field fails. Between fields equally far from it (no limit at all), the longer span counts.
+bool GiltStatt(const CKelfData& m, const CKelfVerformung& neu, const CKelfVerformung& alt) {
+    if (!(alt.li > 0.0)) return true;
+    const double a = Ausnutzung(m, neu), b = Ausnutzung(m, alt);
+    return a > b || (a == b && neu.li > alt.li);
+}
+
+}  // namespace
+
 int SetNulllinieSpannweite(CKelfData& m, std::span<const double> x, std::span<const double> y) {
     const std::size_t n = std::min(x.size(), y.size());
     if (n < 3) return 0;
@@ -210,17 +230,23 @@ int SetNulllinieSpannweite(CKelfData& m, std::span<const double> x, std::span<co
     int genommen = 0;
     for (CKelfVerformung& v : m.Verformungen) {
         const CKelfRegion* platte = v.Platte.Get();
-        if (platte == nullptr || !(v.li < li)) continue;
+        if (platte == nullptr) continue;
         const Umriss u = UmrissVon(m, *platte);
         if (!u.Gueltig()) continue;
         // The repeated last point and the one before it add nothing the others do not.
         bool innen = false;
         for (std::size_t i = 0; i + 2 < n && !innen; ++i) innen = u.Innen({x[i], y[i]});
         if (!innen) continue;
-        v.li = li;
-        v.moflaeche = flaeche;
+        CKelfVerformung neu = v;
+        neu.li = li;
+        neu.moflaeche = flaeche;
+        nachweise::SetzeSpannweitenBasis(neu, richtung, asFeld);
+        neu.dicke = platte->RegionDicke - (richtung == 1 ? platte->RegionCux : platte->RegionCuy);
+        if (!GiltStatt(m, neu, v)) continue;
+        v.li = neu.li;
+        v.moflaeche = neu.moflaeche;
         nachweise::SetzeSpannweitenBasis(v, richtung, asFeld);
-        v.dicke = platte->RegionDicke - (richtung == 1 ? platte->RegionCux : platte->RegionCuy);
+        v.dicke = neu.dicke;
         v.XArray.assign(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
         v.YArray.assign(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
         ++genommen;

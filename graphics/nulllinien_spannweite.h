@@ -13,11 +13,14 @@
 // A two-way field thus gets its shorter span, a strip spanning between two
 // short edges its length, and a square field its side whatever the noise in
 // m1's direction at its centre. A = the area enclosed by the line (m²). Every
-// deflection-check record that belongs to a plate, whose li is below b, and
-// whose plate outline holds one of the line's points (a point on the plate's
-// edge counts) takes li = b, moflaeche = A and the line's points. Over several
-// lines a plate thus keeps the longest span; li never decreases. The chapter
-// decides when the records are reset.
+// deflection-check record that belongs to a plate whose outline holds one of
+// the line's points (a point on the plate's edge counts) takes li = b,
+// moflaeche = A and the line's points when the line's check is nearer to
+// failing (li/d over its limit, graphics/schlankheit.h) than the record's, or
+// as near with a longer span, or the record has no span yet. Over several
+// lines a plate thus keeps the field that decides its check, not a small
+// field beside an opening whose span reaches further but whose little steel
+// gives it the higher limit. The chapter decides when the records are reset.
 // With the span a record takes what its slenderness limit is computed from: the
 // direction it was measured in (Richtung 1 u, 2 v), the static depth of that
 // direction in the record's plate (dicke = thickness − the bottom axis distance
