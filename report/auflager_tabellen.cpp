@@ -505,6 +505,8 @@ void ErgebnisKapitel::Mittelungsform() {
     rtf_.Kopf(true);
     for (int h = 0; h < 2; ++h)
         for (const char* t : {"Rand", "Länge", "Form"}) rtf_.Zelle(t);
+    for (int h = 0; h < 2; ++h)
+        for (const char* t : {"-", "[m]", "-"}) rtf_.ZelleRoh(t);
     rtf_.Kopf(false);
     for (std::size_t i = 0; i < m_.LagerLinien.size(); ++i) {
         const CKelfLagerLinie& l = m_.LagerLinien[i];

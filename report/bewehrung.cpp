@@ -640,6 +640,8 @@ void Kapitel::BiegeExtremum(int slot) {
         for (std::size_t j = 0; j < ew[p].size(); ++j) {
             for (int mx = 1; mx >= 0; --mx) {
                 for (int l = 0; l < 4; ++l) {
+                    // Only the group's first row names the plate and the place.
+                    r_.ZeilenZusammen(l < 3);
                     PositionsZellen(l == 0, p, j);
                     r_.Zelle(mx ? "max" : "min");
                     const ExtremalWert* e = Ext(p, j, 17 + l, slot);
@@ -681,6 +683,7 @@ void Kapitel::SchubExtremum(int slot) {
         for (std::size_t j = 0; j < ew[p].size(); ++j) {
             for (int mx = 1; mx >= 0; --mx) {
                 for (int d = 0; d < 2; ++d) {
+                    r_.ZeilenZusammen(d == 0);
                     PositionsZellen(d == 0, p, j);
                     r_.Zelle(mx ? "max" : "min");
                     const ExtremalWert* eL = Ext(p, j, 21 + d, slot);

@@ -147,7 +147,8 @@ void Crtf_Ausgabe::WriteBereiche() {
         m_rtf.ZelleInt(r.RegionsNummer);
         std::string linien;
         for (int i = 0; i < r.RegionMaxLinien && i < CKelfRegion::kMaxLinien; ++i)
-            linien += (i > 0 ? ",L" : "L") + std::to_string(r.RegLinienNummer[static_cast<std::size_t>(i)]);
+            // A space after each comma lets a long list break between lines, not inside a name.
+            linien += (i > 0 ? ", L" : "L") + std::to_string(r.RegLinienNummer[static_cast<std::size_t>(i)]);
         if (r.IstLoch()) {
             const CKelfRegion* platte = r.LochinRegion.Get();
             m_rtf.ZelleRoh(Tr("Loch in Platte ") +

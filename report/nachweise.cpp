@@ -623,6 +623,11 @@ void SchreibeVerformungsBild(const NachweisKapitel& k, const std::vector<std::ui
     }
     k.rtf->Bild(datei, breiteCm, 0.0);
     k.rtf->Absatz(-12, "Übergang rot/blau Hauptmomentennullinie");
+    // The picture has no legend of its own: what its two colours stand for.
+    k.rtf->Absatz(0,
+                  "Rot: beide Hauptmomente positiv (Zug unten, Feldbereich); Blau: ein Hauptmoment negativ "
+                  "(Stützbereich) und die Plattenränder. Die Grenze ist die Nulllinie des kleineren "
+                  "Hauptmoments, zwischen deren Punkten l{\\sub i} gemessen ist.");
     std::error_code ec;
     fs::remove(datei, ec);
 }

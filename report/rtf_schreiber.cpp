@@ -111,6 +111,10 @@ void RtfSchreiber::Kopf(bool an) {
     Pruefe(writer_.SetHeaderRows(an), "Tabelle");
 }
 
+void RtfSchreiber::ZeilenZusammen(bool an) {
+    Pruefe(writer_.SetKeepRows(an), "Tabelle");
+}
+
 void RtfSchreiber::TabellenEnde() {
     SchreibeWartende(false);
     Pruefe(writer_.EndTable(), "Tabelle");

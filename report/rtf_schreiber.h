@@ -61,6 +61,8 @@ public:
 
     void Tabelle(std::span<const double> breitenCm);
     void Kopf(bool an);
+    // The rows that follow keep with the row after them (a group under one plate and place).
+    void ZeilenZusammen(bool an);
     void TabellenEnde();
 
     void Bild(const std::string& datei, double breiteCm, double hoeheCm);

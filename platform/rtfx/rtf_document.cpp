@@ -249,6 +249,7 @@ Status RtfDocument::endTable() {
     columnsTwips_.clear();
     columnsCm_.clear();
     headerRows_ = false;
+    keepRows_ = false;
     body_ += "\\pard\\plain\n";
     rowDefinition_.clear();
     forgetHead();
@@ -316,8 +317,9 @@ void RtfDocument::startCell(bool picture) {
     if (cellInRow_ == 0 || cellFormatted_) {
         body_ += "\\pard\\plain\\intbl\\s0\\qc";
         body_ += kCellProps;
-        // A table's head keeps with its first row: a head alone at a page's foot says nothing.
-        if (headerRows_) body_ += "\\keepn";
+        // A table's head keeps with its first row: a head alone at a page's foot says nothing. So do
+        // the rows of a group: rows on a new page under blank cells would say nothing either.
+        if (headerRows_ || keepRows_) body_ += "\\keepn";
         body_ += ' ';
     }
     if (picture) {

@@ -69,6 +69,7 @@ public:
 
     Status beginTable(std::span<const double> widthsCm);
     void setHeaderRows(bool on) { headerRows_ = on; }
+    void setKeepRows(bool on) { keepRows_ = on; }
     Status endTable();
     bool inTable() const { return !columnsTwips_.empty(); }
 
@@ -134,6 +135,7 @@ private:
     std::vector<double> columnsCm_;
     std::size_t cellInRow_ = 0;
     bool headerRows_ = false;
+    bool keepRows_ = false;
     bool tableJustEnded_ = false;
     std::string rowDefinition_;        // the row definition in force (empty outside a table)
     std::string layoutDefinition_[2];  // the current layout's row definition: body rows, head rows

@@ -248,6 +248,13 @@ Status Writer::SetHeaderRows(bool on) {
     });
 }
 
+Status Writer::SetKeepRows(bool on) {
+    return WithDocument([&](RtfDocument& d, State&) {
+        d.setKeepRows(on);
+        return Status::Ok;
+    });
+}
+
 Status Writer::EndTable() {
     return WithDocument([&](RtfDocument& d, State&) { return d.endTable(); });
 }

@@ -119,6 +119,9 @@ public:
     Status BeginTable(std::span<const double> widthsCm);
     Status BeginTable(int columns, const double* widthsCm);
     Status SetHeaderRows(bool on);
+    // Body rows begun while on keep with the row after them on one page: the rows of a group whose
+    // first row alone names what they belong to. The table's end clears it.
+    Status SetKeepRows(bool on);
     Status EndTable();
     Status CellText(std::string_view text);
     Status CellInt(std::string_view format, long value);

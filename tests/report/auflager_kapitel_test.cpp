@@ -137,10 +137,11 @@ TEST_F(Auflager, AveragingFormTableTwoLinesPerRow) {
     m_.LagerLinien[2].LinienNummer = 3;
     Schreibe(KapGemittelteReaktionen, {KapGemReaktionAzm, KapGemReaktionAzm + 1, KapGemReaktionAzm + LF1});
     const auto t = ergebnis_test::Tabelle(text_, "Mittelungsform");
-    ASSERT_EQ(t.size(), 3u) << text_;
+    ASSERT_EQ(t.size(), 4u) << text_;
     EXPECT_EQ(t[0], "Rand | Länge | Form | Rand | Länge | Form | ");
-    EXPECT_EQ(t[1], "L1 | 2.00 |  | L2 | 2.00 |  | ");
-    EXPECT_EQ(t[2], "L3 | 2.00 |  |  |  |  | ");
+    EXPECT_EQ(t[1], "- | [m] | - | - | [m] | - | ");
+    EXPECT_EQ(t[2], "L1 | 2.00 |  | L2 | 2.00 |  | ");
+    EXPECT_EQ(t[3], "L3 | 2.00 |  |  |  |  | ");
     // Each form is drawn as a picture into the table.
     const std::string rtf = bericht_test::LiesDatei((ordner_.path() / "k.rtf").string());
     std::size_t bilder = 0;

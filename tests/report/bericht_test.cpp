@@ -207,8 +207,10 @@ TEST_F(Bericht, HoleRowNamesItsPlateAndHasNoMaterial) {
     ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
     const auto bereiche = Tabelle("Bereiche");
     ASSERT_EQ(bereiche.size(), 4u) << text_;
-    EXPECT_EQ(bereiche[2].substr(0, 41), "1 | Platte | 20.00 | L1,L2,L3,L4,L5,L6 | ");
-    EXPECT_EQ(bereiche[3], "2 | Loch in Platte 1 | - | L7,L8,L9,L10 | - | - | - | - | - | - | - | - | - | ");
+    // A space after each comma: a long list breaks between two lines, never inside a name.
+    EXPECT_EQ(bereiche[2].substr(0, 46), "1 | Platte | 20.00 | L1, L2, L3, L4, L5, L6 | ");
+    EXPECT_EQ(bereiche[3],
+              "2 | Loch in Platte 1 | - | L7, L8, L9, L10 | - | - | - | - | - | - | - | - | - | ");
     // One plate, one concrete row: the hole adds none. The name is the fifth of the EC2 list,
     // its density the database's.
     const auto beton = Tabelle("Normalbeton EC2:2005");

@@ -136,6 +136,28 @@ TEST_F(BerichtUmfang, TheOptimalPresetPrintsTheGoverningValuesInAReadablePdf) {
     EXPECT_NE(text.find("Durchstanznachweis"), std::string::npos);
     // The governing values per plate, of the combinations.
     EXPECT_NE(text.find("Lastkollektive Extremum max/min pro Platte"), std::string::npos);
+
+    // Read as its engineer reads it. The reinforcement tables name plate and place in a group's first
+    // row alone: the group stays on one page, so that the first row under every head names them.
+    const std::regex einheiten(R"(^\s*\[-\]\s+\[-\]\s+min\s+Nr\.)");
+    const std::regex benannt(R"(^\s*\d+\s+(im Feld|auf L\d+)\s+(max|min)\s)");
+    std::istringstream zeilen(text);
+    std::size_t koepfe = 0;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        if (!std::regex_search(zeile, einheiten)) continue;
+        std::string erste;
+        std::getline(zeilen, erste);
+        ++koepfe;
+        EXPECT_TRUE(std::regex_search(erste, benannt)) << "unter dem Kopf: " << erste;
+    }
+    EXPECT_GE(koepfe, 4u);
+    // A list of lines breaks between two names, the averaging form's lengths have their unit, the
+    // two colours of the deflection check's picture are said.
+    EXPECT_NE(text.find("L1, L10, L12,"), std::string::npos);
+    EXPECT_NE(text.find("Mittelungsform"), std::string::npos);
+    const std::string mittelung = text.substr(text.find("Mittelungsform"), 600);
+    EXPECT_NE(mittelung.find("[m]"), std::string::npos) << mittelung;
+    EXPECT_NE(text.find("Rot: beide Hauptmomente positiv"), std::string::npos);
 }
 
 // A calculation drops the checks but keeps the selection: the report's progress still names every
