@@ -1,6 +1,7 @@
 #include "evaluation/robustheit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "design/material/material_gesetze.h"
 #include "evaluation/ausgabe_text.h"
@@ -46,6 +47,20 @@ std::optional<RobustheitsWerte> RobustheitsWerteDerPlatte(int modellNorm, const 
                          w.fctm > 0.0;
     const bool mitD = std::all_of(w.d.begin(), w.d.end(), [](double d) { return d > 0.0; });
     if (!mitFctm || !mitD || !(w.fyk > 0.0)) return std::nullopt;
+    return w;
+}
+
+std::optional<RobustheitsWerte> RobustheitsWerteDesEintrags(const CKelfData& model, const CKelfRobustheit& e,
+                                                            const design::MaterialQuelle& material) {
+    const CKelfRegion* platte = model.GetRegion(e.nummer);
+    if (platte == nullptr) return std::nullopt;
+    std::optional<RobustheitsWerte> w = RobustheitsWerteDerPlatte(model.Norm, *platte, material);
+    if (!w) return w;
+    const std::array<double, 4> lagen = RobustheitsBewehrungDerLagen(model.Norm, *w);
+    for (int j = 0; j < 4; ++j)
+        if (std::fabs(lagen[static_cast<std::size_t>(j)] - e.AsDerLage(j)) >
+            1e-9 * std::max(1.0, std::fabs(e.AsDerLage(j))))
+            return std::nullopt;
     return w;
 }
 

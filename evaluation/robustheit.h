@@ -52,6 +52,13 @@ std::array<double, 4> RobustheitsBewehrungDerLagen(int modellNorm, const Robusth
 std::optional<RobustheitsWerte> RobustheitsWerteDerPlatte(int modellNorm, const CKelfRegion& r,
                                                           const design::MaterialQuelle& material);
 
+// The values a stored entry was computed from: those of its plate as it stands, where each layer's
+// as,req of them is the stored one. Nothing where the plate is gone or gives other values (changed since,
+// or a record from before the layers, whose one value is no layer's own).
+std::optional<RobustheitsWerte> RobustheitsWerteDesEintrags(const CKelfData& model,
+                                                            const CKelfRobustheit& eintrag,
+                                                            const design::MaterialQuelle& material);
+
 struct RobustheitsLauf {
     bool ok = false;
     std::string meldung;  // why it failed

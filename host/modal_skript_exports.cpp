@@ -96,8 +96,10 @@ ui::Window* Steuerelement(const ui::Window& w, int id) {
 
 // Why a dialog did not take OK, as far as it shows it (a value marked as not enough).
 std::string WarumNichtOk(const ui::Dialog& d) {
-    if (const auto* bewehrung = dynamic_cast<const CKelfAsSetzen*>(&d))
+    if (const auto* bewehrung = dynamic_cast<const CKelfAsSetzen*>(&d)) {
         if (std::string text = bewehrung->FehlendeBewehrung(); !text.empty()) return text;
+        if (!bewehrung->AbgelehnteLage().empty()) return bewehrung->AbgelehnteLage();
+    }
     return "der Dialog nimmt die Eingabe nicht an";
 }
 

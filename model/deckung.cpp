@@ -113,4 +113,20 @@ std::vector<std::string> AchsabstandsFehler(const DeckungsPruefung& p) {
     return fehler;
 }
 
+std::vector<std::string> AchsabstandsFehlerDerStaebe(const CKelfEingabe& m,
+                                                     const CKelfVerlegebereich& bereich,
+                                                     const design::MaterialQuelle& material) {
+    CKelfList<CKelfVerlegebereich> allein;
+    allein.AddTail(bereich);
+    DeckungsPruefung p = PruefeDeckung(m, &allein, &material);
+    // A layer without a bar of this area takes the bar of no laying area: that finding is the plate's.
+    const auto gewaehlt = [&](const DeckungsBefund& b) {
+        const int index = b.oben ? (b.richtung == 'u' ? bereich.aso_idDurch_u : bereich.aso_idDurch_v)
+                                 : (b.richtung == 'u' ? bereich.asu_idDurch_u : bereich.asu_idDurch_v);
+        return design::HoleStabdurchmesser(material, index, false) > 0.0;
+    };
+    std::erase_if(p.befunde, [&](const DeckungsBefund& b) { return bereich.Typ == 1 || !gewaehlt(b); });
+    return AchsabstandsFehler(p);
+}
+
 }  // namespace kelf::nachweise

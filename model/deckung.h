@@ -67,4 +67,11 @@ inline bool IstAchsabstandsFehler(const DeckungsBefund& befund) {
     return !befund.innen;
 }
 
+// Those of the bars one laying area lays (a layer it chose no bar for is not its finding), taken as
+// PruefeDeckung takes them with that area alone: what its bars, on the plate its middle lies on, would
+// put into the cover. The reinforcement dialog refuses such bars, which every check would refuse later.
+std::vector<std::string> AchsabstandsFehlerDerStaebe(const CKelfEingabe& eingabe,
+                                                     const CKelfVerlegebereich& bereich,
+                                                     const design::MaterialQuelle& material);
+
 }  // namespace kelf::nachweise

@@ -2,8 +2,6 @@
 // are computed from the results now, and the stored deflection picture is read
 // from the document into the run's private folder.
 
-#include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -66,21 +64,9 @@ void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
             CMateHandler datenbank(true);
             datenbank.melde = m_pKelfData->m_melde;
             const CMateQuelle material(datenbank);
-            for (const CKelfRobustheit& e : m_pKelfData->Robustheit) {
-                const CKelfRegion* platte = m_pKelfData->GetRegion(e.nummer);
-                std::optional<nachweise::RobustheitsWerte> w;
-                if (platte != nullptr)
-                    w = nachweise::RobustheitsWerteDerPlatte(m_pKelfData->Norm, *platte, material);
-                if (w) {
-                    const std::array<double, 4> lagen =
-                        nachweise::RobustheitsBewehrungDerLagen(m_pKelfData->Norm, *w);
-                    for (int j = 0; j < 4; ++j)
-                        if (std::fabs(lagen[static_cast<std::size_t>(j)] - e.AsDerLage(j)) >
-                            1e-9 * std::max(1.0, std::fabs(e.AsDerLage(j))))
-                            w.reset();
-                }
-                k.robustheitsWerte.push_back(w);
-            }
+            for (const CKelfRobustheit& e : m_pKelfData->Robustheit)
+                k.robustheitsWerte.push_back(
+                    nachweise::RobustheitsWerteDesEintrags(*m_pKelfData, e, material));
             SchreibeRobustheit(k);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "chapters/belastung/grundbewehrung.h"
 #include "chapters/belastung/kelf_as_setzen.h"
+#include "model/deckung.h"
 #include "model/kelf_data.h"
 
 namespace kelf::belastung {
@@ -16,7 +17,8 @@ bool GrundbewehrungBearbeiten(CKelfData& model, const BewehrungsKatalog* katalog
     return dlg.DoModal() == ui::IDOK;
 }
 
-bool BewehrungVorgeben(CKelfData& model, CKelfVerlegebereich& b, const BewehrungsKatalog* katalog) {
+bool BewehrungVorgeben(CKelfData& model, CKelfVerlegebereich& b, const BewehrungsKatalog* katalog,
+                       const design::MaterialQuelle* material) {
     CKelfAsSetzen dlg;
     dlg.katalog = katalog != nullptr ? *katalog : BewehrungsKatalog::AusDatenbank(model.IDLagerMatte);
     dlg.modus = 0;
@@ -32,7 +34,6 @@ bool BewehrungVorgeben(CKelfData& model, CKelfVerlegebereich& b, const Bewehrung
     };
     hin(dlg.Unten(), b.asu_req_u, b.asu_req_v, b.asu_idDurch_u, b.asu_idDurch_v, b.asu_abst_u, b.asu_abst_v);
     hin(dlg.Oben(), b.aso_req_u, b.aso_req_v, b.aso_idDurch_u, b.aso_idDurch_v, b.aso_abst_u, b.aso_abst_v);
-    if (dlg.DoModal() != ui::IDOK) return false;
     // Only a shown face was chosen in the dialog.
     auto zurueck = [](const BewehrungFlaeche& f, int& du, int& dv, int& au, int& av, double& gu, double& gv) {
         if (!f.Sichtbar()) return;
@@ -43,10 +44,22 @@ bool BewehrungVorgeben(CKelfData& model, CKelfVerlegebereich& b, const Bewehrung
         gu = f.rtg[0].vorhanden;
         gv = f.rtg[1].vorhanden;
     };
-    zurueck(dlg.Unten(), b.asu_idDurch_u, b.asu_idDurch_v, b.asu_abst_u, b.asu_abst_v, b.asu_gew_u,
-            b.asu_gew_v);
-    zurueck(dlg.Oben(), b.aso_idDurch_u, b.aso_idDurch_v, b.aso_abst_u, b.aso_abst_v, b.aso_gew_u,
-            b.aso_gew_v);
+    const auto uebernimm = [&](CKelfVerlegebereich& ziel) {
+        zurueck(dlg.Unten(), ziel.asu_idDurch_u, ziel.asu_idDurch_v, ziel.asu_abst_u, ziel.asu_abst_v,
+                ziel.asu_gew_u, ziel.asu_gew_v);
+        zurueck(dlg.Oben(), ziel.aso_idDurch_u, ziel.aso_idDurch_v, ziel.aso_abst_u, ziel.aso_abst_v,
+                ziel.aso_gew_u, ziel.aso_gew_v);
+    };
+    if (material != nullptr)
+        dlg.lagePruefen = [&] {
+            // The area as OK would leave it: the dialog lays bars only.
+            CKelfVerlegebereich probe = b;
+            uebernimm(probe);
+            probe.Typ = 0;
+            return nachweise::AchsabstandsFehlerDerStaebe(model, probe, *material);
+        };
+    if (dlg.DoModal() != ui::IDOK) return false;
+    uebernimm(b);
     return true;
 }
 

@@ -12,13 +12,20 @@
 class CKelfData;
 struct CKelfVerlegebereich;
 
+namespace design {
+class MaterialQuelle;
+}
+
 namespace kelf::belastung {
 
 struct BewehrungsKatalog;
 
-// true on OK. Without `katalog` the catalogues of the material databases are used.
+// true on OK. Without `katalog` the catalogues of the material databases are used. With `material`
+// (the bars' diameters as the checks read them) OK refuses bars that would lie in the concrete cover of
+// the plate the area lies on, as every check would refuse them later.
 bool GrundbewehrungBearbeiten(CKelfData& model, const BewehrungsKatalog* katalog = nullptr);
 bool BewehrungVorgeben(CKelfData& model, CKelfVerlegebereich& bereich,
-                       const BewehrungsKatalog* katalog = nullptr);
+                       const BewehrungsKatalog* katalog = nullptr,
+                       const design::MaterialQuelle* material = nullptr);
 
 }  // namespace kelf::belastung

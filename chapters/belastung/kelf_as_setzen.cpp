@@ -6,6 +6,7 @@
 
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
 
 namespace bel = kelf::belastung;
 
@@ -122,6 +123,22 @@ std::string CKelfAsSetzen::FehlendeBewehrung() const {
 void CKelfAsSetzen::OnOK() {
     // A face that is not covered is never taken, whatever enabled the button.
     for (CKelfAsSetzenGrid* g : {&m_unten, &m_oben}) g->EndEditing();
+    abgelehnteLage_.clear();
     if (!Pruefen()) return;
+    if (lagePruefen) {
+        const std::vector<std::string> fehler = lagePruefen();
+        if (!fehler.empty()) {
+            abgelehnteLage_ = "die gewählten Stäbe liegen in der Betondeckung: ";
+            std::string box = TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfAsSetzen",
+                                              "Die gewählten Stäbe liegen in der Betondeckung; bitte dünnere "
+                                              "Stäbe wählen oder den Achsabstand der Platte vergrößern:");
+            for (std::size_t i = 0; i < fehler.size(); ++i) {
+                abgelehnteLage_ += (i == 0 ? "" : "; ") + fehler[i];
+                box += "\r\n" + fehler[i];
+            }
+            ui::MessageBox(box);
+            return;
+        }
+    }
     ui::Dialog::OnOK();
 }

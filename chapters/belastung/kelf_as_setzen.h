@@ -10,7 +10,9 @@
 // shown face is not covered (bars against crack-check areas excepted); a face
 // whose required areas are both at or below -10.00001 is not shown.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "chapters/belastung/bewehrung_katalog.h"
 #include "chapters/belastung/kelf_as_setzen_grid.h"
@@ -40,6 +42,8 @@ public:
     // Why OK is disabled: each direction of a shown face whose bars do not cover what it requires,
     // with both areas; "" when every shown face is covered.
     std::string FehlendeBewehrung() const;
+    // Why the last OK was refused for where the bars lie (the caller's `lagePruefen`); "" when it was not.
+    const std::string& AbgelehnteLage() const { return abgelehnteLage_; }
 
     kelf::belastung::BewehrungFlaeche& Unten() { return m_unten.flaeche; }
     kelf::belastung::BewehrungFlaeche& Oben() { return m_oben.flaeche; }
@@ -52,6 +56,10 @@ public:
     int werteGegeben = 0;
     int nummer = 0;
     kelf::belastung::BewehrungsKatalog katalog;
+    // Asked on OK once the faces are covered: one text per layer whose chosen bars cannot lie where the
+    // plate puts them (in the concrete cover), nothing when they can. OK then keeps the dialog open and
+    // says why; without it every place is taken.
+    std::function<std::vector<std::string>()> lagePruefen;
 
 protected:
     void DoDataExchange(ui::DataExchange& dx) override;
@@ -62,6 +70,7 @@ private:
     CKelfAsSetzenGrid m_unten;
     CKelfAsSetzenGrid m_oben;
     CKelfAsSetzenGrid m_dritte;
+    std::string abgelehnteLage_;
 };
 
 // Registers the dialog's template (repeating is harmless).

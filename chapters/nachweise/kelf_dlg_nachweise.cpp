@@ -1,6 +1,8 @@
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,23 @@ std::string ExtremumPfad(bool kollektive) {
 std::string KollektivPfad(const CKelfData& m, int i) {
     const std::string name = static_cast<std::size_t>(i) < m.Kollektive.size() ? m.Kollektive[i].Name : "";
     return T("Lastkollektive") + " \\" + T("LK") + " [" + std::to_string(i) + "]," + name;
+}
+
+// The robustness entry of one plate as the report gives it: each layer's own as,min with the effective
+// depth it was computed from, where the plate still gives it. A record from before the layers holds one
+// value, said once, since it is no layer's own.
+std::vector<std::string> RobustheitsZeilen(const CKelfRobustheit& r,
+                                           const std::optional<RobustheitsWerte>& w) {
+    const auto flaeche = [](double as) { return "as,min = " + grafik::Zahl(as, 2) + " cm²/m"; };
+    if (!r.lagen) return {flaeche(r.as) + ", " + T("ein Wert für alle Lagen")};
+    static constexpr std::array<const char*, 4> kLagen = {"unten u", "unten v", "oben u", "oben v"};
+    std::vector<std::string> zeilen;
+    for (std::size_t j = 0; j < kLagen.size(); ++j) {
+        std::string z = T(kLagen[j]) + ": " + flaeche((*r.lagen)[j]);
+        if (w) z += ", d = " + grafik::Zahl(w->d[j], 2) + " cm";
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
 }
 
 }  // namespace
@@ -202,10 +221,11 @@ bool CKelfDlgNachweise::ExchangeModel(bool save) {
     robustBaum_.DeleteAllItems();
     int nr = 0;
     for (const CKelfRobustheit& r : model_->Robustheit) {
-        const std::string pfad =
-            "Platte" + std::to_string(r.nummer) + " \\as,req=" + grafik::Zahl(r.as, 2) + " [cm²/m]";
-        ui::HTREEITEM item = 0;
-        if (InsertTreeItemByPath(item, pfad, &robustBaum_)) {
+        const std::string platte = T("Platte") + std::to_string(r.nummer) + "\\";
+        for (const std::string& zeile :
+             RobustheitsZeilen(r, RobustheitsWerteDesEintrags(*model_, r, umgebung_->Material()))) {
+            ui::HTREEITEM item = 0;
+            if (!InsertTreeItemByPath(item, platte + zeile, &robustBaum_)) continue;
             robustBaum_.SetItemData(item, static_cast<std::uintptr_t>(300 + nr));
             robustBaum_.Expand(robustBaum_.GetParentItem(item), ui::TreeExpand::Expand);
         }

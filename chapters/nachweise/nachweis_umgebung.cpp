@@ -54,7 +54,7 @@ INachweisUmgebung::~INachweisUmgebung() = default;
 
 bool INachweisUmgebung::AsSetzen(CKelfData& model, CKelfVerlegebereich& bereich) {
     CKelfVerlegebereich kopie = bereich;
-    if (!belastung::BewehrungVorgeben(model, kopie)) return false;
+    if (!belastung::BewehrungVorgeben(model, kopie, nullptr, &Material())) return false;
     // The dialog lays bars only; an area that held a welded mesh now holds the chosen bars.
     kopie.Typ = 0;
     bereich = kopie;

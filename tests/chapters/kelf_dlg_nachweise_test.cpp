@@ -199,10 +199,23 @@ TEST_F(NachweisKapitel, RobustnessTreeAndItsFlagOnce) {
     Klick(IDC_NW_ROBUSTHEIT);
     Klick(IDC_NW_ROBUSTHEIT);
     EXPECT_EQ(m.NachweiseVorhanden, 1);
-    // max(0.26·2.9/500, 0.0013)·100·17 = 2.56 cm²/m.
+    // Each layer its own: max(0.26·2.9/500, 0.0013)·100·d, d = 20 − 3 = 17 cm: 2.56 cm²/m.
+    for (const char* lage : {"unten u", "unten v", "oben u", "oben v"}) {
+        ui::HTREEITEM item = 0;
+        EXPECT_TRUE(FindTreeItemByPath(
+            item, 0, std::string("Platte1\\") + lage + ": as,min = 2.56 cm²/m, d = 17.00 cm",
+            &dlg.RobustBaum(), false))
+            << lage;
+        EXPECT_EQ(dlg.RobustBaum().GetItemData(item), 300u);
+    }
+    // A record from before the layers holds one value, which is no layer's own.
+    m.Robustheit = {CKelfRobustheit(1, 2.41)};
+    dlg.ExchangeModel(false);
     ui::HTREEITEM item = 0;
-    EXPECT_TRUE(FindTreeItemByPath(item, 0, "Platte1 \\as,req=2.56 [cm²/m]", &dlg.RobustBaum(), false));
-    EXPECT_EQ(dlg.RobustBaum().GetItemData(item), 300u);
+    EXPECT_TRUE(FindTreeItemByPath(item, 0, "Platte1\\as,min = 2.41 cm²/m, ein Wert für alle Lagen",
+                                   &dlg.RobustBaum(), false));
+    EXPECT_FALSE(
+        FindTreeItemByPath(item, 0, "Platte1\\unten u: as,min = 2.41 cm²/m", &dlg.RobustBaum(), false));
 }
 
 TEST_F(NachweisKapitel, LayingAreaGrid) {

@@ -217,29 +217,25 @@ TEST_F(GespeicherteUrteile, AxisDistanceZeroIsRefusedByPlateAndField) {
 
 // A laying area whose top bars do not fit the cover of the bundled example (EN 1992-1-1, recommended values,
 // XC1, d2u = 3.10 cm): ø25 asks cnom = max(ø 25; cmin,dur 15; 10) + Δcdev 10 = 35 mm and an axis distance of
-// 35 + 25 / 2 = 47.5 mm. `kelf checks` refuses such a slab; the checks chapter does too, so a script that
-// lays the bars and runs the crack check fails at that line and saves nothing, rather than storing a check
-// that every later command refuses.
+// 35 + 25 / 2 = 47.5 mm. The reinforcement dialog no longer lays such bars; a position that holds them
+// (saved before, or written by another program: here bar 7 of the catalogue, ø25, in place of ø12) is
+// refused by `kelf checks`, and the checks chapter refuses it too, so a script that runs the crack check
+// fails at that line and saves nothing, rather than storing a check that every later command refuses.
 TEST_F(GespeicherteUrteile, ChecksChapterRefusesBarsInsideTheCoverAsKelfChecksDoes) {
     const std::string pos = Pfad("deckenplatte.qxx");
-    fs::copy_file(daten_.parent_path().parent_path().parent_path() / "examples" / "deckenplatte.qxx", pos);
-    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << LiesDatei(Pfad("calc.txt"));
+    std::string text = LiesDatei(
+        (daten_.parent_path().parent_path().parent_path() / "examples" / "deckenplatte.qxx").string());
+    const std::size_t stab = text.find("aso_idDurch_u=\"3\"");
+    ASSERT_NE(stab, std::string::npos);
+    text.replace(stab, 17, "aso_idDurch_u=\"7\"");
+    std::ofstream(pos, std::ios::binary) << text;
+    EXPECT_EQ(Kelf({"checks", pos}, "checks.txt"), kAbgewiesen) << LiesDatei(Pfad("checks.txt"));
     const std::string vorher = LiesDatei(pos);
-    const std::string skript =
-        Skript("stab25.txt",
-               "tab 7\n"
-               "dialog CKelfAsSetzen\n"
-               "cell 14206 1 1 10\ncell 14206 1 2 150\ncell 14206 2 1 10\ncell 14206 2 2 150\n"
-               "cell 14207 1 1 25\ncell 14207 1 2 125\ncell 14207 2 1 25\ncell 14207 2 2 125\n"
-               "ok\n"
-               "end\n"
-               "cell 14205 1 2 1\ncell 14205 1 3 1\ncell 14205 1 4 2\ncell 14205 1 5 2\n"
-               "press 14156\n"
-               "ok\n");
+    const std::string skript = Skript("riss.txt", "tab 7\npress 14156\nok\n");
     EXPECT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), kAbgewiesen)
         << LiesDatei(Pfad("input.txt"));
     const std::string input = LiesDatei(Pfad("input.txt"));
-    EXPECT_NE(input.find("Skript Zeile 17"), std::string::npos) << input;
+    EXPECT_NE(input.find("Skript Zeile 2"), std::string::npos) << input;
     EXPECT_NE(input.find(
                   "Platte 1 Achsabstand oben u d2u (RegionCox): 3.10 cm ist kleiner als 4.75 cm = cnom 35 mm "
                   "+ ø 25 mm / 2"),

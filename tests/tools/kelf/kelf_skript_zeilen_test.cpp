@@ -54,6 +54,21 @@ TEST_F(KelfSkriptZeilen, LinesThatWouldBeLostFailTheScript) {
          "Skript Zeile 11: CKelfAsSetzen: \"ok\" ist nicht möglich (die gewählte Bewehrung reicht nicht "
          "(oben u: "
          "vorhanden 1.68 cm²/m < erforderlich "},
+        // Bars 25/125 at the top cover the steel but not the concrete: EN 1992-1-1 with the recommended
+        // values, XC1, asks cnom = max(ø 25; cmin,dur 15; 10) + Δcdev 10 = 35 mm, the axis at 35 + 25 / 2 =
+        // 47.5 mm, where the outer top layer (u) lies at 31 mm. OK is refused naming the layer, the bar, the
+        // axis distance and the cover, as every check would refuse the area later; the inner layer (v, 43
+        // mm < 35 + 25 + 12.5) stays the warning it is in the checks.
+        {"bars inside the cover",
+         "tab 7\ndialog CKelfAsSetzen\n"
+         "cell 14206 1 1 10\ncell 14206 1 2 150\ncell 14206 2 1 10\ncell 14206 2 2 150\n"
+         "cell 14207 1 1 25\ncell 14207 1 2 125\ncell 14207 2 1 25\ncell 14207 2 2 125\n"
+         "ok\nend\n"
+         "cell 14205 1 2 -0.1\ncell 14205 1 3 -0.1\ncell 14205 1 4 6.2\ncell 14205 1 5 4.2\nok\n",
+         "Skript Zeile 11: CKelfAsSetzen: \"ok\" ist nicht möglich (die gewählten Stäbe liegen in der "
+         "Betondeckung: Platte 1 Achsabstand oben u d2u (RegionCox): 3.10 cm ist kleiner als 4.75 cm = cnom "
+         "35 "
+         "mm + ø 25 mm / 2 der Expositionsklassen), der Dialog wurde abgebrochen"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
