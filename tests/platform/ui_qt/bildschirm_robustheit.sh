@@ -18,10 +18,20 @@ cp "$quelle" "$position"
 
 # The tree's entry of that text, shown within 5 s.
 baumeintrag() { warte "^eintrag	$haupt	ctl14206	([^	]*	){4}$1$" 5 >/dev/null; }
+# The checks chapter, its tab clicked again where a click right after the start was lost on a busy machine.
+nachweise() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    reiter "$haupt" Nachweise
+    quittiere_meldungen 2
+    warte "^knopf	$haupt	ctl14212	" 3 >/dev/null && return 0
+  done
+  falsch "das Kapitel Nachweise kam nicht"
+  return 1
+}
 
 starte "$position"
-reiter "$haupt" Nachweise
-quittiere_meldungen 2
+nachweise
 knopf "$haupt" ctl14212
 sleep 0.5
 quittiere_meldungen 2
@@ -38,8 +48,7 @@ beende_mit_ok
 sed -E -i 's|<Platte as="[0-9.]+" nummer="1" asu_u[^>]*/>|<Platte as="2.4128" nummer="1" qx:kinds="di"/>|' "$position"
 grep -q '<Platte as="2.4128" nummer="1" qx:kinds="di"/>' "$position" || { falsch "kein alter Eintrag"; exit 1; }
 starte "$position"
-reiter "$haupt" Nachweise
-quittiere_meldungen 2
+nachweise
 bild 02-alter-eintrag
 baumeintrag "as,min = 2.41 cm²/m, ein Wert für alle Lagen" ||
   falsch "der alte Eintrag sagt nicht, dass er einen Wert für alle Lagen hält"

@@ -17,9 +17,13 @@ cp "$quelle" "$position"
 dialog="Bewehrungsvorgabe und Kontrolle"
 
 starte "$position"
-reiter "$haupt" Nachweise
-quittiere_meldungen 2
-zeile=$(zelle "$haupt" ctl14205 1,1) || { falsch "kein Verlegebereich 1"; exit 1; }
+# The checks chapter, its tab clicked again where a click right after the start was lost on a busy machine.
+for ((i = 0; i < 3; ++i)); do
+  reiter "$haupt" Nachweise
+  quittiere_meldungen 2
+  if zeile=$(zelle "$haupt" ctl14205 1,1); then break; fi
+done
+[[ -n ${zeile:-} ]] || { falsch "kein Verlegebereich 1"; exit 1; }
 klicke_zeile "$zeile"
 warte "^fenster	$dialog	" 5 >/dev/null || { falsch "die Bewehrungsvorgabe kam nicht"; bild 01-kein-dialog; exit 1; }
 for r in 1 2; do tippe_zelle "$dialog" ctl14207 $r,1 25; done
