@@ -19,15 +19,33 @@ namespace kelf::bericht {
 
 namespace {
 
-// Prints the preamble into `doc` as the calculation driver does before its output function; false
-// when the document holds a printed preamble already (left to the one who printed it).
-bool DruckeVortext(CKelfData& model, QXDOM_HANDLE doc) {
-    if (QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "rtfFiles") != 0) return false;
+struct Vortext {
+    bool gedruckt = false;  // printed here (and to be taken out of the document after the report)
+    std::string fehler;     // why the printed preamble is not the whole preamble with its numbers
+};
+
+// Prints the preamble into `doc` as the calculation driver does before its output function; not
+// printed when the document holds a printed preamble already (left to the one who printed it). Its
+// failure is the report's: told once, by the report, not also as a message of its own.
+Vortext DruckeVortext(CKelfData& model, QXDOM_HANDLE doc) {
+    Vortext v;
+    if (QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "rtfFiles") != 0) return v;
     const QXDOM_HANDLE alt = model.m_hDoc;
+    const MeldungsSenke melde = model.m_melde;
     model.m_hDoc = doc;
-    model.PrintPreamble();
+    model.m_melde = [&melde](const PositionsMeldung& m) {
+        if (m.art != MeldungsArt::Fehler && melde) melde(m);
+    };
+    v.fehler = model.PrintPreamble();
+    model.m_melde = melde;
     model.m_hDoc = alt;
-    return true;
+    v.gedruckt = true;
+    return v;
+}
+
+void LoescheVortext(QXDOM_HANDLE doc) {
+    if (const QXDOM_HANDLE rtfFiles = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "rtfFiles"))
+        QXDOM_DeleteElement(rtfFiles);
 }
 
 }  // namespace
@@ -123,12 +141,18 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         ausgabe.SetAusgabeDatei(auftrag.ausgabe);
         ausgabe.SetHoechstensBilder(auftrag.hoechstensBilder);
         ausgabe.SetFortschritt(auftrag.fortschritt);
-        const bool vortextGedruckt = auftrag.vortext && DruckeVortext(model, doc);
+        const Vortext vortext = auftrag.vortext ? DruckeVortext(model, doc) : Vortext{};
+        // The report begins with the preamble: without it, or with a formula line that has no number,
+        // it would pass for the engineer's whole calculation.
+        if (!vortext.fehler.empty()) {
+            if (vortext.gedruckt) LoescheVortext(doc);
+            e.status = BerichtStatus::NichtGeschrieben;
+            e.fehler = vortext.fehler;
+            return e;
+        }
         const bool ok = ausgabe.CreateRTF();
         // The printed preamble lives only as long as the report: the document stays as it was read.
-        if (vortextGedruckt)
-            if (const QXDOM_HANDLE rtfFiles = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "rtfFiles"))
-                QXDOM_DeleteElement(rtfFiles);
+        if (vortext.gedruckt) LoescheVortext(doc);
         e.datei = ausgabe.Ausgabedatei();
         e.hinweise = ausgabe.Hinweise();
         e.grund = ausgabe.GrundFehlenderErgebnisse();

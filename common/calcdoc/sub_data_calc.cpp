@@ -1,6 +1,7 @@
 // The script session, document events, recalculation and printout of the
 // calculation document.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -46,6 +47,39 @@ FormulaMarking MarkingFromSettings() {
     m.overwritten = SettingNumber("bVariableOverwritten", 1) != 0;
     m.unknownVariable = SettingNumber("bUnknownVar", 1) != 0;
     return m;
+}
+
+// A line's error that leaves it without a number: not an overwritten variable, nor a name with
+// characters that are no part of it (both have their number, marked).
+bool GibtKeineZahl(const FormulaLine& line) {
+    if (line.error.text.empty() || line.error.code == formula_code::kOverwritten) return false;
+    return !(line.error.code == 0 && line.error.text == line.nameWarning);
+}
+
+std::string OhneRand(const std::string& text) {
+    const std::size_t a = text.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    return text.substr(a, text.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+// The lines without a number and the failed scripts, as CalcDocument names them. A formula's call
+// that failed is in the script log too, ending with the reason its line names: said once, at its line.
+std::vector<std::string> OhneZahl(const std::vector<FormulaLine>& lines,
+                                  const std::vector<std::string>& skripte) {
+    std::vector<std::string> fehler;
+    std::vector<std::string> gruende;
+    for (const FormulaLine& line : lines) {
+        if (!GibtKeineZahl(line)) continue;
+        fehler.push_back(TRAMO_Translate("Wemo", "SubData", "", "Formelzeile") + " \"" +
+                         OhneRand(line.plain) + "\": " + line.error.text);
+        gruende.push_back(line.error.text);
+    }
+    for (const std::string& s : skripte) {
+        const bool genannt = std::any_of(gruende.begin(), gruende.end(),
+                                         [&s](const std::string& g) { return s.ends_with(g); });
+        if (!genannt) fehler.push_back(TRAMO_Translate("Wemo", "SubData", "", "Skriptfehler") + ", " + s);
+    }
+    return fehler;
 }
 
 const char* const kEventNames[] = {"", "OnInitDocument", "OnExitDocument", "OnStartCalculation",
@@ -213,8 +247,10 @@ void SubData::UpdateVariables() {
     Recalc(false);
 }
 
-void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
-    if (doc.owner == nullptr || doc.varTable == nullptr) return;
+std::vector<std::string> SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
+    if (doc.owner == nullptr || doc.varTable == nullptr) return {};
+    // What failed in earlier evaluations (reading the document, the editor) is theirs to tell.
+    QXSCRIPT_TakeErrors(doc.session);
     // Fresh variables: those of the owner's definitions, as its variable update
     // sets them, then the taken-over values. A table left with the taken-over
     // values alone would print "not defined" where the editor showed numbers.
@@ -234,6 +270,7 @@ void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
     doc.FireScriptEvent(kOnEndCalculation);
     calcdoc::ReportScriptBudget(doc.session, doc.Senke());
     doc.RefreshExportValues();
+    return OhneZahl(lines, QXSCRIPT_TakeErrors(doc.session));
 }
 
 void SubData::RefreshExportValues() {
@@ -257,7 +294,7 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
     CRtfData copy;
     copy.Copy(data);
     if (copy.GetCount() != 1) {
-        if (message) *message = "the calculation document is not one block";
+        if (message) *message = "das Rechendokument besteht nicht aus einem Block";
         return false;
     }
     // The report's template as the user chose it; one that cannot be read
@@ -267,14 +304,16 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
     bool merged = MergeRtfFile(tpl, copy, &headerTables);
     if (!merged && templatePath.empty() && tpl != DefaultTemplatePath()) {
         if (message)
-            *message = "the report template cannot be read: " + tpl + "; the shipped template is used";
+            *message =
+                "die Berichtsvorlage " + tpl +
+                " kann nicht gelesen werden; das Rechendokument ist mit der mitgelieferten Vorlage gedruckt";
         tpl = DefaultTemplatePath();
         merged = MergeRtfFile(tpl, copy, &headerTables);
     }
     const std::string base = outputPath.size() > 4 ? outputPath.substr(0, outputPath.size() - 4) : outputPath;
     os::PrivateTempFolder folder("kelf-wemo");
     if (!folder.valid()) {
-        if (message) *message = "no temporary folder for the calculation document: " + folder.error();
+        if (message) *message = "kein temporärer Ordner für das Rechendokument: " + folder.error();
         return false;
     }
     rtfx::Writer rtf;
@@ -296,26 +335,26 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
                                          RtfBlockText(copy) + "}");
         } else {
             if (message)
-                *message =
-                    "the report template cannot be read: " + tpl + "; the document is printed unmerged";
+                *message = "die Berichtsvorlage " + tpl +
+                           " kann nicht gelesen werden; das Rechendokument ist ohne Vorlage gedruckt";
             piece << SymbolTextAsUnicode(RtfBlockText(data));
         }
         piece.close();
         if (!piece) {
-            if (message) *message = "the calculation document could not be written: " + pieceFile;
+            if (message) *message = "das Rechendokument kann nicht geschrieben werden: " + pieceFile;
             return false;
         }
     }
     const RtfxStatus body = rtf.InsertRtfFile(pieceFile);
     // A printout without its body is none: an earlier one under the name stays as it was.
     if (body != RtfxStatus::Ok) {
-        if (message) *message = "the calculation document could not be written: " + rtf.LastError();
+        if (message) *message = "das Rechendokument kann nicht geschrieben werden: " + rtf.LastError();
         rtf.Discard();
         return false;
     }
     const RtfxStatus end = rtf.EndDocument();
     if (end != RtfxStatus::Ok) {
-        if (message) *message = "the calculation document could not be written: " + rtf.LastError();
+        if (message) *message = "das Rechendokument kann nicht geschrieben werden: " + rtf.LastError();
         return false;
     }
     return true;

@@ -393,42 +393,69 @@ void CBaseData::RecalcOpenOutput() {
     OpenOutput();
 }
 
-void CBaseData::PrintPreamble() {
-    if (m_progName == "Wemo") return;
+std::string CBaseData::PrintPreamble() {
+    if (m_progName == "Wemo") return {};
     const QXDOM_HANDLE root = QXDOM_GetRootElement(m_hDoc);
-    if (root == 0) return;
+    if (root == 0) return {};
+    // Nothing of a print that failed stays behind: the report would pass for complete without it.
+    const auto gescheitert = [&](const std::string& grund) {
+        if (const QXDOM_HANDLE rtfFiles = QXDOM_FindFirstChild(root, "rtfFiles"))
+            QXDOM_DeleteAttr(rtfFiles, "vardef");
+        std::string text = FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {grund});
+        ShowError(*this, text);
+        return text;
+    };
     if (RegistryFlag("bWemo") != 0 && m_progName != "OLMA") {
-        if (m_calcDoc.isEmpty != 0 || m_calcDoc.rtfData.GetCount() != 1) return;
+        if (m_calcDoc.isEmpty != 0) return {};
+        if (m_calcDoc.rtfData.GetCount() != 1)
+            return gescheitert(
+                Translate("Das Rechendokument ist nicht gelesen worden (zu groß oder beschädigt)."));
         // The printed numbers are those of a fresh evaluation. The file goes
         // into a private folder, never beside the position under a made-up name.
-        SubData::CalcDocument(m_calcDoc.rtfData, kFormulaColor, m_calcDoc);
+        const std::vector<std::string> ohneZahl =
+            SubData::CalcDocument(m_calcDoc.rtfData, kFormulaColor, m_calcDoc);
         os::PrivateTempFolder temp("kelf-preamble");
         const QXDOM_HANDLE rtfFiles = FindOrAdd(root, "rtfFiles");
-        std::string message = temp.error();
-        const std::string file = temp.valid() ? (temp.path() / "vardef.tmp.rtf").string() : std::string();
-        if (!file.empty() && SubData::PrintDocument(file, m_calcDoc.iPage, "", m_calcDoc.rtfData, &message) &&
-            QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) != 0) {
-            // Printed unmerged: the report shows the document, and the user learns why it looks different.
-            if (!message.empty()) ShowError(*this, message);
-            return;
-        }
-        QXDOM_DeleteAttr(rtfFiles, "vardef");
-        ShowError(*this, FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {message}));
-        return;
+        if (!temp.valid())
+            return gescheitert(
+                FormatText(Translate("Kein temporärer Ordner für den Druck (%s)."), {temp.error()}));
+        std::string message;
+        const std::string file = (temp.path() / "vardef.tmp.rtf").string();
+        if (!SubData::PrintDocument(file, m_calcDoc.iPage, "", m_calcDoc.rtfData, &message))
+            return gescheitert(message);
+        if (QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) == 0)
+            return gescheitert(FormatText(
+                Translate(
+                    "Das gedruckte Rechendokument konnte nicht in die Position übernommen werden (%s)."),
+                {file}));
+        // Printed with the shipped template or unmerged: the document is whole, and the user learns why it
+        // looks different.
+        if (!message.empty()) Melde({MeldungsArt::Warnung, message});
+        if (ohneZahl.empty()) return {};
+        std::string text = Translate("Das Rechendokument konnte nicht vollständig berechnet werden:");
+        for (const std::string& f : ohneZahl) text += "\n  " + f;
+        return text;
     }
     bool hasRows = false;
     for (int i = 0; i < m_varDefs.GetSize() && !hasRows; ++i) hasRows = m_varDefs.GetAt(i) != nullptr;
-    if (!hasRows) return;
+    if (!hasRows) return {};
 
     // The printed numbers and sums are those of the current formulas.
     m_varDefs.UpdateVarTable();
     os::PrivateTempFolder temp("kelf-preamble");
     const QXDOM_HANDLE rtfFiles = FindOrAdd(root, "rtfFiles");
-    std::string error = temp.error();
-    const std::string file = temp.valid() ? (temp.path() / "vardef.tmp.rtf").string() : std::string();
-    if (!file.empty() && WriteVarDefRtf(m_varDefs, file, kVarDefRtfPrint, &error) &&
-        QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) != 0)
-        return;
-    QXDOM_DeleteAttr(rtfFiles, "vardef");
-    ShowError(*this, FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {error}));
+    if (!temp.valid())
+        return gescheitert(
+            FormatText(Translate("Kein temporärer Ordner für den Druck (%s)."), {temp.error()}));
+    std::string error;
+    const std::string file = (temp.path() / "vardef.tmp.rtf").string();
+    if (!WriteVarDefRtf(m_varDefs, file, kVarDefRtfPrint, &error))
+        return gescheitert(FormatText(
+            Translate("Die Variablendefinitionen konnten nicht geschrieben werden (%s)."), {error}));
+    if (QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) == 0)
+        return gescheitert(FormatText(
+            Translate(
+                "Die gedruckten Variablendefinitionen konnten nicht in die Position übernommen werden (%s)."),
+            {file}));
+    return {};
 }

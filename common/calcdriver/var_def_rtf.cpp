@@ -106,13 +106,22 @@ public:
         Track(rtf_.WriteParagraph(level, ApplyVarDefFormat(Esc(text), row.format, row.textHeight)));
     }
 
+    // A failure found outside the writer, in German; the first one counts.
+    void Fails(std::string text) {
+        if (first_ != RtfxStatus::Ok) return;
+        first_ = RtfxStatus::WriteFailed;
+        error_ = std::move(text);
+    }
+
+    // The picture of the row `wo` names ("die Abbildung in Zeile 3 der Variablendefinitionen"), which
+    // a failure names too.
     void Picture(const std::vector<std::uint8_t>& bytes, const std::string& extension, double width,
-                 double height) {
+                 double height, const std::string& wo) {
         if (bytes.empty()) return;
         CloseTable();
         if (!temp_) temp_.emplace("kelf-vardef");
         if (!temp_->valid()) {
-            Track(RtfxStatus::WriteFailed);
+            Fails(wo + ": kein temporärer Ordner für das Bild (" + temp_->error() + ")");
             return;
         }
         const std::filesystem::path file = temp_->path() / ("temp." + extension);
@@ -121,11 +130,12 @@ public:
             out.write(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<std::streamsize>(bytes.size()));
             if (!out) {
-                Track(RtfxStatus::WriteFailed);
+                Fails(wo + ": das Bild kann nicht zwischengespeichert werden (" + file.string() + ")");
                 return;
             }
         }
-        Track(rtf_.InsertPicture(file.string(), width, height));
+        if (const RtfxStatus s = rtf_.InsertPicture(file.string(), width, height); s != RtfxStatus::Ok)
+            Fails(wo + ": " + rtf_.LastError());
         std::error_code ec;
         std::filesystem::remove(file, ec);
     }
@@ -215,12 +225,20 @@ bool WriteVarDefRtf(const CVarDefList& list, const std::string& path, int style,
                 break;
             case kVarDefAbbildung: {
                 const auto& r = static_cast<const CVarDefAbbildung&>(*row);
-                if (print) w.Picture(r.fileBuffer, PictureExtension(r.fileName), r.dWidth, r.dHeight);
+                if (!print) break;
+                const std::string wo = "die Abbildung \"" + r.fileName + "\" in Zeile " +
+                                       std::to_string(i + 1) + " der Variablendefinitionen";
+                // A figure that names its picture but holds none would be left out without a word.
+                if (r.fileBuffer.empty() && !r.fileName.empty())
+                    w.Fails(wo + ": das Bild ist nicht in der Position gespeichert");
+                w.Picture(r.fileBuffer, PictureExtension(r.fileName), r.dWidth, r.dHeight, wo);
                 break;
             }
             case kVarDefSkizze: {
                 const auto& r = static_cast<const CVarDefSkizze&>(*row);
-                if (print) w.Picture(r.fileBuffer, "emf", r.dWidth, r.dHeight);
+                if (print)
+                    w.Picture(r.fileBuffer, "emf", r.dWidth, r.dHeight,
+                              "die Skizze in Zeile " + std::to_string(i + 1) + " der Variablendefinitionen");
                 break;
             }
             default:

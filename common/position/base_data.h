@@ -135,9 +135,14 @@ public:
     // The output file: the document's file name with its final extension
     // replaced by ".rtf", case kept; empty without a document file.
     std::string GetRtfFileName() const;
-    // Prints the preamble (variable definitions) into "rtfFiles"/"vardef" for
-    // the module's output function.
-    void PrintPreamble();
+    // Prints the preamble (the calculation document, evaluated afresh, or the
+    // variable definitions) into "rtfFiles"/"vardef" for the module's output
+    // function. Returns why the printed preamble is not the whole preamble
+    // with its numbers, in German, naming what failed; "" when it is (or there
+    // is none to print). A print that failed leaves no "vardef" and is shown
+    // to the user as well; formula lines without a number are printed with
+    // their marks, as the editor shows them, and only returned.
+    std::string PrintPreamble();
 
     // ---- annotations ----
     void ReadAnnotations(QXDOM_HANDLE element);

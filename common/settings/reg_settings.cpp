@@ -35,8 +35,13 @@ RunValues& TheRunValues() {
     return v;
 }
 
-// The value of this run, else the stored one; false when neither exists.
-bool ReadValue(const std::string& key, std::string_view valueName, std::string& value) {
+enum class Kinds { TextOnly, TextOrNumber };
+
+// The value of this run, else the stored one; false when neither exists. A number read as a number
+// (ReadLong, ReadDouble) may be stored as a number value as well: written by hand, the settings file
+// holds numbers as the settings' own numbers are held, and such a value is not passed over.
+bool ReadValue(const std::string& key, std::string_view valueName, std::string& value,
+               Kinds kinds = Kinds::TextOnly) {
     {
         RunValues& run = TheRunValues();
         const std::lock_guard lock(run.mutex);
@@ -45,7 +50,14 @@ bool ReadValue(const std::string& key, std::string_view valueName, std::string& 
             return true;
         }
     }
-    return registry::ReadText(key, valueName, value) == registry::Status::Ok;
+    const registry::Status text = registry::ReadText(key, valueName, value);
+    if (text == registry::Status::Ok) return true;
+    std::int32_t number = 0;
+    if (text != registry::Status::WrongKind || kinds != Kinds::TextOrNumber ||
+        registry::ReadNumber(key, valueName, number) != registry::Status::Ok)
+        return false;
+    value = std::to_string(number);
+    return true;
 }
 
 constexpr const char* kCustomerDefaults[5] = {
@@ -316,7 +328,7 @@ void CRegSettings::ReadLong(std::string_view subkey, std::string_view valueName,
     if (!out) return;
     *out = def;
     std::string value;
-    if (ReadValue(KeyPath(subkey, nullptr), valueName, value)) ParseLong(value, *out);
+    if (ReadValue(KeyPath(subkey, nullptr), valueName, value, Kinds::TextOrNumber)) ParseLong(value, *out);
 }
 
 void CRegSettings::SetRunLong(std::string_view subkey, std::string_view valueName, std::int32_t value) const {
@@ -339,7 +351,7 @@ void CRegSettings::ReadDouble(std::string_view subkey, std::string_view valueNam
     if (!out) return;
     *out = def;
     std::string value;
-    if (ReadValue(KeyPath(subkey, nullptr), valueName, value)) ParseDouble(value, *out);
+    if (ReadValue(KeyPath(subkey, nullptr), valueName, value, Kinds::TextOrNumber)) ParseDouble(value, *out);
 }
 
 void CRegSettings::ResolveRegistryRefs(std::string& text) {

@@ -12,6 +12,7 @@
 // The generic helpers keep every value as a text value under base key + "\" +
 // subkey (an empty subkey names the base key itself). Numbers are written in the
 // C locale: WriteLong as "%ld", WriteDouble with six significant digits ("%lg").
+// ReadLong and ReadDouble read a number value (written by hand) as well as a text.
 //
 // Developer mode: the environment variable DUDIRIVA switches on the developer
 // logs of the load take-over when it holds the developer account name, the text

@@ -142,7 +142,9 @@ int Calc(const std::string& path, std::ostream& out) {
         std::istringstream zeilen(durchlaeufe);
         for (std::string zeile; std::getline(zeilen, zeile);) out << "    " << zeile << "\n";
     }
-    if (!bemessung.empty()) {
+    // Results that were not saved are gone: their numbers printed here would be taken for those of
+    // the file, which keeps what it held. The status line says why.
+    if (gespeichert && !bemessung.empty()) {
         out << "  Bemessung:\n";
         std::istringstream zeilen(bemessung);
         for (std::string zeile; std::getline(zeilen, zeile);) out << "    " << zeile << "\n";

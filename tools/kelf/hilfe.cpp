@@ -39,6 +39,11 @@ Ausgänge: 0 erledigt, 1 fehlgeschlagen (Grund auf der Standardfehlerausgabe), 2
 weitere bei describe, calc, draw, report, punch, checks und input (siehe dort).
 Die Materialdatenbanken liegen in data/ neben dem Programm (oder in $KELF_DATA_DIR); die
 Modulbibliothek libkelf.so neben dem Programm (oder in $KELF_MODULE).
+Die Einstellungen liegen in registry-user.xml ($KELF_CONFIG_HOME, sonst ~/.config/vomo). Ob
+Kapitel 0 das Rechendokument zeigt (und der Bericht es druckt), sagt dort "bWemo" unter
+software\Vomo\Morv2005, als Text oder Zahl: 0 aus, 1 an (kelf edit --rechendokument an|aus
+schreibt es). Jeder andere Wert wird mit Datei und Wert genannt, und jeder Befehl endet mit 1,
+ohne etwas zu lesen oder zu schreiben.
 )TXT";
 
 constexpr std::string_view kDescribe = R"TXT(Aufruf: kelf describe DATEI.qxx
@@ -74,7 +79,9 @@ System, die Lösungen des ganzen Systems und ob der Fall konvergiert ist:
 Eine Datei, die keine gültige Position ist, wird mit dem Grund abgewiesen und bleibt
 unverändert; ebenso bleibt die Datei Byte für Byte, wie sie war (mit ihren bisherigen
 Ergebnissen), wenn die Berechnung unterwegs scheitert (Netz, System instabil, Lastfall
-ohne Lasten, Speicher).
+ohne Lasten, Speicher). Kann die berechnete Position nicht gespeichert werden (Platte voll,
+Datei schreibgeschützt), sind ihre Ergebnisse verworfen: "Status:" sagt es, und die
+Zusammenfassung nennt keine "Bemessung:" (Ausgang 1).
 
 Lastkombinationen, die nach der Regel einer anderen Norm gebildet sind als der Norm der Platte
 (die Norm wurde danach umgestellt), werden nicht bemessen: die Berechnung weist die Position ab
@@ -184,7 +191,10 @@ Schreibt die Pfade auf die Standardausgabe ("Bericht: ...", "PDF: ..."), den For
 Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden kann, ersetzt
   nichts: ein früherer Bericht oder ein früheres PDF bleibt, wie es war; auch eine Position,
   die kelf calc wegen eines ungültigen Werts abweist: jeder wird genannt; ein Rechendokument,
-  das nicht gelesen werden kann), 2 falscher Aufruf
+  das nicht gelesen werden kann; ein Vortext, der nicht ganz gedruckt werden kann: eine
+  Formelzeile ohne Zahl, ein Skript, das scheitert, eine Abbildung ohne ihr Bild, ein voller
+  temporärer Ordner, jeweils mit Ort und Grund genannt; eine nicht lesbare Berichtsvorlage ist
+  nur ein Hinweis), 2 falscher Aufruf
   (auch ein Bericht oder PDF, der die Position wäre; sie bleibt unverändert),
   3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist oder ihre
     Ergebnisse nicht zur Eingabe gehören (dann immer, auch ohne Ergebniskapitel in der Auswahl),

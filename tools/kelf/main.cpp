@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/settings/calc_doc_setting.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "platform/os/file_lock.h"
 #include "platform/qxdom/qxdom.h"
@@ -102,6 +103,15 @@ int Befehl(std::vector<std::string> args) {
             rest, befehl == "input" ? kelf::Schaltdauer::DieserLauf : kelf::Schaltdauer::Gespeichert,
             std::cerr))
         return Usage(befehl, "--rechendokument an oder aus");
+    // Every command reads the position with or without its calculation document as the setting says; one
+    // that says neither would be taken as one of them, and the report printed or left out the document
+    // by chance. A switch of this run, or one just stored, stands in its place.
+    if (const std::string fehler = settings::CalcDocSettingError(); !fehler.empty()) {
+        std::cerr << "kelf " << befehl << ": " << fehler
+                  << ". Bitte korrigieren (kelf edit --rechendokument an oder aus schreibt sie neu); es "
+                     "wird nichts gelesen oder geschrieben.\n";
+        return 1;
+    }
     // `kelf input` runs as a step of a script, often beside an open editor: it refuses a busy
     // position at once, naming who holds it, and waits only when asked to.
     const auto warteOption = std::find(rest.begin(), rest.end(), "--wait");

@@ -212,6 +212,16 @@ TEST_F(RegSettingsTest, HelpersStoreTextsAndParseLeadingNumbers) {
         EXPECT_DOUBLE_EQ(value, c.expected) << c.stored;
     }
 
+    // Written by hand, a number may stand as a number value, as the settings' own numbers do (it was
+    // passed over: the default).
+    registry::WriteNumber(settings::kSuiteKey, "n", 1);
+    std::int32_t number = 77;
+    s.ReadLong("", "n", &number, 77);
+    EXPECT_EQ(number, 1);
+    double real = 0;
+    s.ReadDouble("", "n", &real, 1.5);
+    EXPECT_DOUBLE_EQ(real, 1.0);
+
     std::string text = "old";
     s.ReadString("missing", "v", &text, "def");
     EXPECT_EQ(text, "def");

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/vardef/var_def_entry.h"
 #include "model/kelf_data.h"
 #include "platform/os/file_lock.h"
 #include "platform/os/process.h"
@@ -116,6 +117,80 @@ TEST_F(KelfSchreiben, ReportIntoAFullTemporaryFolderKeepsThePreviousReport) {
     EXPECT_FALSE(fs::exists(rtf));
     for (const auto& e : fs::directory_iterator(ordner_.path()))
         EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
+}
+
+// A calculation whose save fails (the disk full) has its results discarded: `kelf calc` says so in its
+// status line and ends with 1, and prints none of their numbers, no "Bemessung:" block with the largest
+// steel, as if they held (it once printed them under the failure line). With room the block is there.
+TEST_F(KelfSchreiben, CalcWhoseSaveFailsPrintsNoNumbersOfTheDiscardedResults) {
+    // Only the position's folder is full: the program's output goes elsewhere. Its lock file fits.
+    const fs::path pos = ordner_.path() / "platte" / "decke.qxx";
+    fs::create_directory(pos.parent_path());
+    fs::copy_file(Kopie("decke.qxx"), pos);
+    const std::string vorher = Lies(pos);
+    const auto lauf = [&](std::vector<std::string> umgebung, std::string& aus, std::string& fehler) {
+        os::RunOptions o;
+        o.stdoutFile = (ordner_.path() / "aus.txt").string();
+        o.stderrFile = (ordner_.path() / "fehler.txt").string();
+        o.timeout = std::chrono::minutes(3);
+        o.environment = std::move(umgebung);
+        const int rc = os::RunProcess({Kelf().string(), "calc", pos.string()}, o).exitCode;
+        aus = Lies(o.stdoutFile);
+        fehler = Lies(o.stderrFile);
+        return rc;
+    };
+    std::string aus, fehler;
+    EXPECT_EQ(lauf(VollePlatte(pos.parent_path(), 4096), aus, fehler), 1) << aus << fehler;
+    EXPECT_NE(fehler.find("kann nicht gespeichert werden"), std::string::npos) << fehler;
+    EXPECT_NE(aus.find("die Ergebnisse konnten nicht gespeichert werden und sind verworfen"),
+              std::string::npos)
+        << aus;
+    EXPECT_EQ(aus.find("Bemessung:"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("As,erf"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("cm²/m"), std::string::npos) << aus;
+    EXPECT_EQ(Lies(pos), vorher);
+
+    EXPECT_EQ(lauf({}, aus, fehler), 0) << aus << fehler;
+    EXPECT_NE(aus.find("  Bemessung:\n"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("As,erf,max"), std::string::npos) << aus;
+}
+
+// The variable definitions the report begins with are printed through the temporary folder. With that
+// folder full they cannot be: `kelf report` ends with 1 and names them, and writes no report (it once wrote
+// one without them, exit 0, "Fehler" on standard error). The report holds the points table alone, which
+// needs no pictures, so that only the preamble meets the full folder.
+TEST_F(KelfSchreiben, ReportWhosePreambleCannotBeWrittenIsNotWritten) {
+    const fs::path pos = GeaenderteKopie("vortext.qxx");
+    ASSERT_FALSE(pos.empty());
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.AusgabeCodes = {110000};  // the points
+        auto l = std::make_unique<CVarDefVariable>();
+        l->desc = "Spannweite";
+        l->varName = "l";
+        l->unit = "m";
+        l->value = 6.0;
+        d.m_varDefs.Add(std::move(l));
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const fs::path rtf = ordner_.path() / "vortext.rtf";
+    const fs::path temp = ordner_.path() / "temp";
+    fs::create_directory(temp);
+    std::string ausgabe;
+    EXPECT_EQ(Lauf({"report", pos.string()}, ausgabe, {"TMPDIR=" + temp.string()}), 0) << ausgabe;
+    EXPECT_NE(Lies(rtf).find("Spannweite"), std::string::npos);
+    fs::remove(rtf);
+
+    std::vector<std::string> voll = VollePlatte(temp, 0);
+    voll.push_back("TMPDIR=" + temp.string());
+    EXPECT_EQ(Lauf({"report", pos.string()}, ausgabe, voll), 1) << ausgabe;
+    EXPECT_NE(
+        ausgabe.find("kelf report: Bericht nicht geschrieben: Der Vortext konnte nicht gedruckt werden.\n"
+                     "Die Variablendefinitionen konnten nicht geschrieben werden ("),
+        std::string::npos)
+        << ausgabe;
+    EXPECT_FALSE(fs::exists(rtf));
 }
 
 // A position with a second name (a hard link) is saved into the file both names share, so that
