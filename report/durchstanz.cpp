@@ -14,6 +14,7 @@
 #include "punching/modell/durchstanz_lage.h"
 #include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/durchstanz_uebernahme.h"
+#include "punching/modell/durchstanz_urteile.h"
 #include "punching/modell/laengsbewehrung_band.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_bericht.h"
@@ -32,6 +33,22 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
         if (b.art == CodeArt::Durchstanzpunkt && b.index >= 0 &&
             static_cast<std::size_t>(b.index) < m.PurnDaten.size())
             punkte.push_back(b.index);
+    }
+    // A point left out of the selection is not printed, but its verdict is the slab's as `kelf punch`
+    // and `kelf checks` give it: the first page names a failing column whatever the selection holds.
+    if (m.HatErgebnisse() && punkte.size() < m.PurnDaten.size()) {
+        CMateHandler datenbank(true);
+        datenbank.melde = m.m_melde;
+        const CMateQuelle material(datenbank);
+        const std::vector<durchstanz::DurchstanzUrteil> urteile = durchstanz::DurchstanzUrteile(m, material);
+        for (std::size_t i = 0; i < urteile.size(); ++i) {
+            if (std::find(punkte.begin(), punkte.end(), static_cast<int>(i)) != punkte.end()) continue;
+            if (!urteile[i].nichtErfuellt.empty())
+                m_purnNichtErfuellt[static_cast<int>(i)] =
+                    urteile[i].nichtErfuellt + Tr(" (nicht zur Ausgabe gewählt)");
+            else if (!urteile[i].geprueft)
+                m_purnNichtGeprueft.push_back(urteile[i].nichtGeprueft + Tr(" (nicht zur Ausgabe gewählt)"));
+        }
     }
     if (punkte.empty()) return;
     Fortschritt(punkte.size() == 1 ? Tr("1 Durchstanzpunkt wird nachgewiesen")

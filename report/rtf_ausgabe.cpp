@@ -120,6 +120,10 @@ void Crtf_Ausgabe::NichtErfuellteNennen() {
     for (nachweise::NichtErfuellt& n : nachweise::NichtErfuellteNachweise(*m_pKelfData))
         m_nichtErfuellt.push_back(std::move(n.text));
     for (const auto& [index, text] : m_purnNichtErfuellt) m_nichtErfuellt.push_back(text);
+    for (const std::string& grund : m_purnNichtGeprueft) {
+        Hinweis(grund);
+        m_nachweisAbgelehnt = true;
+    }
     if (m_nichtErfuellt.empty()) return;
     m_rtf.Absatz(0, "\\b " + Tr("Nicht erfüllte Nachweise:"));
     for (const std::string& t : m_nichtErfuellt) m_rtf.BenutzerAbsatz(0, t);
@@ -186,6 +190,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_purnAbgelehnt.clear();
     m_purnNormHinweis.clear();
     m_purnNichtErfuellt.clear();
+    m_purnNichtGeprueft.clear();
     m_nichtErfuellt.clear();
     m_nichtBemessen.clear();
     DurchstanzStuecke();

@@ -247,7 +247,7 @@ private:
     // "keine Lager", for the chapters of a slab without supports.
     std::string OhneLagerText() const;
     bool m_ohneNachweise = false;
-    bool m_nachweisAbgelehnt = false;  // a selected punching point was refused by its check
+    bool m_nachweisAbgelehnt = false;  // a punching point was refused by its check
     bool m_kompakteBilder = false;
     bool m_vorzeichenGenannt = false;  // the support chapters' sign convention stands in the report
     std::string m_vorbemerkung;
@@ -260,6 +260,7 @@ private:
     std::map<int, std::string> m_purnAbgelehnt;          // record index → why it is not checked
     std::map<int, std::string> m_purnNormHinweis;        // record index → stored under another code
     std::map<int, std::string> m_purnNichtErfuellt;      // record index → its check not fulfilled
+    std::vector<std::string> m_purnNichtGeprueft;        // points left out of the selection not checkable
     std::vector<std::string> m_nichtErfuellt;            // every check not fulfilled, as on the first page
     std::string m_nichtBemessen;                         // the nodes not designed, as on the first page
     std::shared_ptr<const ExtremalTabellen> m_extremal;  // built once per report, when first needed

@@ -1,6 +1,7 @@
 // Every command gives the same verdict on the same file. `kelf checks` gives the position's verdict
 // "as `kelf report` does": a punching point that `kelf punch` and the report find not fulfilled, and a
 // load case the calculation left without results (`kelf calc` exits 3), enter its exit code as theirs.
+// The report's verdict on a punching point does not hang on whether its chapter is chosen for output.
 //
 // Fixtures: the flat slab tests/punching/daten/flachdecke.qxx (18 × 10 m on twelve columns, 24 cm,
 // C30/37 after the German annex, g 6.5 / q 4.0 kN/m²) with two punching points at its interior
@@ -72,6 +73,25 @@ TEST_F(GleichesUrteil, APunchingPointNotFulfilledFailsChecksAsPunchAndReport) {
     const kelftest::Lauf r = Kelf({"report", pos.string(), "--out", Pfad("flachdecke.rtf").string()});
     EXPECT_EQ(r.rc, kNichtErfuellt) << r.err;
     EXPECT_NE(r.err.find("Durchstanznachweis Plattenpunkt 7: nicht erfüllt"), std::string::npos) << r.err;
+
+    // The punching chapter left out of the output selection prints no point, but the report's verdict
+    // stays the slab's: its first page and its exit code name the failing column.
+    const kelftest::Lauf a =
+        Skript(pos, "tab 9\npress 14230\ncheck 14233 Nachweise\\Durchstanznachweis\nok\n");
+    ASSERT_EQ(a.rc, 0) << a.aus << a.err;
+    const kelftest::Lauf o = Kelf({"report", pos.string(), "--out", Pfad("ohne_durchstanzen.rtf").string()});
+    EXPECT_EQ(o.rc, kNichtErfuellt) << o.err;
+    EXPECT_NE(
+        o.err.find("Durchstanznachweis Plattenpunkt 7: nicht erfüllt (Erhöhung der Längsbewehrung reicht "
+                   "nicht aus) (nicht zur Ausgabe gewählt)"),
+        std::string::npos)
+        << o.err;
+    EXPECT_EQ(o.err.find("Plattenpunkt 6"), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find("Durchstanzpunkte werden nachgewiesen"), std::string::npos) << o.err;
+    const std::string erste = kelftest::LiesText(Pfad("ohne_durchstanzen.rtf"));
+    // The RTF writes ü as \'fc.
+    EXPECT_NE(erste.find("Nicht erf\\'fcllte Nachweise:"), std::string::npos);
+    EXPECT_NE(erste.find("Plattenpunkt 7: nicht erf\\'fcllt"), std::string::npos);
 }
 
 TEST_F(GleichesUrteil, ALoadCaseLeftInvalidIsTheVerdictOfChecksAsOfCalcAndReport) {
