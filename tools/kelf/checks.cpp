@@ -44,9 +44,31 @@ struct Stand {
     std::vector<std::string> punkteOffen;    // why a punching point was not checked
     std::vector<std::string> nichtErfuellt;  // every stored check not fulfilled, punching among them
     std::string ungueltigeFaelle;            // "LF 3, LK 5": cases the calculation left without results
+    std::vector<int> balkenVeraltet;         // beam lines designed on the results of an earlier input
     std::string nichtBemessen;               // the nodes not designed; "" when every node is
     std::vector<std::string> achsabstand;    // outer layers inside the cover (model/deckung.h)
 };
+
+// The beams whose stored design piece keeps the fingerprint of another input than the results
+// (a calculation since): the report leaves them out, so the position's verdict has them not run.
+std::vector<int> VeralteteBalken(const CKelfData& m, QXDOM_HANDLE doc) {
+    std::vector<int> veraltet;
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
+    const QXDOM_HANDLE ausgabe = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0;
+    const std::vector<std::uint8_t> aktuell = doc::ErgebnisFingerabdruck(doc);
+    if (ausgabe == 0 || aktuell.empty()) return veraltet;
+    for (const CKelfBalkenErgebnis& b : m.BalkenErgebnisse) {
+        const std::string eingabe = "Eingabe" + std::to_string(b.LinienNummer);
+        if (QXDOM_GetBinDataLength(ausgabe, "Balken" + std::to_string(b.LinienNummer)) == 0 ||
+            QXDOM_HasAttr(ausgabe, eingabe) == 0)
+            continue;
+        std::vector<std::uint8_t> f(QXDOM_GetBinDataLength(ausgabe, eingabe));
+        f.resize(QXDOM_GetBinData(ausgabe, eingabe, f.data(), f.size()));
+        if (f != aktuell) veraltet.push_back(b.LinienNummer);
+    }
+    return veraltet;
+}
 
 Stand LiesStand(const std::string& path) {
     Stand s;
@@ -63,6 +85,7 @@ Stand LiesStand(const std::string& path) {
         for (const std::int32_t lk : u.kollektive)
             s.ungueltigeFaelle += (s.ungueltigeFaelle.empty() ? "LK " : ", LK ") + std::to_string(lk);
     }
+    if (s.ergebnisse) s.balkenVeraltet = VeralteteBalken(*m, doc);
     QXDOM_CloseDoc(doc);
     if (!s.gelesen) return s;
     CMateHandler db(true);
@@ -103,6 +126,10 @@ std::vector<std::string> NichtGefuehrt(const Stand& s) {
     for (const int b : s.bereicheOffen) offen.push_back("Rissnachweis Verlegebereich " + std::to_string(b));
     if (s.verformung && !s.verformungGefuehrt) offen.push_back("Verformungsnachweis");
     if (s.robustheit && !s.robustheitGefuehrt) offen.push_back("Robustheitsbewehrung");
+    for (const int linie : s.balkenVeraltet)
+        offen.push_back(
+            "Balkenbemessung Linie " + std::to_string(linie) +
+            " (zu Ergebnissen einer früheren Eingabe bemessen; im Kapitel Ergebnisse neu ausführen)");
     return offen;
 }
 

@@ -18,6 +18,7 @@
 #include "graphics/modell3d.h"
 #include "graphics/system2d.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
+#include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "model/kombinationen_bilden.h"
 #include "model/results/ergebnis_feld.h"
@@ -192,6 +193,8 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     model.m_melde = ZeigePositionsMeldung;
     const int gelesen = model.ReadData(doc);
     const bool veraltet = gelesen != 0 && doc::VerwirfVeralteteErgebnisse(model, doc);
+    const doc::UngueltigeFaelle ungueltigeFaelle =
+        veraltet ? doc::UngueltigeFaelle{} : doc::LiesUngueltigeFaelle(doc);
     QXDOM_CloseDoc(doc);
     if (gelesen == 0) {
         err << "kelf draw: " << datei << " ist keine Position\n";
@@ -246,6 +249,24 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         if (berechnet && !fall.empty() && (*Ganzzahl(fall) < 1 || *Ganzzahl(fall) > e.GetLoadCaseCount())) {
             err << "kelf draw: Lastfall " << fall << " gibt es nicht (die Ergebnisse haben "
                 << e.GetLoadCaseCount() << ")\n";
+            return kFehler;
+        }
+        // A case the calculation left invalid holds no results: drawn, its empty slot would read as
+        // "alle Werte 0.00", a slab without moments.
+        const auto enthaelt = [](const std::vector<std::int32_t>& liste, int nr) {
+            return std::find(liste.begin(), liste.end(), nr) != liste.end();
+        };
+        if (berechnet && !kollektiv.empty() && enthaelt(ungueltigeFaelle.kollektive, *Ganzzahl(kollektiv))) {
+            err << "kelf draw: Lastkollektiv " << kollektiv
+                << " ist ungültig und hat keine Ergebnisse (die Berechnung hat es ausgelassen); " << datei
+                << " wird nicht gezeichnet\n";
+            return kFehler;
+        }
+        if (const int lf = fall.empty() ? 1 : *Ganzzahl(fall);
+            berechnet && kollektiv.empty() && extremum.empty() && enthaelt(ungueltigeFaelle.lastfaelle, lf)) {
+            err << "kelf draw: Lastfall " << lf
+                << " ist ungültig und hat keine Ergebnisse (die Berechnung hat ihn ausgelassen); " << datei
+                << " wird nicht gezeichnet\n";
             return kFehler;
         }
         model.Darstellung.DrawTyp = drawTyp;

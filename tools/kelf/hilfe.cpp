@@ -153,7 +153,8 @@ Ergebniskomponenten (--component, Name oder Nummer):
 @KOMPONENTEN@
 
 Ausgänge: 0 gezeichnet, 1 nicht lesbar, Werte außerhalb ihres Bereichs, nicht berechnet,
-  Fall fehlt oder Bild nicht schreibbar (ein früheres Bild bleibt dann, wie es war),
+  Fall fehlt, Fall von der Berechnung ungültig gelassen (ohne Ergebnisse) oder Bild nicht
+  schreibbar (ein früheres Bild bleibt dann, wie es war),
   2 falscher Aufruf (auch ein Bild oder eine Legende, die die Position wäre; sie bleibt
   unverändert), 3 Ergebnis- oder Netzbild, aber die Eingabe wurde nach der Berechnung
   geändert (neu berechnen).
@@ -209,8 +210,9 @@ Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden ka
     zu, gilt 3,
   5 geschrieben, aber ein Nachweis ist nicht erfüllt (Verformung, Rissbreite, Robustheits-
     bewehrung über der verlegten, Durchstanzen) oder für eine Platte nicht geführt (Verformung
-    ohne geschlossene Momentennullinie): die erste Seite und die Fehlerausgabe nennen jeden;
-    trifft auch 3 oder 4 zu, gilt diese.
+    ohne geschlossene Momentennullinie): die erste Seite und die Fehlerausgabe nennen jeden,
+    auch einen Durchstanzpunkt, der nicht zur Ausgabe gewählt ist; trifft auch 3 oder 4 zu,
+    gilt diese.
   6 der Bericht ist als RTF geschrieben, das PDF aber nicht (LibreOffice brach ab oder
     überschritt das Zeitlimit): die Fehlerausgabe nennt den Grund und den Pfad des RTF; ein PDF
     eines früheren Berichts unter dem Namen wird gelöscht; gilt vor 3, 4 und 5, deren Gründe
@@ -233,7 +235,8 @@ geführt: 2 von 2 Punkten"; ihre Ergebnisse werden nicht gespeichert).
 Ausgänge (wie bei report): 0 alle geführt und erfüllt (oder keine gespeichert) und alle Knoten
   bemessen, 1 fehlgeschlagen (nichts gespeichert), 2 falscher Aufruf, 3 keine Ergebnisse, die zur
   Eingabe gehören (nicht berechnet oder danach geändert; nichts wird geführt, die Datei bleibt, wie
-  sie war), ein gespeicherter Nachweis oder ein Durchstanzpunkt konnte nicht geführt werden oder
+  sie war), ein gespeicherter Nachweis oder ein Durchstanzpunkt konnte nicht geführt werden, ein
+  Balken ist zu Ergebnissen einer früheren Eingabe bemessen (wie im Bericht) oder
   die Berechnung ließ Lastfälle oder Lastkollektive ungültig (wie bei calc), 4 Knoten sind nicht
   bemessen (wie bei calc; jeder genannt), 5 ein Nachweis ist nicht erfüllt (jeder genannt);
   trifft mehreres zu, gilt die kleinere Zahl (3 vor 4 vor 5).

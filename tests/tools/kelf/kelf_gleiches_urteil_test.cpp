@@ -1,7 +1,9 @@
 // Every command gives the same verdict on the same file. `kelf checks` gives the position's verdict
 // "as `kelf report` does": a punching point that `kelf punch` and the report find not fulfilled, and a
 // load case the calculation left without results (`kelf calc` exits 3), enter its exit code as theirs.
-// The report's verdict on a punching point does not hang on whether its chapter is chosen for output.
+// The report's verdict on a punching point does not hang on whether its chapter is chosen for output;
+// `kelf draw` draws no picture of a case the calculation left without results; a beam designed on the
+// results of an earlier input is a check not run for `kelf checks` as for the report.
 //
 // Fixtures: the flat slab tests/punching/daten/flachdecke.qxx (18 × 10 m on twelve columns, 24 cm,
 // C30/37 after the German annex, g 6.5 / q 4.0 kN/m²) with two punching points at its interior
@@ -22,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kUngueltigeFaelle = 3;
+constexpr int kNichtGefuehrt = 3;  // results, cases or checks missing
 constexpr int kNichtErfuellt = 5;
 
 class GleichesUrteil : public kelftest::KelfProgramm {
@@ -96,18 +98,66 @@ TEST_F(GleichesUrteil, APunchingPointNotFulfilledFailsChecksAsPunchAndReport) {
 
 TEST_F(GleichesUrteil, ALoadCaseLeftInvalidIsTheVerdictOfChecksAsOfCalcAndReport) {
     const fs::path pos =
-        Berechnet("tests/platform/ui_qt/data/bodenplatte.qxx", "bodenplatte.qxx", kUngueltigeFaelle);
+        Berechnet("tests/platform/ui_qt/data/bodenplatte.qxx", "bodenplatte.qxx", kNichtGefuehrt);
     ASSERT_FALSE(HasFailure());
     for (int lauf = 1; lauf <= 2; ++lauf) {
         const kelftest::Lauf c = Kelf({"checks", pos.string()});
-        EXPECT_EQ(c.rc, kUngueltigeFaelle) << lauf << '\n' << c.aus << c.err;
+        EXPECT_EQ(c.rc, kNichtGefuehrt) << lauf << '\n' << c.aus << c.err;
         EXPECT_NE(c.err.find("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: LF 3"),
                   std::string::npos)
             << c.err;
         EXPECT_EQ(c.aus.find("Alle Knoten bemessen"), std::string::npos) << c.aus;
     }
     const kelftest::Lauf r = Kelf({"report", pos.string(), "--out", Pfad("bodenplatte.rtf").string()});
-    EXPECT_EQ(r.rc, kUngueltigeFaelle) << r.err;
+    EXPECT_EQ(r.rc, kNichtGefuehrt) << r.err;
+
+    // Its empty slot is no picture of a slab without moments ("alle Werte 0.00"): refused by name, and
+    // no picture is left; a valid case is drawn.
+    const fs::path bild = Pfad("lf3.png");
+    const kelftest::Lauf d3 = Kelf({"draw", pos.string(), "--view", "result", "--component", "mxx", "--case",
+                                    "3", "--out", bild.string()});
+    EXPECT_EQ(d3.rc, 1) << d3.err;
+    EXPECT_NE(d3.err.find("Lastfall 3 ist ungültig und hat keine Ergebnisse"), std::string::npos) << d3.err;
+    EXPECT_FALSE(fs::exists(bild));
+    const kelftest::Lauf d1 = Kelf({"draw", pos.string(), "--view", "result", "--component", "mxx", "--case",
+                                    "1", "--out", Pfad("lf1.png").string()});
+    EXPECT_EQ(d1.rc, 0) << d1.err;
+}
+
+// The bundled floor slab, 1.5 kN/m² more in load case 1 and calculated again: its beam on line 5 stays
+// designed on the results of the earlier input, which the report leaves out (exit 3); `kelf checks`
+// names it as not run on these results, and after the beam is designed again both say 0.
+TEST_F(GleichesUrteil, ABeamDesignedOnEarlierResultsIsNotRunForChecksAsForTheReport) {
+    const fs::path pos = Beispiel("deckenplatte.qxx");
+    const kelftest::Lauf last = Skript(
+        pos,
+        "tab 5\ncell 14070 3 1 1\ncell 14070 3 3 Flächenlast\ncell 14070 3 4 1,5\ncell 14070 3 6 1\nok\n");
+    ASSERT_EQ(last.rc, 0) << last.aus << last.err;
+    const kelftest::Lauf c = Kelf({"calc", pos.string()});
+    ASSERT_EQ(c.rc, 0) << c.aus << c.err;
+    const kelftest::Lauf n = Skript(pos, "tab 7\npress 14217\nok\n");
+    ASSERT_EQ(n.rc, 0) << n.aus << n.err;
+
+    const kelftest::Lauf k = Kelf({"checks", pos.string()});
+    EXPECT_EQ(k.rc, kNichtGefuehrt) << k.aus << k.err;
+    EXPECT_NE(k.err.find("Balkenbemessung Linie 5 (zu Ergebnissen einer früheren Eingabe bemessen"),
+              std::string::npos)
+        << k.err;
+    const kelftest::Lauf r = Kelf({"report", pos.string(), "--out", Pfad("alt.rtf").string()});
+    EXPECT_EQ(r.rc, kNichtGefuehrt) << r.err;
+    EXPECT_NE(r.err.find("der Balken auf Linie 5 ist zu Ergebnissen einer früheren Eingabe bemessen"),
+              std::string::npos)
+        << r.err;
+
+    const kelftest::Lauf b = Skript(pos,
+                                    "tab 6\ndialog CKelfBalkenAuswahl\npress 14156\nend\n"
+                                    "dialog CKelfDlgBalkenBemessung\nselect 14320 3\npress 14156\nok\nend\n"
+                                    "press 14314\npreview click 4.2 2\nok\n");
+    ASSERT_EQ(b.rc, 0) << b.aus << b.err;
+    const kelftest::Lauf k2 = Kelf({"checks", pos.string()});
+    EXPECT_EQ(k2.rc, 0) << k2.aus << k2.err;
+    const kelftest::Lauf r2 = Kelf({"report", pos.string(), "--out", Pfad("neu.rtf").string()});
+    EXPECT_EQ(r2.rc, 0) << r2.err;
 }
 
 }  // namespace
