@@ -156,6 +156,24 @@ pruefe() {
     melde "$name: Punkte und Linie $punkte"
     [[ $punkte == "1.00 [m] 2.00 [m] 5.00 [m] 2.00 [m] / 6 7" ]] ||
       falsch "$name: die Linie von (1, 2) nach (5, 2) steht nicht in den Tabellen: $punkte"
+    # Escape in the plan still ends the tool beside the compact window: a line started by a click (which
+    # gives the plan the keys), then Escape; the window goes and no line is added.
+    knopf "$haupt" "$werkzeug" || return 1
+    warte "^fenster	Koordinateneingabe	" 5 >/dev/null || { falsch "$name: die Koordinateneingabe kam nicht wieder"; return 1; }
+    sleep 0.6
+    klicke_bild 1 4
+    xdotool mousemove $(pixel 2 4.5)
+    sleep 0.6
+    [[ $(grafik | cut -f14) != - ]] || falsch "$name: der Klick begann keine Linie"
+    xdotool key Escape
+    local i
+    for ((i = 0; i < 30; ++i)); do
+      grep -q "^fenster	Koordinateneingabe	" "$karte" || break
+      sleep 0.1
+    done
+    bild "koordinaten-$name-escape"
+    grep -q "^fenster	Koordinateneingabe	" "$karte" && falsch "$name: Escape beendete das Werkzeug nicht"
+    [[ $(zelltext "$haupt" ctl14033 6,1) == "" ]] || falsch "$name: nach Escape kam eine Linie dazu"
   fi
   if [[ $name == platte ]]; then
     # A corner typed that lies under the window: the window moves off it, where the corner set shows.
