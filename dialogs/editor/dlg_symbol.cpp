@@ -96,7 +96,10 @@ bool DlgSymbol::OnInitDialog() {
 
 void DlgSymbol::OnCancel() {
     ShowWindow(false);
-    if (editor_ != nullptr) editor_->symbolShown = false;
+    if (editor_ == nullptr) return;
+    editor_->symbolShown = false;
+    // The keys go back to the text the characters were put into.
+    editor_->Editor().SetFocus();
 }
 
 void DlgSymbol::OnDestroy() {

@@ -164,6 +164,9 @@ public:
         auto* area = static_cast<QScrollArea*>(widget.data());
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(false);
+        // A plain window takes no focus: a click on a tool button (which leaves the focus where it is) or
+        // beside the controls would give it to the scroll area, and the text being worked lost its keys.
+        area->setFocusPolicy(Qt::NoFocus);
         inner_ = new QWidget;
         inner_->setObjectName(QStringLiteral("seite"));
         area->setWidget(inner_);

@@ -73,6 +73,8 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
     auto* layout = new QVBoxLayout(this);
     area_ = new QScrollArea(this);
     area_->setFrameShape(QFrame::NoFrame);
+    // As a page's: a click beside the controls leaves the keys where they are.
+    area_->setFocusPolicy(Qt::NoFocus);
     canvas_ = new QWidget;
     area_->setWidget(canvas_);
     layout->addWidget(area_, 1);

@@ -366,11 +366,13 @@ void Screen::SyncModeless() {
         const Modeless gone = *it;
         it = modeless_.erase(it);
         // Deferred: the window's own close event may be what is running.
+        const bool hadKeys = gone.window && gone.window->isActiveWindow();
         if (gone.window) {
             gone.window->hide();
             gone.window->deleteLater();
         }
         Forget(*gone.mirror);
+        if (hadKeys) GiveFocusBack(gone.before);
     }
     for (ui::Dialog* d : visible) {
         if (std::any_of(modeless_.begin(), modeless_.end(), [d](const Modeless& m) { return m.dialog == d; }))
@@ -472,7 +474,24 @@ void Screen::SyncModeless() {
         }
         window->show();
         frame->Follow(mirror.Scale());
-        modeless_.push_back({d, window, &mirror});
+        // A dialog of its own takes the keys as it opens, as its window comes to the front: at the control
+        // the layer's focus is on in it, else at its first, and Escape closes it at once. One that serves a
+        // drawing's input leaves them to the drawing. Without a window manager nobody else activates it,
+        // and the keys went to a widget of the owner that takes none.
+        QPointer<QWidget> before;
+        if (DrawingOf(*d) == nullptr) {
+            ui::Window* fokus = ui::Window::GetFocus();
+            bool inDialog = false;
+            if (fokus != nullptr && ui::IsWindow(fokus))
+                for (ui::Window* w = fokus; w != nullptr && !inDialog; w = w->GetParent()) inDialog = w == d;
+            if (!inDialog) fokus = d->GetNextDlgTabItem(nullptr);
+            QWidget* ziel = fokus != nullptr ? mirror.WidgetOf(fokus) : nullptr;
+            if (ziel == nullptr || !ziel->isVisible()) ziel = window;
+            before = QApplication::focusWidget();
+            window->activateWindow();
+            ziel->setFocus(Qt::OtherFocusReason);
+        }
+        modeless_.push_back({d, window, &mirror, before});
     }
     syncing_ = false;
 }

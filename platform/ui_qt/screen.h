@@ -128,6 +128,7 @@ private:
         ui::Dialog* dialog;
         QPointer<QWidget> window;
         Mirror* mirror;
+        QPointer<QWidget> before;  // where the keys went before the window took them (null: it did not)
     };
     HostServices services_;
     std::vector<std::unique_ptr<Mirror>> mirrors_;

@@ -16,6 +16,9 @@
 # PART "eingabewerte": q marked as input value in the formula overview, its line "q = 18 = 0.00"; Shift+F5
 # with 20 in "Eingabeparameter", then F5: the line shows 20, M = q*l^2/8 = 90.00 (not 81.00).
 # PART "sonderzeichen": the toolbar button Ω opens "  Sonderzeichen einfügen"; its alpha lands in the text.
+# PART "sonderzeichen_escape": Escape closes "  Sonderzeichen einfügen" right after Ω opened it, and again after a
+# click into the dialog beside its characters: the window is gone from the X server, and what is typed next
+# lands in the text, with nothing put in by the dialog; then alpha clicked and the position saved with OK.
 # PART "tabelle": "Neue Tabelle einfügen" with OK; what is typed next stands in the table's first cell.
 # PART "datenbank": Alt+M inside a formula line: concrete C25/30 of EC2, the value columns seen without
 # scrolling sideways, fck and Ecm ticked by a click into their cells, epsilon_c2 by Space, OK: the table
@@ -233,6 +236,71 @@ if [[ $teil == sonderzeichen ]]; then
   [[ -n $symbol ]] && dokument | grep -aqP "\\\\f${symbol}(\\\\fs[0-9]+)? ?a" ||
     falsch "kein alpha (a in der Schrift Symbol) im gespeicherten Dokument"
   grep -q "^Winkel a" <<<"$(absaetze)" || falsch "der Absatz \"Winkel α\" fehlt: $(absaetze)"
+  exit $fehler
+fi
+
+if [[ $teil == sonderzeichen_escape ]]; then
+  titel="  Sonderzeichen einfügen"
+  # The dialog's window as the X server has it: shown (viewable) or not.
+  gezeigt() {
+    local id
+    for id in $(xdotool search --name "^${titel}\$" 2>/dev/null || true); do
+      xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+    done
+    return 1
+  }
+  # Ω opens the dialog; Escape ($1: "sofort", or after a "klick" into the dialog) must close it and give
+  # the keys back to the text, where the letter $3 is typed next; Ω again switches its font off.
+  oeffne_und_escape() {
+    knopf "$haupt" werkzeug40049
+    local fenster fokus
+    fenster=$(warte "^fenster	${titel}	" 5) || { falsch "der Knopf Ω öffnet die Sonderzeichen nicht ($1)"; return 1; }
+    gezeigt || falsch "das X-Fenster der Sonderzeichen ist nicht zu sehen ($1)"
+    if [[ $1 == klick ]]; then
+      # Onto the size field's label at the dialog's lower left, away from every character.
+      klicke $(awk -F'\t' '{ printf "%d %d\n", $3 + 20, $4 + $6 - 15 }' <<<"$fenster")
+    fi
+    bild "0$2-offen-$1"
+    xdotool key Escape
+    sleep 0.8
+    if gezeigt; then
+      falsch "Escape schließt die Sonderzeichen nicht ($1)"
+      bild "0$2-nach-escape-$1"
+      # Closed by its close box, so that the walk goes on.
+      xdotool windowclose "$(xdotool search --name "^${titel}\$" | head -1)" 2>/dev/null || true
+      sleep 0.5
+    fi
+    fokus=$(xdotool getwindowfocus getwindowname 2>/dev/null || true)
+    [[ $fokus == "kelf – "* ]] || falsch "nach Escape hat das Hauptfenster die Tasten nicht, sondern \"$fokus\" ($1)"
+    xdotool type --delay 30 "$3"
+    sleep 0.3
+    knopf "$haupt" werkzeug40049
+    sleep 0.3
+    if gezeigt; then
+      xdotool key Escape
+      sleep 0.5
+    fi
+  }
+  klicke $text_punkt
+  xdotool type --delay 30 "Winkel "
+  oeffne_und_escape sofort 1 b
+  oeffne_und_escape klick 2 c
+  xdotool type --delay 30 " "
+  sleep 0.3
+  bild 03-getippt
+  knopf "$haupt" werkzeug40049
+  warte "^fenster	${titel}	" 5 >/dev/null || { falsch "der Knopf Ω öffnet die Sonderzeichen zum dritten Mal nicht"; exit 1; }
+  knopf "$titel" ctl11570
+  sleep 0.3
+  bild 04-alpha
+  beende_mit_ok
+  text=$(absaetze)
+  melde "gespeichert:"$'\n'"$text"
+  grep -qx "Winkel bc a" <<<"$text" ||
+    falsch "der Absatz ist nicht \"Winkel bc α\" (nach Escape Getipptes, nichts vom Dialog, dann alpha): $text"
+  symbol=$(dokument | grep -aoP '\{\\f\K[0-9]+(?=[^{}]*Symbol;)' | head -1 || true)
+  [[ -n $symbol ]] && dokument | grep -aqP "\\\\f${symbol}(\\\\fs[0-9]+)? ?a" ||
+    falsch "kein alpha (a in der Schrift Symbol) im gespeicherten Dokument"
   exit $fehler
 fi
 
