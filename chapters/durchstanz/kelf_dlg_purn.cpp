@@ -56,6 +56,23 @@ std::string Zahl2(double v) {
 // The page's height as laid out (layer pixels): a taller page gives the points grid the rest.
 constexpr int kSeitenHoehe = 430;
 
+// The line of the checks not fulfilled for a point whose check could not be made, with the reason
+// on one line.
+std::string NichtGefuehrt(int punkt, const std::string& grund) {
+    std::string zeile;
+    for (const char c : grund) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            if (!zeile.empty() && zeile.back() != ' ') zeile += ' ';
+        } else {
+            zeile += c;
+        }
+    }
+    while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+    return FormatText(Tr("Durchstanznachweis Plattenpunkt %d: "), {static_cast<long>(punkt)}) +
+           Tr("nicht geführt: ") + zeile;
+}
+
 }  // namespace
 
 std::vector<std::string> DuebelAnordnungen(int fall, double bst, double dst) {
@@ -500,6 +517,8 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
         NenneLastenHerkunft(text, *model_, arbeit);
         if (!text.empty()) {
             f->ResultText = text;
+            // A point not checked is no point that passed: kelf input names it as kelf punch does.
+            nichtErfuellt.push_back(NichtGefuehrt(f->ipktnr, text));
             continue;
         }
         if (arbeit.IbTyp != WirksamerTyp(arbeit)) {
@@ -510,7 +529,9 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
                    "nachgewiesen.");
         }
         const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
-        if (const std::string urteil = PurnNichtErfuelltText(ergebnis.ausgang); !urteil.empty())
+        if (ergebnis.ausgang == PurnAusgang::UngueltigeEingabe)
+            nichtErfuellt.push_back(NichtGefuehrt(f->ipktnr, arbeit.ResultText));
+        else if (const std::string urteil = PurnNichtErfuelltText(ergebnis.ausgang); !urteil.empty())
             nichtErfuellt.push_back(
                 FormatText(Tr("Durchstanznachweis Plattenpunkt %d: "), {static_cast<long>(f->ipktnr)}) +
                 urteil);

@@ -155,7 +155,8 @@ TEST_F(Flachdecke, TheReportNamesTheBand) {
 // A new point starts as an interior column; at the slab's corner P1 its control perimeter lies
 // mostly off the slab (β 1.10, u1 = 4.18 m gave vEd 96 kN/m² and no reinforcement, where the corner
 // column has β 1.5 and u1 = 1.44 m, vEd 379). It is not checked: the message names the sides, the
-// edge distances and the type that fits, and `kelf punch` exits 3.
+// edge distances and the type that fits; `kelf input` saves it and names it (exit 5), and `kelf punch`
+// exits 3.
 TEST_F(Flachdecke, ACornerColumnEnteredAsInteriorColumnIsNotChecked) {
     const fs::path pos = Berechnet("0.5");
     ASSERT_FALSE(HasFailure());
@@ -164,7 +165,7 @@ TEST_F(Flachdecke, ACornerColumnEnteredAsInteriorColumnIsNotChecked) {
                      "cell 26001 3 1 40\ncell 14308 2 1 Punkt 6\nselect 14309 Lastkollektiv Extremum\n"
                      "cell 26001 2 1 40\ncell 26001 3 1 40\npress 14156\nok\n")
                   .rc,
-              0);
+              5);
     const kelftest::Lauf p = Kelf({"punch", pos.string()});
     EXPECT_EQ(p.rc, 3) << p.aus << p.err;
     EXPECT_NE(

@@ -337,8 +337,8 @@ Ausgänge: 0 gespeichert (oder mit "cancel" abgebrochen), 1 eine Zeile geht nich
   ist keine lesbare Datei oder die Position ist nicht lesbar oder speicherbar (nichts wird
   gespeichert), 2 falscher Aufruf, 4 das Skript endet ohne "ok" oder "cancel" (nichts wird
   gespeichert), 5 gespeichert, aber ein Nachweis, den das Skript geführt hat (Rissbreite,
-  Verformung, Robustheit, Durchstanzen), ist nicht erfüllt oder für eine Platte nicht geführt
-  (auf der Fehlerausgabe genannt).
+  Verformung, Robustheit, Durchstanzen), ist nicht erfüllt oder für eine Platte oder einen
+  Durchstanzpunkt nicht geführt (auf der Fehlerausgabe genannt, mit dem Grund).
 )TXT";
 
 constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx [--rechendokument an|aus]

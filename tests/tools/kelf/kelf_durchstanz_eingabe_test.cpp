@@ -195,6 +195,26 @@ TEST_F(DurchstanzEingabe, EineVerstaerkungOhneHoeheWirdAbgelehnt) {
     EXPECT_NE(text.find(" Hs=\"12\""), std::string::npos);
 }
 
+// A point whose check the chapter's "Durchstanznachweis für alle Punkte führen" cannot make is no point
+// that passed: `kelf input` names it with the reason and exits 5 (saved, a check not fulfilled or not
+// made), as `kelf punch` refuses it with 3. It exited 0 without a word.
+TEST_F(DurchstanzEingabe, EinPunktOhneNachweisWirdVonKelfInputGenannt) {
+    const fs::path pos = Beispiel("deckenplatte.qxx", "nicht_gefuehrt.qxx");
+    const kelftest::Lauf s = Skript(pos, "tab 8\ncell 26003 1 1 1\npress 14156\nok\n");
+    EXPECT_EQ(s.rc, 5) << s.aus << s.err;
+    EXPECT_NE(s.err.find("kelf: Durchstanznachweis Plattenpunkt 7: nicht geführt: "), std::string::npos)
+        << s.err;
+    EXPECT_NE(s.err.find("Stützenkopfverstärkung angekreuzt, Höhe Hs = 0 cm"), std::string::npos) << s.err;
+    EXPECT_NE(kelftest::LiesText(pos).find(" StuV=\"1\""), std::string::npos);
+    EXPECT_EQ(Kelf({"punch", pos.string()}).rc, 3);
+
+    // A point that is checked and passes leaves the exit code alone.
+    const fs::path gut = Beispiel("deckenplatte.qxx", "gefuehrt.qxx");
+    const kelftest::Lauf g = Skript(gut, "tab 8\npress 14156\nok\n");
+    EXPECT_EQ(g.rc, 0) << g.aus << g.err;
+    EXPECT_EQ(g.err.find("Durchstanznachweis Plattenpunkt"), std::string::npos) << g.err;
+}
+
 // A stored punching value that is no number, or one out of its range, is refused by `kelf punch` with the
 // field as the punching chapter names it, the value and the range. An opening written by hand as "3O" was
 // read as 3 cm (exit 0, vEd 357.42 kN/m² for the 361.75 of the meant 30 cm), "30,5" as 5 cm and "abc" as
