@@ -189,18 +189,35 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
             return i < feld.size() ? feld[i] : 0.0;
         };
         const std::vector<double> lagen = Abszissen(knoten.AbstandArray);
+        int nichtBemessen = 0;
         for (std::size_t j = 0; j < pn; ++j) {
+            // A failed design left 0 in its slot: that is no steel, and no resistance either.
+            const bool fehlgeschlagen =
+                std::find(a.fehlgeschlagen.begin(), a.fehlgeschlagen.end(),
+                          j + static_cast<std::size_t>(fall) * pn) != a.fehlgeschlagen.end();
+            nichtBemessen += fehlgeschlagen ? 1 : 0;
+            const auto zelle = [&](const std::vector<double>& feld) {
+                if (fehlgeschlagen)
+                    rtf.CellText("n. b.");
+                else
+                    rtf.CellDouble("@2", wert(feld, j));
+            };
             rtf.CellDouble("@2", j < lagen.size() ? lagen[j] : 0.0);
-            for (const auto* feld :
-                 {&b.MyArray, &b.Eps1bArray, &b.Eps2bArray, &b.AsuArray, &b.AsoArray, &b.QArray})
-                rtf.CellDouble("@2", wert(*feld, j));
+            rtf.CellDouble("@2", wert(b.MyArray, j));
+            for (const auto* feld : {&b.Eps1bArray, &b.Eps2bArray, &b.AsuArray, &b.AsoArray}) zelle(*feld);
+            rtf.CellDouble("@2", wert(b.QArray, j));
             if (torsion) rtf.CellDouble("@2", wert(b.MxArray, j));
-            for (const auto* feld : {&b.VrdctArray, &b.VrdmaxArray, &b.AssArray})
-                rtf.CellDouble("@2", wert(*feld, j));
-            if (torsion) rtf.CellDouble("@2", wert(b.AstArray, j));
+            for (const auto* feld : {&b.VrdctArray, &b.VrdmaxArray, &b.AssArray}) zelle(*feld);
+            if (torsion) zelle(b.AstArray);
             if (aufhaengung) rtf.CellDouble("@2", Aufhaengebewehrung(wert(b.QArray, j), a.fydAufhaengung));
         }
         rtf.EndTable();
+        if (nichtBemessen > 0)
+            rtf.WriteParagraph(0, "{\\b " + T("Nicht bemessen") +
+                                      " (n. b.): " + std::to_string(nichtBemessen) + " " +
+                                      T("Stellen; die Bemessung ist dort fehlgeschlagen (Querschnitt oder "
+                                        "Baustoffe ändern)") +
+                                      "}");
         if (a.grafiken) {
             vistra::Scene2D graph;
             graph.SetClientArea(0, 0, 800, 800);
@@ -222,6 +239,11 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
         ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden"));
         return false;
     }
+    // What the verdicts read: the count of the designs that failed.
+    if (!a.fehlgeschlagen.empty())
+        QXDOM_SetInt(ablage, "Fehlgeschlagen" + nr, static_cast<int>(a.fehlgeschlagen.size()));
+    else
+        QXDOM_DeleteAttr(ablage, "Fehlgeschlagen" + nr);
     // The results it was designed on, so that a later calculation of another input leaves it out.
     if (const std::vector<std::uint8_t> f = doc::ErgebnisFingerabdruck(model.m_hDoc); !f.empty())
         QXDOM_SetBinData(ablage, "Eingabe" + nr, f.size(), f.data(), 1);

@@ -51,6 +51,10 @@ struct AusgabeAuftrag {
     // Of an upstand beam: the design steel strength (N/mm²) of its suspension reinforcement, which
     // the table prints as a column of its own (cm² at the point); 0 leaves the column out.
     double fydAufhaengung = 0.0;
+    // The slots whose design failed (BalkenLauf::fehlgeschlagen): their steel and resistances read
+    // "n. b.", a line under the table counts them, and the piece stores their count beside it
+    // ("Fehlgeschlagen<line>") for the verdicts of the report and of kelf checks.
+    std::vector<std::size_t> fehlgeschlagen;
 };
 
 // Writes and stores the piece; false (with its message shown) without a document or when the

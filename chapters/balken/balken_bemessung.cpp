@@ -109,6 +109,7 @@ Schubwerte SchubAusErgebnis(int modellNorm, const std::array<double, 30>& r) {
 struct Punktentwurf {
     double qz = 0.0, mx = 0.0, my = 0.0, v = 0.0;
     double asu = 0.0, aso = 0.0, ass = 0.0, ast = 0.0, vrdct = 0.0, vrdmax = 0.0, eps1 = 0.0, eps2 = 0.0;
+    bool fehlgeschlagen = false;  // the bending or the shear design of these forces failed
 };
 
 void Speichere(CKelfBalkenErgebnis& b, std::size_t i, const Punktentwurf& e, bool schubGueltig) {
@@ -289,10 +290,13 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     auto entwirf = [&](Punktentwurf& e) {
         const std::array<double, 6> kraefte{0.0, 0.0, e.qz, torsion ? e.mx : 0.0, e.my, 0.0};
         design::BalkenpunktErgebnis schub, biegung;
-        if (rechner.Rechne(eingabe, kraefte, design::NACHWEIS_SCHUB, schub, trace.get()) != 0) ++lauf.fehler;
+        const bool schubOk =
+            rechner.Rechne(eingabe, kraefte, design::NACHWEIS_SCHUB, schub, trace.get()) == 0;
+        if (!schubOk) ++lauf.fehler;
         const bool biegungOk =
             rechner.Rechne(eingabe, kraefte, design::NACHWEIS_BEMESSUNG, biegung, trace.get()) == 0;
         if (!biegungOk) ++lauf.fehler;
+        e.fehlgeschlagen = !schubOk || !biegungOk;
         lauf.entwuerfe += 2;
         // The stirrups per metre alone: the upstand's suspension is an area at the point, which the
         // piece prints beside them (a sum of cm²/m and cm² is neither).
@@ -319,17 +323,20 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     for (std::size_t j = 0; j < pn; ++j) {
         const std::size_t e = j + ext * pn;
         bool ersterInHuelle = true;
+        bool huelleFehlgeschlagen = false;
         for (const int c : lauf.faelle) {
             const std::size_t i = j + static_cast<std::size_t>(c) * pn;
             Punktentwurf p;
             p.qz = b.QArray[i], p.mx = b.MxArray[i], p.my = b.MyArray[i], p.v = b.vArray[i];
             const bool schubGueltig = entwirf(p);
             Speichere(b, i, p, schubGueltig);
+            if (p.fehlgeschlagen) lauf.fehlgeschlagen.push_back(i);
             // The envelope is that of the design situations the engineer signs: the ultimate-limit-
             // state combinations, never a serviceability one.
             if (mitExtrem && std::find(kollektive.begin(), kollektive.end(), c - lf) != kollektive.end()) {
                 NimmInHuelle(b, e, p, ersterInHuelle);
                 ersterInHuelle = false;
+                huelleFehlgeschlagen = huelleFehlgeschlagen || p.fehlgeschlagen;
             }
         }
         // Without such combinations the extreme is the envelope of what the load cases can do
@@ -339,8 +346,11 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
                 entwirf(z);
                 NimmInHuelle(b, e, z, ersterInHuelle);
                 ersterInHuelle = false;
+                huelleFehlgeschlagen = huelleFehlgeschlagen || z.fehlgeschlagen;
             }
         }
+        // An envelope over a failed design holds no design of that point either.
+        if (huelleFehlgeschlagen) lauf.fehlgeschlagen.push_back(e);
         if (mitExtrem && ersterInHuelle)
             for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray, &b.Eps1bArray, &b.Eps2bArray})
                 (*a)[e] = 0.0;

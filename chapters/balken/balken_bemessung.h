@@ -81,9 +81,12 @@ double BiegeBewehrung(double f, double a, double anderes, double u = 0.56);
 
 struct BalkenLauf {
     bool ok = false;
-    std::string meldung;      // the refusal
-    int entwuerfe = 0;        // single design runs
-    int fehler = 0;           // of them failed (their values stay 0; a message says so)
+    std::string meldung;  // the refusal
+    int entwuerfe = 0;    // single design runs
+    int fehler = 0;       // of them failed (their values stay 0; a message says so)
+    // The slots (point + case · points) of the arrays whose design failed, the extreme's among them:
+    // their steel is none, not 0 cm², and the piece marks them "n. b.".
+    std::vector<std::size_t> fehlgeschlagen;
     std::vector<int> faelle;  // the case slots designed
     // The minimum bending reinforcement of the bottom and of the top face (cm²), which each face
     // in tension holds at least, and the materials the beam was designed in.

@@ -152,6 +152,7 @@ void CKelfDlgBalkenBemessung::OnBemessung() {
         a.asMinUnten = lauf.asMinUnten;
         a.asMinOben = lauf.asMinOben;
         a.fydAufhaengung = lauf.fydAufhaengung;
+        a.fehlgeschlagen = lauf.fehlgeschlagen;
         SchreibeBalkenAusgabe(*model_, a);
     }
     Zeichne(ZuZeichnen(auswahl_));

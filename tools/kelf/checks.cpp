@@ -1,5 +1,6 @@
 #include "tools/kelf/checks.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -70,6 +71,26 @@ std::vector<int> VeralteteBalken(const CKelfData& m, QXDOM_HANDLE doc) {
     return veraltet;
 }
 
+// The beams whose stored design failed at some points (their count beside the piece), as the
+// report's first page names them; a piece of earlier results is not run (VeralteteBalken).
+std::vector<std::string> FehlgeschlageneBalken(const CKelfData& m, QXDOM_HANDLE doc,
+                                               const std::vector<int>& veraltet) {
+    std::vector<std::string> texte;
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
+    const QXDOM_HANDLE ausgabe = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0;
+    if (ausgabe == 0) return texte;
+    for (const CKelfBalkenErgebnis& b : m.BalkenErgebnisse) {
+        const std::string attr = "Fehlgeschlagen" + std::to_string(b.LinienNummer);
+        const int fehler = QXDOM_HasAttr(ausgabe, attr) != 0 ? QXDOM_GetInt(ausgabe, attr) : 0;
+        if (fehler <= 0 || std::find(veraltet.begin(), veraltet.end(), b.LinienNummer) != veraltet.end())
+            continue;
+        texte.push_back("Balkenbemessung Linie " + std::to_string(b.LinienNummer) + ": an " +
+                        std::to_string(fehler) + " Stellen fehlgeschlagen (n. b.), nicht erfüllt");
+    }
+    return texte;
+}
+
 Stand LiesStand(const std::string& path) {
     Stand s;
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
@@ -85,7 +106,11 @@ Stand LiesStand(const std::string& path) {
         for (const std::int32_t lk : u.kollektive)
             s.ungueltigeFaelle += (s.ungueltigeFaelle.empty() ? "LK " : ", LK ") + std::to_string(lk);
     }
-    if (s.ergebnisse) s.balkenVeraltet = VeralteteBalken(*m, doc);
+    std::vector<std::string> balkenFehler;
+    if (s.ergebnisse) {
+        s.balkenVeraltet = VeralteteBalken(*m, doc);
+        balkenFehler = FehlgeschlageneBalken(*m, doc, s.balkenVeraltet);
+    }
     QXDOM_CloseDoc(doc);
     if (!s.gelesen) return s;
     CMateHandler db(true);
@@ -104,6 +129,7 @@ Stand LiesStand(const std::string& path) {
     if (!s.ergebnisse) return s;
     for (nachweise::NichtErfuellt& n : nachweise::NichtErfuellteNachweise(*m))
         s.nichtErfuellt.push_back(std::move(n.text));
+    for (std::string& t : balkenFehler) s.nichtErfuellt.push_back(std::move(t));
     // The punching results are not stored: the points are checked here as `kelf punch` and the report
     // check them, for the position's verdict is theirs too.
     if (s.achsabstand.empty())

@@ -209,7 +209,8 @@ Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden ka
     und die Fehlerausgabe nennen sie, die Tabellen zeigen "n. b." oder "n. z."; trifft auch 3
     zu, gilt 3,
   5 geschrieben, aber ein Nachweis ist nicht erfüllt (Verformung, Rissbreite, Robustheits-
-    bewehrung über der verlegten, Durchstanzen) oder für eine Platte nicht geführt (Verformung
+    bewehrung über der verlegten, Durchstanzen, eine Balkenbemessung, die an Stellen fehlschlug)
+    oder für eine Platte nicht geführt (Verformung
     ohne geschlossene Momentennullinie): die erste Seite und die Fehlerausgabe nennen jeden,
     auch einen Durchstanzpunkt, der nicht zur Ausgabe gewählt ist; trifft auch 3 oder 4 zu,
     gilt diese.

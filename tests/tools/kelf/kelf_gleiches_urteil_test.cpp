@@ -16,7 +16,9 @@
 // temperature load alone on tension-free bedding) the calculation leaves invalid.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include "tests/tools/kelf/kelf_programm.h"
 
@@ -158,6 +160,52 @@ TEST_F(GleichesUrteil, ABeamDesignedOnEarlierResultsIsNotRunForChecksAsForTheRep
     EXPECT_EQ(k2.rc, 0) << k2.aus << k2.err;
     const kelftest::Lauf r2 = Kelf({"report", pos.string(), "--out", Pfad("neu.rtf").string()});
     EXPECT_EQ(r2.rc, 0) << r2.err;
+}
+
+// The bundled floor slab with its beam on line 5 cut down to 20 × 20 cm and 400 kN/m more on that line
+// in load case 1: near the column the beam carries My ≈ 150 kNm under LK 3, far beyond what 20 × 20 cm
+// can take: μEd = My/(b·d²·fcd) = 0.150/(0.20·0.165²·17.0) = 1.62 (d = 20 − 3.5 cm, fcd = 0.85·30/1.5),
+// five times the 0.30 of a singly reinforced section at x/d = 0.45 (μ = 0.81·ξ·(1 − 0.42·ξ)), so its
+// design fails there. Those points held 0.00 cm² in the piece, read as
+// no steel needed, and no command said so: now they read "n. b." and the beam is named as not
+// fulfilled by the report's first page and by kelf checks alike.
+TEST_F(GleichesUrteil, ABeamWhoseDesignFailsIsNotFulfilledInReportAndChecks) {
+    const fs::path pos = Pfad("balken_20.qxx");
+    std::string text = kelftest::LiesText(quelle_ / "examples" / "deckenplatte.qxx");
+    for (const auto& [alt, neu] : {std::pair<std::string, std::string>{"Breite=\"30\"", "Breite=\"20\""},
+                                   std::pair<std::string, std::string>{"Hoehe=\"50\"", "Hoehe=\"20\""}}) {
+        const std::size_t stelle = text.find(alt);
+        ASSERT_NE(stelle, std::string::npos) << alt;
+        text.replace(stelle, alt.size(), neu);
+    }
+    std::ofstream(pos, std::ios::binary) << text;
+    const kelftest::Lauf last = Skript(
+        pos,
+        "tab 5\ncell 14070 3 1 1\ncell 14070 3 3 Linienlast\ncell 14070 3 4 400\ncell 14070 3 6 5\nok\n");
+    ASSERT_EQ(last.rc, 0) << last.aus << last.err;
+    const kelftest::Lauf c = Kelf({"calc", pos.string()});
+    ASSERT_EQ(c.rc, 0) << c.aus << c.err;
+    // The design's own message is confirmed, as the engineer clicks it away.
+    const kelftest::Lauf b = Skript(pos,
+                                    "tab 6\ndialog CKelfBalkenAuswahl\npress 14156\nend\n"
+                                    "dialog CKelfDlgBalkenBemessung\nselect 14320 3\npress 14156\nok\nend\n"
+                                    "answer ok\npress 14314\npreview click 4.2 2\nok\n");
+    ASSERT_EQ(b.rc, 0) << b.aus << b.err;
+    ASSERT_NE(b.err.find("Einzelbemessungen sind fehlgeschlagen"), std::string::npos) << b.err;
+
+    const std::string urteil = "Balkenbemessung Linie 5: an ";
+    // kelf checks first: it runs the checks the calculation dropped, so the report has them all.
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        const kelftest::Lauf k = Kelf({"checks", pos.string()});
+        EXPECT_EQ(k.rc, kNichtErfuellt) << k.aus << k.err;
+        EXPECT_NE(k.err.find("kelf checks: " + urteil), std::string::npos) << k.err;
+    }
+    const kelftest::Lauf r = Kelf({"report", pos.string(), "--out", Pfad("balken.rtf").string()});
+    EXPECT_EQ(r.rc, kNichtErfuellt) << r.err;
+    EXPECT_NE(r.err.find(urteil), std::string::npos) << r.err;
+    const std::string rtf = kelftest::LiesText(Pfad("balken.rtf"));
+    EXPECT_NE(rtf.find("n. b."), std::string::npos);
+    EXPECT_NE(rtf.find("Stellen fehlgeschlagen (n. b.), nicht erf"), std::string::npos);
 }
 
 }  // namespace
