@@ -221,7 +221,7 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
         if (a.grafiken) {
             vistra::Scene2D graph;
             graph.SetClientArea(0, 0, 800, 800);
-            ZeichneBalken(graph, model, b, k);
+            ZeichneBalken(graph, model, b, k, a.fehlgeschlagen);
             if (graph.SaveAsFile(bild.string()).ok) {
                 rtf.WriteParagraph(0, "");
                 rtf.InsertPicture(bild.string(), a.bildgroesse, a.bildgroesse);

@@ -98,7 +98,8 @@ bool ZeichneVerlauf(CVistra2D& graph, double L, double basis, std::span<const do
     return true;
 }
 
-void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenErgebnis& b, int k) {
+void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenErgebnis& b, int k,
+                   std::span<const std::size_t> fehlgeschlagen) {
     const int lf = model.Ergebnis.GetLoadCaseCount();
     const int n = model.Ergebnis.GetCombinationCount();
     const int fall = k >= 1 ? lf + k : lf + n;
@@ -150,6 +151,14 @@ void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenEr
     ZeichneVerlauf(graph, L, -0.6 * L, A, ausschnitt(b.AsuArray), false);
     ZeichneVerlauf(graph, L, -0.6 * L, A, ausschnitt(b.AsoArray), true);
     ZeichneVerlauf(graph, L, -0.4 * L, A, ausschnitt(b.AssArray), false);
+    // A point whose design failed holds no steel, not none needed: said on both steel lines.
+    const std::vector<double> x0 = Abszissen(A);
+    graph.SetPen(kFarbeNegativ, 0, 3, false);
+    for (std::size_t j = 0; j < pn && j < x0.size(); ++j) {
+        const std::size_t slot = j + static_cast<std::size_t>(std::max(fall, 0)) * pn;
+        if (std::find(fehlgeschlagen.begin(), fehlgeschlagen.end(), slot) == fehlgeschlagen.end()) continue;
+        for (const double y : {-0.6, -0.4}) graph.DrawText(x0[j], y * L, 0.0, kWertSchrift, T("n. b."));
+    }
     graph.CloseGroup();
     graph.Refresh();
     graph.SetViewWindow(0, 0, 0, 0);

@@ -42,6 +42,9 @@ bool ZeichneVerlauf(CVistra2D& graph, double laenge, double basis, std::span<con
                     std::span<const double> werte, bool negieren);
 
 // The whole picture of list position k (0 the extreme over the combinations, i combination i).
-void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenErgebnis& balken, int position);
+// `fehlgeschlagen`: the slots whose design failed (BalkenLauf); their steel is drawn as the 0 the
+// arrays hold, so each such point is labelled "n. b." on the steel's diagrams.
+void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenErgebnis& balken, int position,
+                   std::span<const std::size_t> fehlgeschlagen = {});
 
 }  // namespace kelf::balken
