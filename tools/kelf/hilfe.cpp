@@ -271,11 +271,12 @@ anderen Positionen, und speichert es. Schreibt die Befehle ("Befehl:"), die Hinw
 
 Ein Skript des Dokuments, das fehlschlägt (ein Aufruf, den die Sandbox ablehnt, wie
 CreateObject, Shell oder Open ... For Output, eine endlose Schleife oder Rekursion), wird mit
-Zeile und Grund genannt ("Skriptfehler"); das Dokument wird dann nicht gedruckt.
+Zeile und Grund genannt ("Skriptfehler"); das Dokument wird dann nicht gedruckt, ebenso wenig
+mit einer Formelzeile, die keine Zahl ergibt (mit ihrem Text und Grund genannt), wie der Bericht.
 
 Ausgänge: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf, 3 ein Skript des Dokuments ist
-  fehlgeschlagen (das nachgerechnete Dokument ist gespeichert, seine betroffenen Zeilen sind
-  markiert).
+  fehlgeschlagen oder, mit --print, eine Formelzeile ergibt keine Zahl (das nachgerechnete
+  Dokument ist gespeichert, seine betroffenen Zeilen sind markiert, gedruckt wird nichts).
 )TXT";
 
 constexpr std::string_view kInput =

@@ -158,7 +158,14 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (args.size() == 3) {
         CRtfData printed;
         printed.Copy(document.rtfData);
-        SubData::CalcDocument(printed, kFormulaColor, document);
+        // A line without its number would be printed as 0.00 beside its mark: the printout is what the
+        // engineer signs, and `kelf report` refuses it alike.
+        if (const std::vector<std::string> ohneZahl = SubData::CalcDocument(printed, kFormulaColor, document);
+            !ohneZahl.empty()) {
+            for (const std::string& f : ohneZahl) err << "kelf wemo: " << f << '\n';
+            err << "kelf wemo: das Dokument wird mit Formelzeilen ohne Zahl nicht gedruckt\n";
+            return kSkriptFehler;
+        }
         std::string message;
         if (!SubData::PrintDocument(args[2], document.iPage, "", printed, &message)) {
             err << "kelf wemo: " << message << '\n';

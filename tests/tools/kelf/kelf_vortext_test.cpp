@@ -264,6 +264,21 @@ TEST_F(KelfVortext, APreambleThatCannotBePrintedWholeStopsTheReport) {
     }
 }
 
+// The printout of `kelf wemo --print` gives the same verdict on a formula line without a number as the
+// report: named, not printed, exit 3 as for a failed script (it printed 0.00 beside the mark, exit 0).
+TEST_F(KelfVortext, TheDocumentsPrintoutRefusesALineWithoutANumberAsTheReportDoes) {
+    const fs::path pos = Position("decke.qxx", [](CKelfData& d) { MitDokument(d, kOhneZahl); });
+    const fs::path druck = ordner_.path() / "druck.rtf";
+    const Lauf l = Kelf({"wemo", pos.string(), "--print", druck.string()},
+                        Einstellungen("<number name=\"bWemo\" value=\"1\"/>"));
+    EXPECT_EQ(l.rc, 3) << l.fehler;
+    EXPECT_NE(l.fehler.find("kelf wemo: Formelzeile \"c = x*2  = 0.00\": 'x' nicht definiert\n"
+                            "kelf wemo: das Dokument wird mit Formelzeilen ohne Zahl nicht gedruckt"),
+              std::string::npos)
+        << l.fehler;
+    EXPECT_FALSE(fs::exists(druck));
+}
+
 // A report template the user chose that cannot be read is no reason to leave the document out: it is
 // printed with the shipped template, whole, and the report says so as a note (it was "Fehler" in English).
 TEST_F(KelfVortext, AnUnreadableTemplateIsANote) {
