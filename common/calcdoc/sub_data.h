@@ -79,12 +79,16 @@ public:
     void UpdateVariables();
     // The full calculation before printing: fresh variables (the owner's
     // definitions and taken-over values), events, formula lines of `data`,
-    // export values (those that no longer evaluate are dropped). Returns what
-    // kept it from a number in every formula line, one German line each: a
-    // line that gives none (its text, then why) and a script that failed (its
-    // place and reason); empty when every line has its number. A line whose
+    // export values (those that no longer evaluate are dropped). Returns the
+    // formula lines that give no number, one German line each ("Formelzeile
+    // "TEXT": reason"); empty when every line has its number. A line whose
     // variable is only overwritten, or whose name is odd, has its number.
     static std::vector<std::string> CalcDocument(CRtfData& data, long color, SubData& doc);
+    // Takes the script errors of the session since they were last taken (an
+    // event that failed, a formula's call), one German line each ("Skriptfehler,
+    // Zeile L, Spalte C: reason"), leaving out the calls that `lineErrors`
+    // (CalcDocument's) name at their lines already.
+    std::vector<std::string> TakeScriptErrors(const std::vector<std::string>& lineErrors);
     // Writes `data` merged into the report template as the RTF file
     // `outputPath` with its last four characters replaced by ".rtf" (a path in
     // the caller's private folder). An unreadable template prints the

@@ -62,23 +62,13 @@ std::string OhneRand(const std::string& text) {
     return text.substr(a, text.find_last_not_of(" \t\r\n") - a + 1);
 }
 
-// The lines without a number and the failed scripts, as CalcDocument names them. A formula's call
-// that failed is in the script log too, ending with the reason its line names: said once, at its line.
-std::vector<std::string> OhneZahl(const std::vector<FormulaLine>& lines,
-                                  const std::vector<std::string>& skripte) {
+// The lines without a number, as CalcDocument names them.
+std::vector<std::string> OhneZahl(const std::vector<FormulaLine>& lines) {
     std::vector<std::string> fehler;
-    std::vector<std::string> gruende;
-    for (const FormulaLine& line : lines) {
-        if (!GibtKeineZahl(line)) continue;
-        fehler.push_back(TRAMO_Translate("Wemo", "SubData", "", "Formelzeile") + " \"" +
-                         OhneRand(line.plain) + "\": " + line.error.text);
-        gruende.push_back(line.error.text);
-    }
-    for (const std::string& s : skripte) {
-        const bool genannt = std::any_of(gruende.begin(), gruende.end(),
-                                         [&s](const std::string& g) { return s.ends_with(g); });
-        if (!genannt) fehler.push_back(TRAMO_Translate("Wemo", "SubData", "", "Skriptfehler") + ", " + s);
-    }
+    for (const FormulaLine& line : lines)
+        if (GibtKeineZahl(line))
+            fehler.push_back(TRAMO_Translate("Wemo", "SubData", "", "Formelzeile") + " \"" +
+                             OhneRand(line.plain) + "\": " + line.error.text);
     return fehler;
 }
 
@@ -249,8 +239,6 @@ void SubData::UpdateVariables() {
 
 std::vector<std::string> SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
     if (doc.owner == nullptr || doc.varTable == nullptr) return {};
-    // What failed in earlier evaluations (reading the document, the editor) is theirs to tell.
-    QXSCRIPT_TakeErrors(doc.session);
     // Fresh variables: those of the owner's definitions, as its variable update
     // sets them, then the taken-over values. A table left with the taken-over
     // values alone would print "not defined" where the editor showed numbers.
@@ -270,7 +258,20 @@ std::vector<std::string> SubData::CalcDocument(CRtfData& data, long color, SubDa
     doc.FireScriptEvent(kOnEndCalculation);
     calcdoc::ReportScriptBudget(doc.session, doc.Senke());
     doc.RefreshExportValues();
-    return OhneZahl(lines, QXSCRIPT_TakeErrors(doc.session));
+    return OhneZahl(lines);
+}
+
+std::vector<std::string> SubData::TakeScriptErrors(const std::vector<std::string>& lineErrors) {
+    std::vector<std::string> fehler;
+    for (const std::string& s : QXSCRIPT_TakeErrors(session)) {
+        // A formula's call that failed is named at its line already, with the reason the log ends with.
+        const bool genannt = std::any_of(lineErrors.begin(), lineErrors.end(), [&s](const std::string& z) {
+            const std::size_t grund = z.find("\": ");
+            return grund != std::string::npos && s.ends_with(z.substr(grund + 3));
+        });
+        if (!genannt) fehler.push_back(TRAMO_Translate("Wemo", "SubData", "", "Skriptfehler") + ", " + s);
+    }
+    return fehler;
 }
 
 void SubData::RefreshExportValues() {

@@ -412,8 +412,9 @@ std::string CBaseData::PrintPreamble() {
                 Translate("Das Rechendokument ist nicht gelesen worden (zu groß oder beschädigt)."));
         // The printed numbers are those of a fresh evaluation. The file goes
         // into a private folder, never beside the position under a made-up name.
-        const std::vector<std::string> ohneZahl =
+        std::vector<std::string> ohneZahl =
             SubData::CalcDocument(m_calcDoc.rtfData, kFormulaColor, m_calcDoc);
+        for (std::string& s : m_calcDoc.TakeScriptErrors(ohneZahl)) ohneZahl.push_back(std::move(s));
         os::PrivateTempFolder temp("kelf-preamble");
         const QXDOM_HANDLE rtfFiles = FindOrAdd(root, "rtfFiles");
         if (!temp.valid())
