@@ -21,11 +21,29 @@ namespace kelf::bericht {
 namespace fs = std::filesystem;
 using namespace kelf::ausgabe;
 
+// A beam runs along several lines and is designed line by line: a line not designed has no piece,
+// and the chapter would show the beam's other lines as if they were all of it.
+void Crtf_Ausgabe::NichtBemesseneBalkenNennen(QXDOM_HANDLE ausgabe) {
+    for (const CKelfBalkenErgebnis& b : m_pKelfData->BalkenErgebnisse) {
+        if (ausgabe != 0 && QXDOM_GetBinDataLength(ausgabe, "Balken" + std::to_string(b.LinienNummer)) > 0)
+            continue;
+        int balken = 0;
+        for (const CKelfBalken& k : m_pKelfData->Balken)
+            for (const int linie : CKelfData::ParseListe(k.Liste))
+                if (linie == b.LinienNummer && balken == 0) balken = k.Nummer;
+        Hinweis(MitZahl(MitZahl(Tr("Balken %d auf Linie %d: nicht bemessen, seine Schnittgrößen und seine "
+                                   "Bewehrung fehlen (Balkenbemessung im Kapitel Ergebnisse ausführen)."),
+                                balken),
+                        b.LinienNummer));
+    }
+}
+
 void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
     m_rtf.Absatz(-2, "Balkenergebnisse");
     const QXDOM_HANDLE root = QXDOM_GetRootElement(m_doc);
     const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
     const QXDOM_HANDLE ausgabe = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0;
+    NichtBemesseneBalkenNennen(ausgabe);
     if (ausgabe == 0) return;
     // The beam design stores a beam line's piece under its line number, and the output selection
     // numbers its items by the beam result records: item i is record i, keyed by that line.

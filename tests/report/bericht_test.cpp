@@ -439,8 +439,10 @@ TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
     const auto e = Melde(m, "", "", stuecke);
     ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
     bericht_test::ErwarteInFolge(text_, {"Balkenergebnisse", "Ergebnis Balken vier", "Ergebnis Balken neun"});
-    ASSERT_EQ(e.hinweise.size(), 1u);
-    EXPECT_NE(e.hinweise[0].find("Balkens 11"), std::string::npos) << e.hinweise[0];
+    // Line 7 has no design, which is said; line 11's piece cannot be read, which is said too.
+    ASSERT_EQ(e.hinweise.size(), 2u);
+    EXPECT_NE(e.hinweise[0].find("Balken 1 auf Linie 7: nicht bemessen"), std::string::npos) << e.hinweise[0];
+    EXPECT_NE(e.hinweise[1].find("Balkens 11"), std::string::npos) << e.hinweise[1];
     // Only the position and its report beside each other: the pieces went through the private folder.
     std::vector<std::string> neben;
     for (const auto& d : fs::directory_iterator(ordner_.path()))
