@@ -120,6 +120,11 @@ int Calc(const std::string& path, std::ostream& out) {
         out << text(kStatusDokumentFehler) << " (" << kStatusDokumentFehler
             << "): die Ergebnisse konnten nicht gespeichert werden und sind verworfen; die Datei bleibt "
                "unverändert\n";
+    else if (status == kStatusFertig && fehlerKnoten > 0)
+        // The solution ran, the design did not hold everywhere: "berechnet" alone would read as a slab
+        // designed throughout, while the command ends with 4.
+        out << text(status) << " (" << status << "), " << fehlerKnoten
+            << " Knoten nicht bemessen (siehe Bemessung)\n";
     else
         out << text(status) << " (" << status << ")\n";
     if (ungekoppelt)

@@ -224,6 +224,10 @@ TEST_F(BemessungAngaben, ShearBeyondVRdMaxCountsAsNotDesigned) {
         << calc.ausgabe;
     EXPECT_GT(std::stoi(m[1]), 0) << calc.ausgabe;
     const int gesamt = std::stoi(m[1]);
+    // The status line says so too: "berechnet (0)" alone read as a slab designed throughout.
+    EXPECT_NE(calc.ausgabe.find("Status:     berechnet (0), " + std::string(m[1]) + " Knoten nicht bemessen"),
+              std::string::npos)
+        << calc.ausgabe;
     ASSERT_TRUE(
         std::regex_search(calc.ausgabe, m, std::regex("Schub: (\\d+) (\\([0-9, .]+\\)), vEd > vRd,max")))
         << calc.ausgabe;
