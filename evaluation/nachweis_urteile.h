@@ -28,7 +28,7 @@ struct CKelfVerlegebereich;
 
 namespace kelf::nachweise {
 
-enum class UrteilArt { Verformung, Riss, Robustheit, Durchstanzen };
+enum class UrteilArt { Verformung, Riss, Robustheit, Durchstanzen, Balken };
 
 struct NichtErfuellt {
     UrteilArt art = UrteilArt::Verformung;

@@ -38,6 +38,12 @@ void Crtf_Ausgabe::NichtBemesseneBalkenNennen(QXDOM_HANDLE ausgabe) {
     }
 }
 
+std::string Crtf_Ausgabe::VeralteterBalkenText(int linie) const {
+    return MitZahl(Tr("Der Balken auf Linie %d wurde zu Ergebnissen einer früheren Eingabe bemessen; "
+                      "seine Ergebnisse fehlen (Balkenbemessung im Kapitel Ergebnisse neu ausführen)."),
+                   linie);
+}
+
 void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
     m_rtf.Absatz(-2, "Balkenergebnisse");
     const QXDOM_HANDLE root = QXDOM_GetRootElement(m_doc);
@@ -68,14 +74,8 @@ void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
             std::vector<std::uint8_t> f(QXDOM_GetBinDataLength(ausgabe, eingabe));
             f.resize(QXDOM_GetBinData(ausgabe, eingabe, f.data(), f.size()));
             if (f != aktuell) {
-                Hinweis(MitZahl(
-                    Tr("Der Balken auf Linie %d wurde zu Ergebnissen einer früheren Eingabe bemessen; "
-                       "seine Ergebnisse fehlen (Balkenbemessung im Kapitel Ergebnisse neu "
-                       "ausführen)."),
-                    nummer));
-                ErgebnisseFehlen(
-                    MitZahl(Tr("der Balken auf Linie %d ist zu Ergebnissen einer früheren Eingabe bemessen"),
-                            nummer));
+                // Named on the first page and in the verdict already; here where its piece would stand.
+                m_rtf.BenutzerAbsatz(0, VeralteterBalkenText(nummer));
                 continue;
             }
         }

@@ -13,6 +13,7 @@
 
 #include "evaluation/ausgabe_kapitel.h"
 #include "evaluation/nachweis_urteile.h"
+#include "model/document/balken_urteile.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
@@ -247,6 +248,14 @@ bool Crtf_Ausgabe::CreateRTF() {
         if (const std::string text = NichtBemesseneKnotenText(m); !text.empty()) {
             Hinweis(text);
             m_nichtBemessen = text;
+        }
+    // A beam designed on the results of an earlier input has no results in this report, whether the
+    // selection holds it or not: said at the top and in the report's verdict, as kelf checks says it.
+    if (m_grundOhneErgebnisse.empty() && m.HatErgebnisse())
+        for (const int linie : doc::VeralteteBalken(m, m_doc)) {
+            Hinweis(VeralteterBalkenText(linie));
+            ErgebnisseFehlen(MitZahl(
+                Tr("der Balken auf Linie %d ist zu Ergebnissen einer früheren Eingabe bemessen"), linie));
         }
     if (m_grundOhneErgebnisse.empty() && m.HatErgebnisse()) NichtErfuellteNennen();
 

@@ -175,6 +175,8 @@ private:
     void WriteBettung(std::size_t start);
     // The beam results stored in the document for the selected beams (balken_stuecke.cpp).
     void WriteBalkenergebnisse(std::size_t start);
+    // "Der Balken auf Linie 5 wurde zu Ergebnissen einer früheren Eingabe bemessen; …"
+    std::string VeralteterBalkenText(int linie) const;
     // Names every beam line without a stored design (a note in the chapter and on standard error).
     void NichtBemesseneBalkenNennen(QXDOM_HANDLE ausgabe);
     void VarDef();

@@ -18,11 +18,13 @@
 #include "foundation/controls/tree_path.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/deckung.h"
+#include "model/document/balken_urteile.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
+#include "punching/modell/durchstanz_urteile.h"
 
 namespace kelf::nachweise {
 
@@ -299,8 +301,30 @@ void CKelfDlgNachweise::OnAlleNachweise() {
     if (!AchsabstaendeErlaubenNachweise()) return;
     AnsichtZurueck();
     const INachweisUmgebung::Lauf lauf(*umgebung_, *model_);
-    const NeuGefuehrteNachweise n =
-        FuehreNachweiseNeu(*model_, umgebung_->RissRechner(), umgebung_->Material());
+    NeuGefuehrteNachweise n = FuehreNachweiseNeu(*model_, umgebung_->RissRechner(), umgebung_->Material());
+    // The position's verdict is one in every command: the punching points (not stored, so checked
+    // afresh) and the beams' stored designs enter it here as in kelf checks and the report.
+    std::vector<std::string> durchstanzen;
+    for (kelf::durchstanz::DurchstanzUrteil& u :
+         kelf::durchstanz::DurchstanzUrteile(*model_, umgebung_->Material())) {
+        if (!u.geprueft) {
+            durchstanzen.push_back(u.nichtGeprueft);
+            n.nichtGefuehrt.push_back(std::move(u.nichtGeprueft));
+        } else if (!u.nichtErfuellt.empty()) {
+            durchstanzen.push_back(u.nichtErfuellt);
+            n.nichtErfuellt.push_back(std::move(u.nichtErfuellt));
+        }
+    }
+    ProtokolliereNachweis(UrteilArt::Durchstanzen, std::move(durchstanzen));
+    // A beam designed on the results of an earlier input is not run on these.
+    const std::vector<int> veraltet = kelf::doc::VeralteteBalken(*model_, model_->m_hDoc);
+    std::vector<std::string> balken = kelf::doc::FehlgeschlageneBalken(*model_, model_->m_hDoc, veraltet);
+    n.nichtErfuellt.insert(n.nichtErfuellt.end(), balken.begin(), balken.end());
+    for (const int linie : veraltet) {
+        balken.push_back(kelf::doc::VeralteterBalkenText(linie));
+        n.nichtGefuehrt.push_back(balken.back());
+    }
+    ProtokolliereNachweis(UrteilArt::Balken, std::move(balken));
     // Said in the chapter, not in boxes: the verdicts stand beside their checks and on the report's
     // first page, and a run by script must not stop at a box.
     // The verdicts first, where the field shows them without scrolling; what was run after them.

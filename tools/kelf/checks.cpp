@@ -12,6 +12,7 @@
 #include "common/materials/mate_quelle.h"
 #include "evaluation/nachweis_urteile.h"
 #include "model/deckung.h"
+#include "model/document/balken_urteile.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
@@ -50,47 +51,6 @@ struct Stand {
     std::vector<std::string> achsabstand;    // outer layers inside the cover (model/deckung.h)
 };
 
-// The beams whose stored design piece keeps the fingerprint of another input than the results
-// (a calculation since): the report leaves them out, so the position's verdict has them not run.
-std::vector<int> VeralteteBalken(const CKelfData& m, QXDOM_HANDLE doc) {
-    std::vector<int> veraltet;
-    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
-    const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
-    const QXDOM_HANDLE ausgabe = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0;
-    const std::vector<std::uint8_t> aktuell = doc::ErgebnisFingerabdruck(doc);
-    if (ausgabe == 0 || aktuell.empty()) return veraltet;
-    for (const CKelfBalkenErgebnis& b : m.BalkenErgebnisse) {
-        const std::string eingabe = "Eingabe" + std::to_string(b.LinienNummer);
-        if (QXDOM_GetBinDataLength(ausgabe, "Balken" + std::to_string(b.LinienNummer)) == 0 ||
-            QXDOM_HasAttr(ausgabe, eingabe) == 0)
-            continue;
-        std::vector<std::uint8_t> f(QXDOM_GetBinDataLength(ausgabe, eingabe));
-        f.resize(QXDOM_GetBinData(ausgabe, eingabe, f.data(), f.size()));
-        if (f != aktuell) veraltet.push_back(b.LinienNummer);
-    }
-    return veraltet;
-}
-
-// The beams whose stored design failed at some points (their count beside the piece), as the
-// report's first page names them; a piece of earlier results is not run (VeralteteBalken).
-std::vector<std::string> FehlgeschlageneBalken(const CKelfData& m, QXDOM_HANDLE doc,
-                                               const std::vector<int>& veraltet) {
-    std::vector<std::string> texte;
-    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
-    const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
-    const QXDOM_HANDLE ausgabe = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0;
-    if (ausgabe == 0) return texte;
-    for (const CKelfBalkenErgebnis& b : m.BalkenErgebnisse) {
-        const std::string attr = "Fehlgeschlagen" + std::to_string(b.LinienNummer);
-        const int fehler = QXDOM_HasAttr(ausgabe, attr) != 0 ? QXDOM_GetInt(ausgabe, attr) : 0;
-        if (fehler <= 0 || std::find(veraltet.begin(), veraltet.end(), b.LinienNummer) != veraltet.end())
-            continue;
-        texte.push_back("Balkenbemessung Linie " + std::to_string(b.LinienNummer) + ": an " +
-                        std::to_string(fehler) + " Stellen fehlgeschlagen (n. b.), nicht erfüllt");
-    }
-    return texte;
-}
-
 Stand LiesStand(const std::string& path) {
     Stand s;
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
@@ -108,8 +68,8 @@ Stand LiesStand(const std::string& path) {
     }
     std::vector<std::string> balkenFehler;
     if (s.ergebnisse) {
-        s.balkenVeraltet = VeralteteBalken(*m, doc);
-        balkenFehler = FehlgeschlageneBalken(*m, doc, s.balkenVeraltet);
+        s.balkenVeraltet = doc::VeralteteBalken(*m, doc);
+        balkenFehler = doc::FehlgeschlageneBalken(*m, doc, s.balkenVeraltet);
     }
     QXDOM_CloseDoc(doc);
     if (!s.gelesen) return s;
@@ -152,10 +112,7 @@ std::vector<std::string> NichtGefuehrt(const Stand& s) {
     for (const int b : s.bereicheOffen) offen.push_back("Rissnachweis Verlegebereich " + std::to_string(b));
     if (s.verformung && !s.verformungGefuehrt) offen.push_back("Verformungsnachweis");
     if (s.robustheit && !s.robustheitGefuehrt) offen.push_back("Robustheitsbewehrung");
-    for (const int linie : s.balkenVeraltet)
-        offen.push_back(
-            "Balkenbemessung Linie " + std::to_string(linie) +
-            " (zu Ergebnissen einer früheren Eingabe bemessen; im Kapitel Ergebnisse neu ausführen)");
+    for (const int linie : s.balkenVeraltet) offen.push_back(doc::VeralteterBalkenText(linie));
     return offen;
 }
 
@@ -206,7 +163,9 @@ int Checks(const std::string& path, std::ostream& out, std::ostream& err) {
             return rc;
         }
         nachher = LiesStand(path);
-        const std::set<std::string> urteile(nachher.nichtErfuellt.begin(), nachher.nichtErfuellt.end());
+        std::set<std::string> urteile(nachher.nichtErfuellt.begin(), nachher.nichtErfuellt.end());
+        urteile.insert(nachher.punkteOffen.begin(), nachher.punkteOffen.end());
+        for (const int linie : nachher.balkenVeraltet) urteile.insert(doc::VeralteterBalkenText(linie));
         std::istringstream zeilen(lauf.str());
         for (std::string zeile; std::getline(zeilen, zeile);)
             if (!(zeile.rfind("kelf: ", 0) == 0 && urteile.contains(zeile.substr(6)))) err << zeile << '\n';

@@ -126,6 +126,43 @@ TEST_F(GleichesUrteil, ALoadCaseLeftInvalidIsTheVerdictOfChecksAsOfCalcAndReport
     EXPECT_EQ(d1.rc, 0) << d1.err;
 }
 
+// The bundled floor slab with the column under plate point 7 cut down to 10 × 10 cm and 25 kN/m² more
+// in load case 1: "Alle Nachweise neu führen" (as `kelf input` runs it) gives the position's verdict
+// as `kelf checks` and `kelf punch` do, punching point 7 among what is not fulfilled, not the crack
+// check alone.
+TEST_F(GleichesUrteil, RunningAllChecksNamesThePunchingPointAsChecksAndPunchDo) {
+    const fs::path pos = Pfad("stuetze_10.qxx");
+    std::string text = kelftest::LiesText(quelle_ / "examples" / "deckenplatte.qxx");
+    const std::string alt = "Bst=\"30\" Dst=\"30\"";
+    const std::size_t stelle = text.find(alt);
+    ASSERT_NE(stelle, std::string::npos);
+    text.replace(stelle, alt.size(), "Bst=\"10\" Dst=\"10\"");
+    std::ofstream(pos, std::ios::binary) << text;
+    const kelftest::Lauf last = Skript(
+        pos,
+        "tab 5\ncell 14070 3 1 1\ncell 14070 3 3 Flächenlast\ncell 14070 3 4 25\ncell 14070 3 6 1\nok\n");
+    ASSERT_EQ(last.rc, 0) << last.aus << last.err;
+    const kelftest::Lauf c = Kelf({"calc", pos.string()});
+    ASSERT_EQ(c.rc, 0) << c.aus << c.err;
+
+    const std::string punkt = "Plattenpunkt 7";
+    const kelftest::Lauf n = Skript(pos, "tab 7\npress 14217\nok\n");
+    EXPECT_EQ(n.rc, kNichtErfuellt) << n.aus << n.err;
+    EXPECT_NE(n.err.find(punkt), std::string::npos) << n.err;
+    const kelftest::Lauf p = Kelf({"punch", pos.string()});
+    EXPECT_NE(p.aus.find(punkt), std::string::npos) << p.aus << p.err;
+    // The beam on line 5 stays designed on the results before the load: not run, for both.
+    const std::string balken = "Balkenbemessung Linie 5 (zu Ergebnissen einer früheren Eingabe bemessen";
+    EXPECT_NE(n.err.find(balken), std::string::npos) << n.err;
+    const kelftest::Lauf k = Kelf({"checks", pos.string()});
+    EXPECT_EQ(k.rc, kNichtGefuehrt) << k.aus << k.err;
+    // Each named once: the run inside kelf checks says nothing the verdict below it says again.
+    for (const std::string& text : {punkt, balken}) {
+        EXPECT_NE(k.err.find(text), std::string::npos) << text << '\n' << k.err;
+        EXPECT_EQ(k.err.find(text), k.err.rfind(text)) << text << '\n' << k.err;
+    }
+}
+
 // The bundled floor slab, 1.5 kN/m² more in load case 1 and calculated again: its beam on line 5 stays
 // designed on the results of the earlier input, which the report leaves out (exit 3); `kelf checks`
 // names it as not run on these results, and after the beam is designed again both say 0.
@@ -137,8 +174,12 @@ TEST_F(GleichesUrteil, ABeamDesignedOnEarlierResultsIsNotRunForChecksAsForTheRep
     ASSERT_EQ(last.rc, 0) << last.aus << last.err;
     const kelftest::Lauf c = Kelf({"calc", pos.string()});
     ASSERT_EQ(c.rc, 0) << c.aus << c.err;
+    // Running all checks saves them and names the beam as not run (a check it could not make).
     const kelftest::Lauf n = Skript(pos, "tab 7\npress 14217\nok\n");
-    ASSERT_EQ(n.rc, 0) << n.aus << n.err;
+    ASSERT_EQ(n.rc, kNichtErfuellt) << n.aus << n.err;
+    EXPECT_NE(n.err.find("Balkenbemessung Linie 5 (zu Ergebnissen einer früheren Eingabe bemessen"),
+              std::string::npos)
+        << n.err;
 
     const kelftest::Lauf k = Kelf({"checks", pos.string()});
     EXPECT_EQ(k.rc, kNichtGefuehrt) << k.aus << k.err;
@@ -150,6 +191,20 @@ TEST_F(GleichesUrteil, ABeamDesignedOnEarlierResultsIsNotRunForChecksAsForTheRep
     EXPECT_NE(r.err.find("der Balken auf Linie 5 ist zu Ergebnissen einer früheren Eingabe bemessen"),
               std::string::npos)
         << r.err;
+    // Left out of the output selection, the beam is still without results in this report: its verdict
+    // stays that of kelf checks.
+    const kelftest::Lauf ohne = Skript(pos, "tab 9\ncheck 14233 Balken\nok\n");
+    ASSERT_EQ(ohne.rc, 0) << ohne.aus << ohne.err;
+    const kelftest::Lauf ro = Kelf({"report", pos.string(), "--out", Pfad("alt_ohne_balken.rtf").string()});
+    EXPECT_EQ(ro.rc, kNichtGefuehrt) << ro.err;
+    EXPECT_NE(ro.err.find("der Balken auf Linie 5 ist zu Ergebnissen einer früheren Eingabe bemessen"),
+              std::string::npos)
+        << ro.err;
+    EXPECT_NE(
+        kelftest::LiesText(Pfad("alt_ohne_balken.rtf")).find("Der Balken auf Linie 5 wurde zu Ergebnissen"),
+        std::string::npos);
+    const kelftest::Lauf mit = Skript(pos, "tab 9\ncheck 14233 Balken\nok\n");
+    ASSERT_EQ(mit.rc, 0) << mit.aus << mit.err;
 
     const kelftest::Lauf b = Skript(pos,
                                     "tab 6\ndialog CKelfBalkenAuswahl\npress 14156\nend\n"
