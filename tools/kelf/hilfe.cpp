@@ -340,7 +340,8 @@ Ausgänge: 0 gespeichert (oder mit "cancel" abgebrochen), 1 eine Zeile geht nich
   gespeichert), 2 falscher Aufruf, 4 das Skript endet ohne "ok" oder "cancel" (nichts wird
   gespeichert), 5 gespeichert, aber ein Nachweis, den das Skript geführt hat (Rissbreite,
   Verformung, Robustheit, Durchstanzen), ist nicht erfüllt oder für eine Platte oder einen
-  Durchstanzpunkt nicht geführt (auf der Fehlerausgabe genannt, mit dem Grund).
+  Durchstanzpunkt nicht geführt, oder ein Balken ist nicht erfüllt oder zu Ergebnissen einer
+  früheren Eingabe bemessen (auf der Fehlerausgabe genannt, mit dem Grund).
 )TXT";
 
 constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx [--rechendokument an|aus]
