@@ -164,14 +164,15 @@ void CKelfPreviewDlg2D::LayoutControls(bool mitLegende) {
     CLayoutAnchors& a = Anchors();
     if (a.GetCount() == 0) {
         m_mitLegende = mitLegende;
-        m_legendenSpalte = mitLegende && m_anbindung.Letzte().sicht != grafik::Sicht2D::Schnitt;
+        m_legendenSpalte = mitLegende && HatLegende();
         // The 22 pixels at the top keep the tool bar free.
-        if (m_legendenSpalte) {
+        if (m_legendenSpalte)
             a.Add(grafik, 0, 0, 100, 99, 2, 22, -kLegendenBreite - 2, -2);
-            a.Add(legende, 100, 0, 100, 99, -kLegendenBreite, 22, -2, -2);
-        } else {
+        else
             a.Add(grafik, 0, 0, 100, 99, 2, 22, -2, -2);
-        }
+        // The legend keeps its column's size while hidden: a legend drawn before its column shows is laid
+        // out for it.
+        a.Add(legende, 100, 0, 100, 99, -kLegendenBreite, 22, -2, -2);
         legende->ShowWindow(m_legendenSpalte);
     }
     a.Reposition(GetClientRect());
@@ -352,11 +353,21 @@ void CKelfPreviewDlg2D::HaltePlan() {
     m_plan = Plan{m_grafik.ViewWindow(), punkte, breite, hoehe};
 }
 
+bool CKelfPreviewDlg2D::HatLegende() const {
+    // Only the result views draw a legend: the input plan (the system, the mesh) and a section diagram
+    // have none.
+    return m_anbindung.Letzte().sicht == grafik::Sicht2D::Ergebnis;
+}
+
 void CKelfPreviewDlg2D::NachZeichnen() {
-    // The view drawn decides the legend's column: an empty one beside a section diagram only narrows it.
-    if (m_mitLegende && (m_anbindung.Letzte().sicht != grafik::Sicht2D::Schnitt) != m_legendenSpalte) {
+    // The view drawn decides the legend's column: an empty one beside an input plan or a section diagram
+    // only narrows the plan.
+    if (m_mitLegende && HatLegende() != m_legendenSpalte) {
         Anchors().RemoveAll();
         LayoutControls(m_mitLegende);
+        // The picture's window was fitted to the area before: drawn again, it fits its own (the same
+        // picture keeps the column, so this ends there).
+        if (m_model != nullptr) return m_anbindung.DrawGraph2D(*m_model);
     }
     HaltePlan();
     if (m_eingabe == nullptr || !m_eingabe->Laeuft()) return;

@@ -164,6 +164,8 @@ private:
     // Around a drawing of the model.
     void VorZeichnen();
     void NachZeichnen();
+    // Whether the view drawn last has a legend beside it.
+    bool HatLegende() const;
     // The plan keeps its scale and place over every drawing of the same slab in the same area.
     void HaltePlan();
     void SchliesseKoordinaten();
@@ -178,7 +180,7 @@ private:
     grafik::ScopedEingabeUebergabe<grafik::SeitenZugang> m_zugang;
     int m_werkzeugZustand = 0;      // while there is no machine
     bool m_mitLegende = false;      // as the page was laid out: the view's legend beside the graph
-    bool m_legendenSpalte = false;  // the legend's column shown (not while a diagram is drawn)
+    bool m_legendenSpalte = false;  // the legend's column shown (only beside a result view)
     // The plan's click just ended the input: the pick that comes with that same click is its own and is
     // swallowed. An input ended elsewhere (the coordinate window, a key, the tool bar) leaves no such pick.
     bool m_klickBeendeteEingabe = false;

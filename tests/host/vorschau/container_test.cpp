@@ -122,9 +122,11 @@ TEST_F(Container, TheMainDialogsCallsReachThe2DPage) {
     EXPECT_EQ(G().InputMode(), 0);
     v.SetHoverTips(true, 500);
     EXPECT_TRUE(G().ToolTipsEnabled());
+    // Laid out for a legend, the plain plan, which has none, still takes the whole width.
+    const int breite = G().ClientWidth();
     v.LayoutSeiten(true);
-    EXPECT_TRUE(v.Seite2D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg2D::IDC_LEGENDE)->IsWindowVisible());
-    EXPECT_GT(v.Legende2D().ClientWidth(), 0);
+    EXPECT_FALSE(v.Seite2D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg2D::IDC_LEGENDE)->IsWindowVisible());
+    EXPECT_EQ(G().ClientWidth(), breite);
 }
 
 // The averaging-form pick asked for from the 3D tab runs on the 2D page and, when it ends, returns
