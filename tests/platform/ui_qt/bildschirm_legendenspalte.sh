@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The legend's column beside the plan stands only where the picture has a legend, worked with the X server's
-# own mouse (xdotool on Xvfb, 1280 × 800) on the bundled example with results: in the results chapter the
-# colour field of the moments has its legend beside it; in the output chapter the input plan, shown and then
+# own mouse (xdotool on Xvfb, 1280 × 800) on the bundled example with results: in the results chapter its
+# colour field (the deflection) has its legend beside it; in the output chapter the input plan, shown and then
 # chosen as the load chapter's 2D picture (its display settings open), has none, and takes the whole width
-# (its scale larger than the results picture's, no legend graph on screen); back in the results chapter the
+# (its drawing area wider by the legend's column than the results picture's, its scale not below the system
+# chapter's, no legend graph on screen); back in the results chapter the
 # legend's column is there again.
 #
 #   bildschirm_legendenspalte.sh KELF POSITION FOLDER
@@ -44,7 +45,7 @@ quittiere_meldungen 3
 sleep 1
 bild 01-ergebnisse
 read -r m_erg f_erg b_erg <<<"$(zustand Ergebnisse)"
-((b_erg > 20)) || falsch "das Ergebnisbild der Momente zeigt keine Legende neben sich"
+((b_erg > 20)) || falsch "das Farbfeld der Ergebnisse zeigt keine Legende neben sich"
 
 reiter "$haupt" Ausgabe
 quittiere_meldungen 3
