@@ -1,6 +1,7 @@
 #include "chapters/nachweise/kelf_dlg_nachweise_grid.h"
 
 #include <cmath>
+#include <string>
 
 #include "chapters/ergebnisse/rechteck_grid_spalten.h"
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
@@ -62,7 +63,7 @@ void CKelfDlgNachweiseGrid::ExchangeModel(bool save) {
             ++row;
         }
         InitRow(row);
-        for (int c = 2; c <= 5; ++c) SetCellDouble(row, c, 0.0);
+        for (int c = 2; c <= 5; ++c) SetCellText(row, c, "");
         RemoveContextMenuItems();
         if (anzahl_ > 0) AddContextMenuItem(1, 0, anzahl_, 6, T("Bereich löschen"), 1);
     }
@@ -119,8 +120,12 @@ void CKelfDlgNachweiseGrid::OnCellEdited(int row, int col, int /*type*/) {
     AnsichtZurueck();
     const double x = GetCellDouble(row, 2), y = GetCellDouble(row, 3);
     const double breite = GetCellDouble(row, 4), hoehe = GetCellDouble(row, 5);
-    const bool vollstaendig =
-        std::fabs(x) > 1e-6 && std::fabs(y) > 1e-6 && std::fabs(breite) > 1e-6 && std::fabs(hoehe) > 1e-6;
+    // A corner at 0 is a corner like any other (an area at the origin); only the extents must not be 0.
+    // The input row, empty when filled, waits until each of its four cells holds a number.
+    bool vollstaendig = std::fabs(breite) > 1e-6 && std::fabs(hoehe) > 1e-6;
+    if (Bereich(row) == nullptr)
+        for (int c = 2; c <= 5; ++c)
+            vollstaendig = vollstaendig && GetItemText(row, c).find_first_not_of(" \t") != std::string::npos;
     if (vollstaendig) {
         const int wkid = kapitel_ != nullptr ? kapitel_->Rissklasse : 0;
         INachweisUmgebung& u = kapitel_ != nullptr ? kapitel_->Umgebung() : StandardNachweisUmgebung();

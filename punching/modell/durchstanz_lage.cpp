@@ -93,6 +93,44 @@ double RandAbstand(const Platten& platten, EbenenPunkt punkt, EbenenPunkt richtu
     return innen;
 }
 
+// The record's position of its edge or corner as the punching chapter lists it; "" for a type without one.
+std::string LagenName(const CPurnDaten& f) {
+    static constexpr std::array<const char*, 2> kRandY = {"oben", "unten"}, kRandX = {"links", "rechts"};
+    static constexpr std::array<const char*, 4> kEcke = {"links/oben", "rechts/oben", "links/unten",
+                                                         "rechts/unten"};
+    const int lage = f.Lage;
+    const auto i = static_cast<std::size_t>(lage);
+    switch (f.Fall) {
+        case 1:
+            return lage == 0 || lage == 1 ? kRandY[i] : "";
+        case 2:
+            return lage == 0 || lage == 1 ? kRandX[i] : "";
+        case 5:
+            return lage >= 0 && lage <= 3 ? kSeitenName[i] : "";
+        case 3:
+        case 6:
+            return lage >= 0 && lage <= 3 ? kEcke[i] : "";
+        default:
+            return "";
+    }
+}
+
+// The edge distances the type takes for the sides its perimeter leaves the slab on, where they were
+// not entered (999 cm and more stands for "no edge"): "der Randabstand b", "die Randabstände d und b".
+std::string FehlendeRandabstaende(const CPurnDaten& f, const std::array<bool, 4>& raus,
+                                  const std::array<bool, 4>& frei) {
+    bool d = false, b = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!raus[i] || frei[i]) continue;
+        // The parallel edge column (Rand || d) and the circular edge column take b, the other (Rand || b)
+        // takes d; a corner takes d for its side left or right and b for its side above or below.
+        const bool nimmtD = f.Fall == 2 || ((f.Fall == 3 || f.Fall == 6) && (i == kLinks || i == kRechts));
+        (nimmtD ? d : b) = true;
+    }
+    if (d && b) return Text("die Randabstände d und b");
+    return Text(d ? "der Randabstand d" : "der Randabstand b");
+}
+
 constexpr std::array<EbenenPunkt, 4> kRichtung = {EbenenPunkt{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr std::array<const char*, 4> kWandeckenLage = {"links/oben", "rechts/oben", "links/unten",
                                                        "rechts/unten"};
@@ -231,16 +269,47 @@ std::string TypPasstNichtZurLage(const CKelfData& model, const CPurnDaten& f) {
     } else if (x1 && y1) {
         const std::string ecke =
             std::string(raus[kLinks] ? "links" : "rechts") + "/" + (raus[kOben] ? "oben" : "unten");
-        passend = Text(
-            "Der Punkt liegt an einer Ecke der Platte: passend ist die %s (Lage der Ecke %s, "
-            "Randabstände %s).",
-            {TypName(kreis ? 6 : 3), ecke, abstaende});
+        const int typ = kreis ? 6 : 3;
+        const int lage = (raus[kLinks] ? 0 : 1) + (raus[kOben] ? 0 : 2);
+        if (typ != f.Fall) {
+            passend = Text(
+                "Der Punkt liegt an einer Ecke der Platte: passend ist die %s (Lage der Ecke %s, "
+                "Randabstände %s).",
+                {TypName(typ), ecke, abstaende});
+        } else if (f.Lage != lage) {
+            passend = Text(
+                "Der Punkt liegt an einer Ecke der Platte: die %s passt, die Lage der Ecke ist aber %s; "
+                "einzugeben ist die Lage der Ecke %s (Randabstände %s).",
+                {TypName(typ), LagenName(f), ecke, abstaende});
+        } else {
+            passend = Text(
+                "Der Punkt liegt an einer Ecke der Platte: die %s mit der Lage der Ecke %s passt, es fehlt "
+                "aber %s (Randabstände %s).",
+                {TypName(typ), ecke, FehlendeRandabstaende(f, raus, frei), abstaende});
+        }
     } else {
         const int typ = kreis ? 5 : (x1 ? 2 : 1);
-        passend = Text(
-            "Der Punkt liegt an einem Rand der Platte: passend ist die %s (Lage des Randes %s, "
-            "Randabstand %s).",
-            {TypName(typ), seiten, abstaende});
+        const std::size_t seite = raus[kLinks]    ? kLinks
+                                  : raus[kRechts] ? kRechts
+                                  : raus[kOben]   ? kOben
+                                                  : kUnten;
+        const int lage = typ == 5 ? static_cast<int>(seite) : (seite == kLinks || seite == kOben ? 0 : 1);
+        if (typ != f.Fall) {
+            passend = Text(
+                "Der Punkt liegt an einem Rand der Platte: passend ist die %s (Lage des Randes %s, "
+                "Randabstand %s).",
+                {TypName(typ), seiten, abstaende});
+        } else if (f.Lage != lage) {
+            passend = Text(
+                "Der Punkt liegt an einem Rand der Platte: die %s passt, die Lage des Randes ist aber %s; "
+                "einzugeben ist die Lage des Randes %s (Randabstand %s).",
+                {TypName(typ), LagenName(f), seiten, abstaende});
+        } else {
+            passend = Text(
+                "Der Punkt liegt an einem Rand der Platte: die %s mit der Lage des Randes %s passt, es fehlt "
+                "aber %s (Randabstand %s).",
+                {TypName(typ), seiten, FehlendeRandabstaende(f, raus, frei), abstaende});
+        }
     }
     return Text(
                "Durchstanzpunkt am Plattenpunkt %d: der Rundschnitt der %s im Abstand %s·d = %s cm vom "

@@ -325,6 +325,82 @@ TEST(PurnKelf, WallEndsAndWallCornersMustFitTheirPlace) {
     EXPECT_NE(rtf.find("Eingabedaten für Durchstanznachweis am Plattenpunkt 15"), std::string::npos);
 }
 
+// An edge or corner column whose type fits its place but whose position or edge distance was left as
+// a new point has it (position "oben", edge distances 1000 cm) is not checked, and the message names
+// what is missing, not the type already chosen. The slab is 6 × 6 m, d = 25 - 5 = 20 cm, the perimeter
+// at 2.0·d = 40 cm from the 40 × 40 cm column's face; at Y = 0.2 m the lower face lies on the edge.
+TEST(PurnKelf, AnEdgeColumnOfTheRightTypeNamesWhatItLacks) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_rand_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    const struct {
+        int nr, fall, lage;
+        double x, y, rd, rb;
+        const char* meldung;  // what follows "verlässt die Platte ", "" for a point that is checked
+    } punkte[] = {
+        {21, 1, 0, 3.0, 0.2, 1000.0, 1000.0,
+         "unten. Der Punkt liegt an einem Rand der Platte: die Rechteck-Randstütze Rand || d passt, die Lage "
+         "des Randes ist aber oben; einzugeben ist die Lage des Randes unten (Randabstand unten 0.0 cm)."},
+        {22, 1, 1, 3.0, 0.2, 1000.0, 1000.0,
+         "unten. Der Punkt liegt an einem Rand der Platte: die Rechteck-Randstütze Rand || d mit der Lage "
+         "des "
+         "Randes unten passt, es fehlt aber der Randabstand b (Randabstand unten 0.0 cm)."},
+        {23, 1, 1, 3.0, 0.2, 1000.0, 0.0, ""},
+        {24, 0, 0, 3.0, 0.2, 1000.0, 1000.0,
+         "unten. Der Punkt liegt an einem Rand der Platte: passend ist die Rechteck-Randstütze Rand || d "
+         "(Lage "
+         "des Randes unten, Randabstand unten 0.0 cm)."},
+        {25, 3, 0, 5.8, 0.2, 1000.0, 1000.0,
+         "rechts und unten. Der Punkt liegt an einer Ecke der Platte: die Rechteck-Eckstütze passt, die Lage "
+         "der Ecke ist aber links/oben; einzugeben ist die Lage der Ecke rechts/unten (Randabstände rechts "
+         "0.0 "
+         "cm, unten 0.0 cm)."},
+        {26, 3, 3, 5.8, 0.2, 0.0, 1000.0,
+         "rechts und unten. Der Punkt liegt an einer Ecke der Platte: die Rechteck-Eckstütze mit der Lage "
+         "der "
+         "Ecke rechts/unten passt, es fehlt aber der Randabstand b (Randabstände rechts 0.0 cm, unten 0.0 "
+         "cm)."},
+    };
+    {
+        CKelfData d;
+        Rechteck(d, 6.0, 6.0, 25.0f);
+        d.AnzahlLastfaelle = 1;
+        d.Norm = 1;
+        for (const auto& p : punkte) {
+            auto f = Stuetze(100.0, 1, p.nr, p.x, p.y);
+            f->Lasten[0].Mx = f->Lasten[0].My = 0.0;
+            f->Fall = p.fall;
+            f->Lage = p.lage;
+            f->Rd = p.rd;
+            f->Rb = p.rb;
+            d.PurnDaten.push_back(std::move(f));
+        }
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const kelftest::KelfLauf punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    fs::remove_all(ordner);
+    ASSERT_TRUE(WIFEXITED(punch.rc)) << punch.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(punch.rc), 3) << punch.ausgabe;
+    for (const auto& p : punkte) {
+        const std::string kopf = "Plattenpunkt " + std::to_string(p.nr) + ": ";
+        if (*p.meldung == '\0') {
+            EXPECT_NE(punch.ausgabe.find(kopf), std::string::npos) << punch.ausgabe;
+            EXPECT_EQ(punch.ausgabe.find(kopf + "ungültige Eingabe"), std::string::npos) << punch.ausgabe;
+            continue;
+        }
+        const std::string typ = p.fall == 0   ? "Rechteck-Innenstütze"
+                                : p.fall == 1 ? "Rechteck-Randstütze Rand || d"
+                                              : "Rechteck-Eckstütze";
+        const std::string erwartet = kopf + "ungültige Eingabe\n  Meldung: Durchstanzpunkt am " +
+                                     kopf.substr(0, kopf.size() - 2) + ": der Rundschnitt der " + typ +
+                                     " im Abstand 2.0·d = 40.0 cm vom Stützenrand verlässt die Platte " +
+                                     p.meldung + " Der Nachweis wird nicht geführt.\n";
+        EXPECT_NE(punch.ausgabe.find(erwartet), std::string::npos) << erwartet << "\n" << punch.ausgabe;
+    }
+}
+
 // The German annex on a lightly reinforced slab: As = 4 cm²/m, raised by the annex's minimum moments
 // to 6.81 cm²/m (ρl 0.34 %), so v_min of the annex, 0.0525/1.5·2^1.5·√30 = 542.22 kN/m²
 // (d ≤ 600 mm), bounds the control perimeter (0.12·2·(100·0.0034·30)^0.333 = 520.3) and the outer
