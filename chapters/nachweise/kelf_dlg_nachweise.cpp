@@ -58,13 +58,15 @@ std::string KollektivPfad(const CKelfData& m, int i) {
 // value, said once, since it is no layer's own.
 std::vector<std::string> RobustheitsZeilen(const CKelfRobustheit& r,
                                            const std::optional<RobustheitsWerte>& w) {
-    const auto flaeche = [](double as) { return "as,min = " + grafik::Zahl(as, 2) + " cm²/m"; };
-    if (!r.lagen) return {flaeche(r.as) + ", " + T("ein Wert für alle Lagen")};
+    // The group's title names as,min: an entry gives the value and its depth only, so that it fits the
+    // tree beside the crack and deflection trees without being cut.
+    const auto flaeche = [](double as) { return grafik::Zahl(as, 2) + " cm²/m"; };
+    if (!r.lagen) return {flaeche(r.as) + " " + T("(für alle Lagen)")};
     static constexpr std::array<const char*, 4> kLagen = {"unten u", "unten v", "oben u", "oben v"};
     std::vector<std::string> zeilen;
     for (std::size_t j = 0; j < kLagen.size(); ++j) {
         std::string z = T(kLagen[j]) + ": " + flaeche((*r.lagen)[j]);
-        if (w) z += ", d = " + grafik::Zahl(w->d[j], 2) + " cm";
+        if (w) z += " (d " + grafik::Zahl(w->d[j], 2) + " cm)";
         zeilen.push_back(std::move(z));
     }
     return zeilen;

@@ -202,9 +202,8 @@ TEST_F(NachweisKapitel, RobustnessTreeAndItsFlagOnce) {
     // Each layer its own: max(0.26·2.9/500, 0.0013)·100·d, d = 20 − 3 = 17 cm: 2.56 cm²/m.
     for (const char* lage : {"unten u", "unten v", "oben u", "oben v"}) {
         ui::HTREEITEM item = 0;
-        EXPECT_TRUE(FindTreeItemByPath(
-            item, 0, std::string("Platte1\\") + lage + ": as,min = 2.56 cm²/m, d = 17.00 cm",
-            &dlg.RobustBaum(), false))
+        EXPECT_TRUE(FindTreeItemByPath(item, 0, std::string("Platte1\\") + lage + ": 2.56 cm²/m (d 17.00 cm)",
+                                       &dlg.RobustBaum(), false))
             << lage;
         EXPECT_EQ(dlg.RobustBaum().GetItemData(item), 300u);
     }
@@ -212,10 +211,9 @@ TEST_F(NachweisKapitel, RobustnessTreeAndItsFlagOnce) {
     m.Robustheit = {CKelfRobustheit(1, 2.41)};
     dlg.ExchangeModel(false);
     ui::HTREEITEM item = 0;
-    EXPECT_TRUE(FindTreeItemByPath(item, 0, "Platte1\\as,min = 2.41 cm²/m, ein Wert für alle Lagen",
-                                   &dlg.RobustBaum(), false));
-    EXPECT_FALSE(
-        FindTreeItemByPath(item, 0, "Platte1\\unten u: as,min = 2.41 cm²/m", &dlg.RobustBaum(), false));
+    EXPECT_TRUE(
+        FindTreeItemByPath(item, 0, "Platte1\\2.41 cm²/m (für alle Lagen)", &dlg.RobustBaum(), false));
+    EXPECT_FALSE(FindTreeItemByPath(item, 0, "Platte1\\unten u: 2.41 cm²/m", &dlg.RobustBaum(), false));
 }
 
 TEST_F(NachweisKapitel, LayingAreaGrid) {

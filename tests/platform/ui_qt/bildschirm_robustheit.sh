@@ -17,7 +17,12 @@ position="$ordner/robustheit.qxx"
 cp "$quelle" "$position"
 
 # The tree's entry of that text, shown within 5 s.
-baumeintrag() { warte "^eintrag	$haupt	ctl14206	([^	]*	){4}$1$" 5 >/dev/null; }
+# The entry is taken literally: its brackets and points are no pattern.
+baumeintrag() {
+  local text
+  text=$(sed 's/[][().*^$+?{}|\\]/\\&/g' <<<"$1")
+  warte "^eintrag	$haupt	ctl14206	([^	]*	){4}$text$" 5 >/dev/null
+}
 # The checks chapter, its tab clicked again where a click right after the start was lost on a busy machine.
 nachweise() {
   local i
@@ -37,8 +42,8 @@ sleep 0.5
 quittiere_meldungen 2
 bild 01-robustheit
 for eintrag in "Platte1" \
-  "unten u: as,min = 2.56 cm²/m, d = 17.00 cm" "unten v: as,min = 2.41 cm²/m, d = 16.00 cm" \
-  "oben u: as,min = 2.55 cm²/m, d = 16.90 cm" "oben v: as,min = 2.37 cm²/m, d = 15.70 cm"; do
+  "unten u: 2.56 cm²/m (d 17.00 cm)" "unten v: 2.41 cm²/m (d 16.00 cm)" \
+  "oben u: 2.55 cm²/m (d 16.90 cm)" "oben v: 2.37 cm²/m (d 15.70 cm)"; do
   baumeintrag "$eintrag" || falsch "der Baum der Robustheitsbewehrung zeigt nicht \"$eintrag\""
 done
 melde "Baum: $(grep -P "^eintrag\t[^\t]*\tctl14206\t" "$karte" | cut -f8 | paste -sd '|')"
@@ -50,7 +55,7 @@ grep -q '<Platte as="2.4128" nummer="1" qx:kinds="di"/>' "$position" || { falsch
 starte "$position"
 nachweise
 bild 02-alter-eintrag
-baumeintrag "as,min = 2.41 cm²/m, ein Wert für alle Lagen" ||
+baumeintrag "2.41 cm²/m (für alle Lagen)" ||
   falsch "der alte Eintrag sagt nicht, dass er einen Wert für alle Lagen hält"
 grep -qP "^eintrag\t[^\t]*\tctl14206\t([^\t]*\t){4}unten u" "$karte" &&
   falsch "der alte Eintrag wird als Lagen gezeigt"
