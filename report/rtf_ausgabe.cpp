@@ -14,7 +14,6 @@
 #include "evaluation/ausgabe_kapitel.h"
 #include "evaluation/nachweis_urteile.h"
 #include "model/document/balken_urteile.h"
-#include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
@@ -122,28 +121,11 @@ void Crtf_Ausgabe::NichtErfuellteNennen() {
     for (nachweise::NichtErfuellt& n : nachweise::NichtErfuellteNachweise(*m_pKelfData))
         m_nichtErfuellt.push_back(std::move(n.text));
     for (const auto& [index, text] : m_purnNichtErfuellt) m_nichtErfuellt.push_back(text);
-    // A beam whose design failed at some points stores their count beside its piece; a piece of
-    // earlier results is left out and said elsewhere.
-    const QXDOM_HANDLE root = QXDOM_GetRootElement(m_doc);
-    const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
-    if (const QXDOM_HANDLE balken = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0) {
-        const std::vector<std::uint8_t> aktuell = doc::ErgebnisFingerabdruck(m_doc);
-        for (const CKelfBalkenErgebnis& b : m_pKelfData->BalkenErgebnisse) {
-            const std::string nr = std::to_string(b.LinienNummer);
-            const int fehler = QXDOM_HasAttr(balken, "Fehlgeschlagen" + nr) != 0
-                                   ? QXDOM_GetInt(balken, "Fehlgeschlagen" + nr)
-                                   : 0;
-            if (fehler <= 0) continue;
-            if (!aktuell.empty() && QXDOM_HasAttr(balken, "Eingabe" + nr) != 0) {
-                std::vector<std::uint8_t> f(QXDOM_GetBinDataLength(balken, "Eingabe" + nr));
-                f.resize(QXDOM_GetBinData(balken, "Eingabe" + nr, f.data(), f.size()));
-                if (f != aktuell) continue;
-            }
-            m_nichtErfuellt.push_back(
-                MitZahl(Tr("Balkenbemessung Linie %d: "), b.LinienNummer) +
-                MitZahl(Tr("an %d Stellen fehlgeschlagen (n. b.), nicht erfüllt"), fehler));
-        }
-    }
+    // A beam whose design failed at some points, read as every command reads it; a piece of earlier
+    // results is left out and said elsewhere.
+    for (std::string& text :
+         doc::FehlgeschlageneBalken(*m_pKelfData, m_doc, doc::VeralteteBalken(*m_pKelfData, m_doc)))
+        m_nichtErfuellt.push_back(std::move(text));
     for (const std::string& grund : m_purnNichtGeprueft) {
         Hinweis(grund);
         m_nachweisAbgelehnt = true;
