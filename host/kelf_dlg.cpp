@@ -370,10 +370,37 @@ void CKelfDlg::FokusAbgeben() {
         }
 }
 
+// Writes the model with the engineer's display type while the checks chapter shows its own.
+class CKelfDlg::NutzerDarstellung {
+public:
+    explicit NutzerDarstellung(CKelfDlg& dlg) : dlg_(dlg), gezeigt_(dlg.m_model.Darstellung.DrawTyp) {
+        if (dlg_.m_darstellungVorNachweisen && gezeigt_ == 0)
+            dlg_.m_model.Darstellung.DrawTyp = *dlg_.m_darstellungVorNachweisen;
+    }
+    ~NutzerDarstellung() { dlg_.m_model.Darstellung.DrawTyp = gezeigt_; }
+    NutzerDarstellung(const NutzerDarstellung&) = delete;
+    NutzerDarstellung& operator=(const NutzerDarstellung&) = delete;
+
+private:
+    CKelfDlg& dlg_;
+    int gezeigt_;
+};
+
+void CKelfDlg::DarstellungZurueck() {
+    // A type the engineer chose while in the chapter stays; only the chapter's own areas go.
+    if (m_darstellungVorNachweisen && m_model.Darstellung.DrawTyp == 0)
+        m_model.Darstellung.DrawTyp = *m_darstellungVorNachweisen;
+    m_darstellungVorNachweisen.reset();
+}
+
 void CKelfDlg::OnTabChanged() {
     FokusAbgeben();
     const int t = AktiverTab();
     if (t < 0 || t >= kAnzahlTabs) return;
+    if (t != kTabNachweise)
+        DarstellungZurueck();
+    else if (!m_darstellungVorNachweisen)
+        m_darstellungVorNachweisen = m_model.Darstellung.DrawTyp;
     // Entering a chapter may write and calculate the position; the engineer asked for neither, so the
     // load-transfer hint waits for a save or a calculation he starts.
     const kelf::doc::OhneLastweiterleitungHinweis ohneHinweis;
@@ -454,6 +481,7 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     if (IstLeeresDokument(doc)) SchreibeNeuePosition(doc);
     m_model.m_hDoc = doc;
     m_ohneKombinationenGewollt = false;
+    m_darstellungVorNachweisen.reset();
     const bool gelesen = m_model.ReadData(doc) != 0;
     // The model holds such lists cut, a value with a decimal comma as a list, a plate without its
     // Poisson's ratio with 0: what the dialog would hand back is not what the file says.
@@ -513,7 +541,10 @@ std::array<unsigned char, 16> CKelfDlg::EingabeAbdruck() {
     // write is the real one's business.
     const kelf::doc::OhneLastweiterleitungHinweis ohneHinweis;
     const KelfDokumentStatus status = m_model.LetzterSchreibStatus;
-    m_model.WriteData(probe);
+    {
+        const NutzerDarstellung darstellung(*this);
+        m_model.WriteData(probe);
+    }
     m_model.LetzterSchreibStatus = status;
     QXDOM_GetFingerPrint(QXDOM_FindFirstChild(QXDOM_GetRootElement(probe), "input"), abdruck.data());
     QXDOM_CloseDoc(probe);
@@ -526,7 +557,10 @@ bool CKelfDlg::EingabeUebernehmbar() {
     // Written as GetData writes it, into a copy: the position's document is the host's until OK.
     const kelf::doc::OhneLastweiterleitungHinweis ohneHinweis;
     const KelfDokumentStatus status = m_model.LetzterSchreibStatus;
-    m_model.WriteData(probe);
+    {
+        const NutzerDarstellung darstellung(*this);
+        m_model.WriteData(probe);
+    }
     m_model.LetzterSchreibStatus = status;
     const std::vector<std::string> probleme = kelf::UebernahmeHindernisse(m_model, probe);
     QXDOM_CloseDoc(probe);
@@ -547,7 +581,10 @@ bool CKelfDlg::GetData(QXDOM_HANDLE doc) {
     const int aktiv = UebernimmAktivesKapitel();
     // OK right after a change of the code writes what leaving the chapter would have made of it.
     FolgeDerNorm();
-    m_model.WriteData(doc);
+    {
+        const NutzerDarstellung darstellung(*this);
+        m_model.WriteData(doc);
+    }
     if (!m_model.LetzterSchreibStatus.Ok()) return false;
     m_model.StoreCurrentTab(aktiv);
     return true;

@@ -29,6 +29,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dialogs/hauptdialog.h"
@@ -181,4 +182,9 @@ private:
     // at all since the position was read.
     int m_kombinationsNorm = -1;
     bool m_normVerglichen = false;
+    // The checks chapter draws its pictures as colour areas; the engineer's own display type (iso
+    // lines, raster) is kept here while it is shown and comes back when it is left or written.
+    std::optional<int> m_darstellungVorNachweisen;
+    void DarstellungZurueck();
+    class NutzerDarstellung;
 };

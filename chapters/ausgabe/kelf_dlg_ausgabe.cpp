@@ -471,7 +471,7 @@ void CKelfDlgAusgabe::OnVorlageSpeichern() {
     UpdateData(true);
     if (!model_) return;
     const ui::MsgAnswer antwort =
-        ui::MessageBox(Tr("Soll der Darstellung des Tragwerks immer bildfüllend sein?"), "",
+        ui::MessageBox(Tr("Soll die Darstellung des Tragwerks immer bildfüllend sein?"), "",
                        ui::MsgButtons::YesNo, ui::MsgIcon::Question);
     Bildfuellend = antwort == ui::MsgAnswer::Yes ? 1 : 0;
     ui::FileDialog dlg(false, "", "Ausgabe.KELF.vor", kVorlagenFilter, this);

@@ -155,6 +155,15 @@ void PruefeLagerUndBalken(const CKelfEingabe& m, Pruefer& p) {
               std::pair{"Cu", &b.Cu}, std::pair{"Theta", &b.Theta}, std::pair{"Teff", &b.Teff},
               std::pair{"IyFakt", &b.IyFakt}})
             p.Formel(name, "BalkenDaten", attribut, *wert);
+        // A beam on no line would stand in the grid and carry nothing, without a word.
+        const std::vector<int> linien = CKelfEingabe::ParseListe(b.Liste);
+        if (linien.empty())
+            p.Melde(name + " Liste: der Balken liegt auf keiner Linie (Liste=\"" + b.Liste +
+                    "\"); seine Linien wählen oder den Balken löschen");
+        for (const int nr : linien)
+            if (m.GetLinie(nr) == nullptr)
+                p.Melde(name + " Liste: Linie " + std::to_string(nr) +
+                        " gibt es nicht; der Balken würde dort nicht angesetzt");
         for (const auto& [feld, wert] :
              {std::pair{"G-Modul", b.Gmod}, std::pair{"E-Modul", b.Emod}, std::pair{"alfat", b.alfat},
               std::pair{"Iz", b.Iz}, std::pair{"It", b.It}})

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/editing/auflager_bearbeitung.h"
 #include "model/editing/edit_meldung.h"
 #include "model/editing/punkte_linien.h"
 #include "model/editing/region_umriss.h"
@@ -190,6 +191,28 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
             if (n > 0 && !Enthalten(benutzt, n) && !Enthalten(p.punkte, n)) p.punkte.insert(n);
     }
 
+    // A beam runs along its lines: with "Nein" a line keeps the beam on it and stays, with "Ja" the
+    // beam goes with its last line (a beam with no line would stand in the grid and carry nothing).
+    if (modus == kLoeschenNein) {
+        for (auto it = p.linien.begin(); it != p.linien.end();) {
+            std::vector<std::string> darauf;
+            for (const CKelfBalken& b : m.Balken)
+                for (const int l : CKelfData::ParseListe(b.Liste))
+                    if (l == *it) darauf.push_back(EditText("Balken %d", b.Nummer));
+            if (!darauf.empty()) {
+                e.meldungen.push_back(
+                    {MeldungsArt::Meldung, EditText("Linie %d bleibt erhalten, da auf ihr steht: ", *it) +
+                                               Aufzaehlung(darauf) + "."});
+                // Its end points stay with it.
+                for (const CKelfPunkt* q : {m.GetLinie(*it)->StartPunkt.Get(), m.GetLinie(*it)->EndPunkt.Get()})
+                    p.punkte.erase(Nummer(q));
+                it = p.linien.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     // Can every object of the plan go?
     if (const std::string grund = PruefeRegionen(m, p.regionen); !grund.empty()) return ablehnen(grund);
     const Menge linienGenutzt = GenutzteLinien(m, p.regionen);
@@ -218,6 +241,19 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
     } else {
         for (const int n : p.punkte)
             for (const std::size_t i : DurchstanzfaelleAmPunkt(m, n)) durchstanzWeg.push_back(i);
+    }
+
+    std::vector<int> balkenWeg;
+    if (modus == kLoeschenJa) {
+        for (const CKelfBalken& b : m.Balken) {
+            const std::vector<int> linien = CKelfData::ParseListe(b.Liste);
+            if (!linien.empty() && std::all_of(linien.begin(), linien.end(),
+                                               [&](int l) { return Enthalten(p.linien, l); })) {
+                balkenWeg.push_back(b.Nummer);
+                e.meldungen.push_back({MeldungsArt::Hinweis,
+                                       EditText("Balken %d wird mit seinen Linien gelöscht.", b.Nummer)});
+            }
+        }
     }
 
     // Loads and supports on what goes (with "Ja"); a record that loses its only entry goes too.
@@ -252,7 +288,12 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
         for (const int r : p.regionen)
             if (const CKelfRegion* region = m.GetRegion(r); region != nullptr && region->IstLoch() == loecher)
                 fehler(m.DeletePlatte(r));
+    for (const int b : balkenWeg) fehler(LoescheBalken(m, b));
     for (const int l : p.linien) fehler(m.DeleteLinie(l));
+    // The design of a beam that keeps other lines no longer holds on the deleted ones.
+    std::erase_if(m.BalkenErgebnisse,
+                  [&](const CKelfBalkenErgebnis& c) { return Enthalten(p.linien, c.LinienNummer); });
+    std::erase_if(m.BalkenKnoten, [&](const CKelfBalkenKnoten& k) { return Enthalten(p.linien, k.LinienNummer); });
     // What stood on the points is taken with them below; the points themselves go here.
     bool punkteWeg = false;
     for (const int n : p.punkte)

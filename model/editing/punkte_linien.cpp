@@ -199,6 +199,17 @@ kelf::EditErgebnis CKelfData::DeleteLinie(int nr) {
     if (kelf::IstBereichslinie(*this, nr))
         return kelf::Abgelehnt(
             "Linie kann nicht gelöscht werden da sie zu einer oder mehreren Bereichen gehört.");
+    // A beam on this line alone would stay in the grid with no line and carry nothing.
+    for (const CKelfBalken& b : Balken) {
+        const std::vector<int> liste = ParseListe(b.Liste);
+        const bool traegt = std::find(liste.begin(), liste.end(), nr) != liste.end();
+        const bool letzte = std::none_of(liste.begin(), liste.end(),
+                                         [&](int n) { return n != nr && GetLinie(n) != nullptr; });
+        if (traegt && letzte)
+            return kelf::Ablehnung(
+                kelf::EditText("Linie %d kann nicht gelöscht werden, da auf ihr steht: ", nr) +
+                kelf::EditText("Balken %d. Bitte zuerst den Balken löschen.", b.Nummer));
+    }
     Linien.Remove(l);
     kelf::ZeigeAenderung(*this);
     return {};

@@ -259,7 +259,7 @@ TEST_F(AusgabeKapitel, TemplatesThroughTheFileDialogs) {
     ASSERT_TRUE(fs::exists(unterordner / "meine.KELF.vor"));
     EXPECT_EQ(dlg.Bildfuellend, 0);
     EXPECT_EQ(ui::MessageService::instance().records().back().text,
-              "Soll der Darstellung des Tragwerks immer bildfüllend sein?");
+              "Soll die Darstellung des Tragwerks immer bildfüllend sein?");
     Codes sortiert = vorher;
     std::sort(sortiert.begin(), sortiert.end());
     EXPECT_EQ(d.AusgabeCodes, sortiert);

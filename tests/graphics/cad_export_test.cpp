@@ -114,6 +114,8 @@ TEST(CadExport, WithoutProgramTheFilesStayAndTheMessageNamesThem) {
     EXPECT_TRUE(fs::exists(r.dateien[0]));
     EXPECT_NE(r.meldung.find(r.ordner->path().string()), std::string::npos) << r.meldung;
     EXPECT_NE(r.meldung.find("CADProgramm"), std::string::npos) << r.meldung;
+    // The folder is the export's own and goes with the preview: the message says so.
+    EXPECT_NE(r.meldung.find("längstens bis die Vorschau geschlossen wird"), std::string::npos) << r.meldung;
     EXPECT_FALSE(r.fehler);
 
     // The system view (no results chosen) exports the drawing alone; a program that cannot start
