@@ -28,17 +28,20 @@ protected:
     }
 };
 
-TEST_F(VorschauKelf, AMultiSelectionDeletesOnlyThePickedLineAndTheSlabStillCalculates) {
+TEST_F(VorschauKelf, AMultiSelectionDeletesThePickedLineWithItsBeamAndTheSlabStillCalculates) {
     const fs::path pos = Kopie("decke.qxx");
     CKelfData vorher;
     ASSERT_TRUE(kelftest::LiesPosition(vorher, pos));
     ASSERT_NE(vorher.GetLinie(5), nullptr);
     ASSERT_EQ(vorher.GetLinie(5)->Region1,
               0);  // the free line (1, 2) – (5, 2), picked clear of the point labels
+    // The line carries the beam: "Ja" takes the beam with it (with "Nein" the line would stay).
+    ASSERT_EQ(vorher.Balken.GetCount(), 1u);
     ASSERT_EQ(Input(pos,
                     "preview command 44023\n"
                     "preview click 4 2\n"
                     "dialog CKelfDlgLoeschen\n"
+                    "press 14143\n"
                     "ok\n"
                     "end\n"
                     "preview click 3 9.5\n"
@@ -49,8 +52,9 @@ TEST_F(VorschauKelf, AMultiSelectionDeletesOnlyThePickedLineAndTheSlabStillCalcu
     ASSERT_TRUE(kelftest::LiesPosition(nachher, pos));
     EXPECT_EQ(nachher.GetLinie(5), nullptr);
     EXPECT_EQ(nachher.Linien.GetCount(), vorher.Linien.GetCount() - 1);
-    // Its end points, the plate, its supports and loads stay.
-    EXPECT_EQ(nachher.Punkte.GetCount(), vorher.Punkte.GetCount());
+    EXPECT_EQ(nachher.Balken.GetCount(), 0u);
+    // Its end points go with it ("Ja"); the plate, its supports and loads stay.
+    EXPECT_EQ(nachher.Punkte.GetCount(), vorher.Punkte.GetCount() - 2);
     EXPECT_EQ(nachher.Regionen.GetCount(), 1u);
     EXPECT_EQ(nachher.Auflager.GetCount(), vorher.Auflager.GetCount());
     EXPECT_EQ(nachher.Lasten.GetCount(), vorher.Lasten.GetCount());
