@@ -32,6 +32,9 @@ ordner=$2
 teil=$3
 vorlage=$4
 source "$(dirname "$0")/../../platform/ui_qt/maus_werkzeug.sh" "$@"
+# The saved document's text is read with perl's IO::Compress (the whole perl, not perl-base).
+perl -MIO::Uncompress::Inflate -e 1 2>/dev/null ||
+  { echo "FEHLER: perl ohne IO::Uncompress::Inflate: das Debian-Paket perl bringt es (scripts/setup installiert es)" >&2; exit 1; }
 position="$ordner/rechnung.qxx"
 cp "$vorlage" "$position"
 

@@ -143,6 +143,8 @@ rote_pixel() {
 }
 
 if [[ $teil == dxf ]]; then
+  braucht import imagemagick
+  braucht convert imagemagick
   position="$ordner/dxf.qxx"
   cp "$quelle" "$position"
   # A drawing beside the position, in mm: the walls a closed outline of 7000 × 5000 mm around the slab and

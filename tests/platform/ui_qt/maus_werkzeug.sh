@@ -3,6 +3,20 @@
 # (the program) first, and starts the program with `starte`. Where buttons, fields, tabs, entries, texts
 # and the drawing are is read from the map the program writes ($KELF_SCREEN_MAP, platform/ui_qt/screen_map.h).
 
+# A program the walk starts, or the walk fails at once naming the Debian package that brings it
+# (scripts/setup installs them all): a missing one would otherwise show as a window that never came or
+# a count of nothing.
+braucht() {
+  local programm=$1 paket=$2
+  command -v "$programm" >/dev/null ||
+    { echo "FEHLER: $programm fehlt: das Debian-Paket $paket bringt es (scripts/setup installiert es)" >&2; exit 1; }
+}
+braucht xvfb-run xvfb
+braucht xauth xauth
+braucht xdotool xdotool
+braucht xwininfo x11-utils
+braucht xprop x11-utils
+
 # Each walk runs on an X server of its own (1280 × 800), in a folder made afresh: sourced the first time,
 # this starts the script again under xvfb-run with the same arguments and does not come back.
 if [[ -z ${KELF_MAUS_INNEN:-} ]]; then
