@@ -48,7 +48,10 @@ void CKelfDlgBase::FolgeRaendern(int cx, int cy, std::initializer_list<const ui:
     };
     std::vector<Reihe> reihen;
     int reicht = 0;
-    for (const auto& [w, r] : m_vorlagenLage) {
+    for (const auto& lage : m_vorlagenLage) {
+        // References, not a structured binding: clang before 16 cannot capture a binding in a lambda.
+        ui::Window* const w = lage.first;
+        const ui::Rect& r = lage.second;
         if (!ui::IsWindow(w)) continue;
         reicht = std::max(reicht, r.bottom);
         if (cy <= 0 || !scrollt(w)) continue;

@@ -88,7 +88,8 @@ GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
         // plan's value at the pixel would be read out over the 3D view, at another place of the slab.
         if (!isVisible() || Scene3D() != nullptr) return;
         const auto [x, y] = ToDrawing(hoverAt_);
-        Gesture([x, y](vistra::Scene2D& s) { s.UserHover(x, y); });
+        // Copied by name (x = x): clang before 16 cannot capture a structured binding itself.
+        Gesture([x = x, y = y](vistra::Scene2D& s) { s.UserHover(x, y); });
         if (vistra::Scene2D* s = Scene(); s != nullptr && s->ToolTipsEnabled() && !s->ToolTipText().empty())
             QToolTip::showText(mapToGlobal(hoverAt_), QString::fromStdString(s->ToolTipText()), this);
     });
@@ -420,7 +421,7 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
             // The drag moves the object under the press: it is picked first.
             dragging_ = true;
             const auto [x, y] = ToDrawing(pressAt_);
-            Gesture([x, y](vistra::Scene2D& s) { s.UserClick(x, y); });
+            Gesture([x = x, y = y](vistra::Scene2D& s) { s.UserClick(x, y); });
         }
         const auto [x0, y0] = ToDrawing(lastDrag_);
         const auto [x1, y1] = ToDrawing(e->position());
@@ -430,7 +431,7 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
     }
     const auto [x, y] = ToDrawing(e->position());
     if (vistra::Scene2D* s = Scene(); s != nullptr && s->MouseTracking())
-        Gesture([x, y](vistra::Scene2D& sc) { sc.UserMouseMove(x, y); });
+        Gesture([x = x, y = y](vistra::Scene2D& sc) { sc.UserMouseMove(x, y); });
 }
 
 void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -450,7 +451,7 @@ void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
     }
     const auto [x, y] = ToDrawing(e->position());
     const ui::Window* fokus = ui::Window::GetFocus();
-    Gesture([x, y](vistra::Scene2D& s) { s.UserClick(x, y); });
+    Gesture([x = x, y = y](vistra::Scene2D& s) { s.UserClick(x, y); });
     // In a dialog's picture a pick may hand the keyboard to another control (a dimension picked reaches its
     // value's cell): the screen's focus follows. The plan beside the chapters keeps it.
     const auto* dialog = qobject_cast<const QDialog*>(window());

@@ -222,9 +222,10 @@ Model buildModel(const SlabGeometry& g, const ControlInput& control, double size
         const std::size_t own = inner.size();
         if (auto it = splits.find(n); it != splits.end()) {
             for (const auto& [t, d] : it->second) {
-                const bool frei =
-                    std::none_of(inner.begin(), inner.begin() + static_cast<std::ptrdiff_t>(own),
-                                 [&](const auto& q) { return std::abs(q.first - t) * len < d; });
+                const bool frei = std::none_of(
+                    inner.begin(), inner.begin() + static_cast<std::ptrdiff_t>(own),
+                    // t, d by name: clang before 16 cannot capture a structured binding.
+                    [&, t = t, d = d](const auto& q) { return std::abs(q.first - t) * len < d; });
                 if (frei)
                     inner.push_back({t, geo::addPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0,
                                                       sizeFactor * d, ++tag)});
