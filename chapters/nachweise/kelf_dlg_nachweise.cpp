@@ -203,6 +203,16 @@ bool CKelfDlgNachweise::ExchangeModel(bool save) {
     const bool sia = model_->Norm == 2;
     const char* titel[2][3] = {{"wk=0.2mm", "wk=0.3mm", "wk=0.4mm"}, {"Anf. A", "Anf. B", "Anf. C"}};
     for (int i = 0; i < 3; ++i) SetDlgItemText(IDC_NW_WK1 + i, T(titel[sia ? 1 : 0][i]));
+    // The limit each requirement stands for under the slab's code: 35 and 150/li are DIN 1045-1's (and
+    // the rule SIA 262 is checked by); EN 1992-1-1 takes eq. (7.16), the German annex caps it with both.
+    const int norm = model_->Norm;
+    const bool din = norm == 0 || norm == 2;
+    SetDlgItemText(IDC_NW_NORMAL, T(din ? "normale Anforderung (li/d<35)"
+                                    : norm == 10 ? "normale Anforderung (Gl. 7.16, li/d<35)"
+                                                 : "normale Anforderung (li/d nach Gl. 7.16)"));
+    SetDlgItemText(IDC_NW_HOEHER, T(din ? "höhere Anforderung (li/d<150/li)"
+                                    : norm == 10 ? "höhere Anforderung (Gl. 7.16, li/d<150/li)"
+                                                 : "höhere Anforderung (li/d nach Gl. 7.16)"));
     if (const CKelfVerlegebereich* b = model_->Verlegebereiche.GetHead()) Rissklasse = b->wkid;
 
     baut_ = true;

@@ -129,6 +129,27 @@ TEST_F(NachweisKapitel, CaptionsByCode) {
     m.Norm = 1;
     dlg.ExchangeModel(false);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_NW_WK2), "wk=0.3mm");
+    // The deflection requirement names the limit the check takes under each code: DIN 1045-1's 35 and
+    // 150/li (SIA 262 is checked by that rule), EN 1992-1-1 eq. (7.16), the German annex both.
+    const struct {
+        int norm;
+        const char* normal;
+        const char* hoeher;
+    } faelle[] = {
+        {0, "normale Anforderung (li/d<35)", "höhere Anforderung (li/d<150/li)"},
+        {2, "normale Anforderung (li/d<35)", "höhere Anforderung (li/d<150/li)"},
+        {1, "normale Anforderung (li/d nach Gl. 7.16)", "höhere Anforderung (li/d nach Gl. 7.16)"},
+        {11, "normale Anforderung (li/d nach Gl. 7.16)", "höhere Anforderung (li/d nach Gl. 7.16)"},
+        {12, "normale Anforderung (li/d nach Gl. 7.16)", "höhere Anforderung (li/d nach Gl. 7.16)"},
+        {10, "normale Anforderung (Gl. 7.16, li/d<35)", "höhere Anforderung (Gl. 7.16, li/d<150/li)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.norm);
+        m.Norm = f.norm;
+        dlg.ExchangeModel(false);
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_NW_NORMAL), f.normal);
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_NW_HOEHER), f.hoeher);
+    }
 }
 
 TEST_F(NachweisKapitel, CaseTreeAndReinforcementPicture) {
