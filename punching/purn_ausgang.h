@@ -10,6 +10,7 @@ enum class PurnAusgang {
     Schubbewehrung,        // shear reinforcement needed
     Duebelleisten,         // stud rails needed
     ErhoehungReichtNicht,  // raising the longitudinal reinforcement is not sufficient
+    VerlegtReichtNicht,    // the check holds only on more longitudinal steel than the laying area lays
     GrenzeUeberschritten,  // upper limit v_Rd,max exceeded: the dimensions must change
     AnordnungPasstNicht,   // the stud arrangement does not fit
     AussenschnittFehlt,    // outer perimeter not found
@@ -18,11 +19,14 @@ enum class PurnAusgang {
 
 // The verdict of a check that ran and was not fulfilled ("nicht erfüllt (Grenztragfähigkeit
 // überschritten)"), as a slab's list of checks not fulfilled names it; empty when it was fulfilled or
-// could not be made (invalid input: said where the point would stand).
+// could not be made (invalid input: said where the point would stand). With the record at hand,
+// PurnUrteilLesen (purn_urteil.h) gives it with its figures.
 inline std::string PurnNichtErfuelltText(PurnAusgang a) {
     switch (a) {
         case PurnAusgang::ErhoehungReichtNicht:
             return "nicht erfüllt (Erhöhung der Längsbewehrung reicht nicht aus)";
+        case PurnAusgang::VerlegtReichtNicht:
+            return "nicht erfüllt (verlegte Längsbewehrung reicht nicht aus)";
         case PurnAusgang::GrenzeUeberschritten:
             return "nicht erfüllt (Grenztragfähigkeit überschritten)";
         case PurnAusgang::AnordnungPasstNicht:

@@ -14,6 +14,7 @@
 #include "punching/purn_norm.h"
 #include "punching/purn_rundschnitt.h"
 #include "punching/purn_stuetzenkopf.h"
+#include "punching/purn_urteil.h"
 
 namespace {
 
@@ -61,12 +62,14 @@ int Schwere(PurnAusgang a) {
             return 4;
         case PurnAusgang::ErhoehungReichtNicht:
             return 5;
-        case PurnAusgang::GrenzeUeberschritten:
+        case PurnAusgang::VerlegtReichtNicht:
             return 6;
-        case PurnAusgang::UngueltigeEingabe:
+        case PurnAusgang::GrenzeUeberschritten:
             return 7;
+        case PurnAusgang::UngueltigeEingabe:
+            return 8;
     }
-    return 7;
+    return 8;
 }
 
 std::string UngueltigText(std::string_view feld) {
@@ -288,7 +291,13 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
         w.einbauLaenge = 0.0;
         w.leisten = w.ankerC = w.ankerProLeisteD = 0;
         ++e.pruefungen;
-        return nachweis(fall, i, material);
+        PurnNachweis r = nachweis(fall, i, material);
+        // Bars a laying area lays over the point are what the slab has: a check that holds only on more
+        // steel (raised, or redesigned for the load's moments) is not fulfilled on them.
+        if (fall.bewehrung.quelle == PurnBewehrungsHerkunft::Quelle::Verlegebereich && PurnErfuellt(r.ausgang) &&
+            PurnMehrAlsGegeben(fall))
+            r.ausgang = PurnAusgang::VerlegtReichtNicht;
+        return r;
     };
 
     int massgebend = 0;

@@ -12,6 +12,7 @@
 #include "punching/purn_ec2.h"
 #include "punching/purn_hilfen.h"
 #include "punching/purn_norm.h"
+#include "punching/purn_urteil.h"
 
 namespace purn::bericht {
 
@@ -499,9 +500,17 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                 s.Absatz(0, Druck("Umfang = %.2f m. ", {w.aussen.u}));
             break;
         }
+        case PurnAusgang::VerlegtReichtNicht:
+            s.Absatz(0, Druck("\\b **** Nachweis nur mit erhöhter Längsbewehrung, mehr als verlegt: Nachweis nicht "
+                              "erbracht! ****"));
+            s.Absatz(0, rtfx::Escape(PurnUrteilLesen(f).mehrAlsVerlegt));
+            return;
         default:
             break;
     }
+    // A pass on raised steel holds only where that steel is laid.
+    if (const std::string bedingung = PurnUrteilLesen(f).bedingung; !bedingung.empty())
+        s.Absatz(0, "\\b **** " + rtfx::Escape(bedingung) + " ****");
     KopfHinweis(s, f);
     if (w.ausgang == PurnAusgang::GrenzeUeberschritten) {
         if (b == Block::Sia262)

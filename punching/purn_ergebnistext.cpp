@@ -6,6 +6,7 @@
 #include "punching/purn_duebelleisten.h"
 #include "punching/purn_format.h"
 #include "punching/purn_norm.h"
+#include "punching/purn_urteil.h"
 
 namespace {
 
@@ -173,6 +174,11 @@ void PurnErgebnisText(CPurnDaten& fall) {
         case PurnAusgang::AussenschnittFehlt:
             t += PurnText("**** Äußerer Rundschnitt nicht gefunden: Nachweis nicht erbracht! ****\n");
             break;
+        case PurnAusgang::VerlegtReichtNicht:
+            t += PurnText("**** Nachweis nur mit erhöhter Längsbewehrung, mehr als verlegt: Nachweis nicht "
+                          "erbracht! ****\n");
+            t += PurnUrteilLesen(fall).mehrAlsVerlegt + "\n";
+            break;
         case PurnAusgang::GrenzeUeberschritten:
             if (e == Einheit::Kraft)
                 t += PurnText(
@@ -189,6 +195,9 @@ void PurnErgebnisText(CPurnDaten& fall) {
         case PurnAusgang::UngueltigeEingabe:
             break;
     }
+    // A pass on raised steel holds only where that steel is laid.
+    if (const std::string bedingung = PurnUrteilLesen(fall).bedingung; !bedingung.empty())
+        t += "**** " + bedingung + " ****\n";
     if (fall.StuV != 0 && w.dri == 0.0)
         t += PurnText("**** Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich ****\n");
     if (purn::VorgabeStuetze(fall.Fall, fall.Dst.GetValue(), fall.Bst.GetValue()))

@@ -18,6 +18,7 @@
 #include "punching/modell/laengsbewehrung_band.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_bericht.h"
+#include "punching/purn_urteil.h"
 #include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
@@ -46,6 +47,8 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
             if (!urteile[i].nichtErfuellt.empty())
                 m_purnNichtErfuellt[static_cast<int>(i)] =
                     urteile[i].nichtErfuellt + Tr(" (nicht zur Ausgabe gewählt)");
+            else if (!urteile[i].bedingung.empty())
+                m_purnBedingt[static_cast<int>(i)] = urteile[i].bedingung + Tr(" (nicht zur Ausgabe gewählt)");
             else if (!urteile[i].geprueft)
                 m_purnNichtGeprueft.push_back(urteile[i].nichtGeprueft + Tr(" (nicht zur Ausgabe gewählt)"));
         }
@@ -106,8 +109,10 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
                                  Tr("kein Nachweis geführt.");
             continue;
         }
-        if (const std::string text = PurnNichtErfuelltText(ergebnis.ausgang); !text.empty())
-            m_purnNichtErfuellt[i] = MitZahl(Tr("Durchstanznachweis Plattenpunkt %d: "), fall->ipktnr) + text;
+        const PurnUrteil urteil = PurnUrteilLesen(arbeit);
+        const std::string punkt = MitZahl(Tr("Durchstanznachweis Plattenpunkt %d: "), fall->ipktnr);
+        if (!urteil.nichtErfuellt.empty()) m_purnNichtErfuellt[i] = punkt + urteil.nichtErfuellt;
+        if (!urteil.bedingung.empty()) m_purnBedingt[i] = punkt + urteil.bedingung;
         const fs::path hier = fs::path(*ordner) / std::to_string(i);
         std::error_code ec;
         fs::create_directories(hier, ec);

@@ -130,6 +130,11 @@ void Crtf_Ausgabe::NichtErfuellteNennen() {
         Hinweis(grund);
         m_nachweisAbgelehnt = true;
     }
+    // A check met only on steel nobody has laid yet is signed with that steel, so it stands here too.
+    if (!m_purnBedingt.empty()) {
+        m_rtf.Absatz(0, "\\b " + Tr("Nachweise erfüllt mit Bedingung:"));
+        for (const auto& [index, text] : m_purnBedingt) m_rtf.BenutzerAbsatz(0, text);
+    }
     if (m_nichtErfuellt.empty()) return;
     m_rtf.Absatz(0, "\\b " + Tr("Nicht erfüllte Nachweise:"));
     for (const std::string& t : m_nichtErfuellt) m_rtf.BenutzerAbsatz(0, t);
@@ -196,6 +201,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_purnAbgelehnt.clear();
     m_purnNormHinweis.clear();
     m_purnNichtErfuellt.clear();
+    m_purnBedingt.clear();
     m_purnNichtGeprueft.clear();
     m_nichtErfuellt.clear();
     m_nichtBemessen.clear();

@@ -264,6 +264,7 @@ private:
     std::map<int, std::string> m_purnAbgelehnt;          // record index → why it is not checked
     std::map<int, std::string> m_purnNormHinweis;        // record index → stored under another code
     std::map<int, std::string> m_purnNichtErfuellt;      // record index → its check not fulfilled
+    std::map<int, std::string> m_purnBedingt;            // record index → the condition its check is met on
     std::vector<std::string> m_purnNichtGeprueft;        // points left out of the selection not checkable
     std::vector<std::string> m_nichtErfuellt;            // every check not fulfilled, as on the first page
     std::string m_nichtBemessen;                         // the nodes not designed, as on the first page

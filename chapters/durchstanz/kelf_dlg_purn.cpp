@@ -25,6 +25,7 @@
 #include "punching/modell/purn_lasten_hinweis.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_daten.h"
+#include "punching/purn_urteil.h"
 
 namespace kelf::durchstanz {
 namespace {
@@ -531,7 +532,7 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
         const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
         if (ergebnis.ausgang == PurnAusgang::UngueltigeEingabe)
             nichtErfuellt.push_back(NichtGefuehrt(f->ipktnr, arbeit.ResultText));
-        else if (const std::string urteil = PurnNichtErfuelltText(ergebnis.ausgang); !urteil.empty())
+        else if (const std::string urteil = PurnUrteilLesen(arbeit).nichtErfuellt; !urteil.empty())
             nichtErfuellt.push_back(
                 FormatText(Tr("Durchstanznachweis Plattenpunkt %d: "), {static_cast<long>(f->ipktnr)}) +
                 urteil);

@@ -316,7 +316,7 @@ void CKelfDlgNachweise::OnAlleNachweise() {
     NeuGefuehrteNachweise n = FuehreNachweiseNeu(*model_, umgebung_->RissRechner(), umgebung_->Material());
     // The position's verdict is one in every command: the punching points (not stored, so checked
     // afresh) and the beams' stored designs enter it here as in kelf checks and the report.
-    std::vector<std::string> durchstanzen;
+    std::vector<std::string> durchstanzen, bedingt;
     for (kelf::durchstanz::DurchstanzUrteil& u :
          kelf::durchstanz::DurchstanzUrteile(*model_, umgebung_->Material())) {
         if (!u.geprueft) {
@@ -325,6 +325,8 @@ void CKelfDlgNachweise::OnAlleNachweise() {
         } else if (!u.nichtErfuellt.empty()) {
             durchstanzen.push_back(u.nichtErfuellt);
             n.nichtErfuellt.push_back(std::move(u.nichtErfuellt));
+        } else if (!u.bedingung.empty()) {
+            bedingt.push_back(std::move(u.bedingung));
         }
     }
     ProtokolliereNachweis(UrteilArt::Durchstanzen, std::move(durchstanzen));
@@ -344,6 +346,7 @@ void CKelfDlgNachweise::OnAlleNachweise() {
     const auto zeile = [&text](const std::string& z) { text += (text.empty() ? "" : "\r\n") + z; };
     for (const std::string& g : n.nichtErfuellt) zeile(g);
     for (const std::string& g : n.nichtGefuehrt) zeile(g);
+    for (const std::string& g : bedingt) zeile(g);
     if (n.nichtGefuehrt.empty() && n.nichtErfuellt.empty() && !n.gefuehrt.empty())
         zeile(T("Alle Nachweise erfüllt."));
     if (!n.gefuehrt.empty()) {

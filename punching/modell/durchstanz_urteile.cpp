@@ -7,6 +7,7 @@
 #include "punching/modell/laengsbewehrung_band.h"
 #include "punching/purn_ausgang.h"
 #include "punching/purn_berechnen.h"
+#include "punching/purn_urteil.h"
 
 namespace kelf::durchstanz {
 
@@ -42,9 +43,10 @@ std::vector<DurchstanzUrteil> DurchstanzUrteile(const CKelfData& model,
                                   " - kein Nachweis geführt.";
             } else {
                 u.geprueft = true;
-                if (const std::string text = PurnNichtErfuelltText(e.ausgang); !text.empty())
-                    u.nichtErfuellt =
-                        "Durchstanznachweis Plattenpunkt " + std::to_string(fall->ipktnr) + ": " + text;
+                const std::string punkt = "Durchstanznachweis Plattenpunkt " + std::to_string(fall->ipktnr) + ": ";
+                const PurnUrteil urteil = PurnUrteilLesen(arbeit);
+                if (!urteil.nichtErfuellt.empty()) u.nichtErfuellt = punkt + urteil.nichtErfuellt;
+                if (!urteil.bedingung.empty()) u.bedingung = punkt + urteil.bedingung;
             }
         }
         urteile.push_back(std::move(u));

@@ -45,6 +45,7 @@ struct Stand {
     int punkte = 0, punkteGeprueft = 0;      // punching points, and those the check could take
     std::vector<std::string> punkteOffen;    // why a punching point was not checked
     std::vector<std::string> nichtErfuellt;  // every stored check not fulfilled, punching among them
+    std::vector<std::string> bedingt;        // punching checks met only on raised longitudinal steel
     std::string ungueltigeFaelle;            // "LF 3, LK 5": cases the calculation left without results
     std::vector<int> balkenVeraltet;         // beam lines designed on the results of an earlier input
     std::string nichtBemessen;               // the nodes not designed; "" when every node is
@@ -101,6 +102,7 @@ Stand LiesStand(const std::string& path) {
             }
             ++s.punkteGeprueft;
             if (!u.nichtErfuellt.empty()) s.nichtErfuellt.push_back(std::move(u.nichtErfuellt));
+            if (!u.bedingung.empty()) s.bedingt.push_back(std::move(u.bedingung));
         }
     s.nichtBemessen = bericht::NichtBemesseneKnotenText(*m);
     return s;
@@ -187,6 +189,8 @@ int Checks(const std::string& path, std::ostream& out, std::ostream& err) {
     if (nachher.punkte > 0)
         out << "  Durchstanznachweis geführt: " << nachher.punkteGeprueft << " von " << nachher.punkte
             << (nachher.punkte == 1 ? " Punkt\n" : " Punkten\n");
+    // A check met only on raised steel is met on that condition, which stands with the verdict.
+    for (const std::string& b : nachher.bedingt) out << "  " << b << '\n';
     // The verdict is that of the saved results, as `kelf report` gives it: whether anything ran again
     // does not enter.
     const std::vector<std::string> offen = NichtGefuehrt(nachher);
@@ -208,7 +212,8 @@ int Checks(const std::string& path, std::ostream& out, std::ostream& err) {
     else if (!nachher.nichtErfuellt.empty())
         rc = kNichtErfuellt;
     if (rc == 0) {
-        out << (fuehren || nachher.punkte > 0 ? "  Alle Nachweise erfüllt\n" : "  Alle Knoten bemessen\n");
+        out << (fuehren || nachher.punkte > 0 ? "  Alle Nachweise erfüllt" : "  Alle Knoten bemessen")
+            << (nachher.bedingt.empty() ? "\n" : ", Durchstanzen mit der genannten Bedingung\n");
         return rc;
     }
     std::vector<std::string> befund;

@@ -19,6 +19,7 @@
 #include "punching/modell/purn_lasten_hinweis.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_normname.h"
+#include "punching/purn_urteil.h"
 #include "tools/kelf/positions_datei.h"
 
 namespace kelf {
@@ -35,6 +36,8 @@ const char* AusgangText(PurnAusgang a) {
             return "Dübelleisten";
         case PurnAusgang::ErhoehungReichtNicht:
             return "nicht erfüllt: Erhöhung der Längsbewehrung reicht nicht aus";
+        case PurnAusgang::VerlegtReichtNicht:
+            return "nicht erfüllt: verlegte Längsbewehrung reicht nicht aus";
         case PurnAusgang::GrenzeUeberschritten:
             return "nicht erfüllt: Grenztragfähigkeit überschritten";
         case PurnAusgang::AnordnungPasstNicht:
@@ -45,11 +48,6 @@ const char* AusgangText(PurnAusgang a) {
             return "ungültige Eingabe";
     }
     return "ungültige Eingabe";
-}
-
-bool Erfuellt(PurnAusgang a) {
-    return a == PurnAusgang::OhneBewehrung || a == PurnAusgang::Schubbewehrung ||
-           a == PurnAusgang::Duebelleisten;
 }
 
 }  // namespace
@@ -149,7 +147,13 @@ int Punch(const std::string& path, std::ostream& out) {
         const std::string andereNorm = durchstanz::NormDerPlatteSetzen(model, arbeit);
         durchstanz::LaengsbewehrungFuerNachweis(model, arbeit);
         const PurnErgebnis e = PurnBerechnen(arbeit, material);
-        out << AusgangText(e.ausgang) << '\n';
+        // The verdict stands whole in the point's first line: a pass on raised steel with its condition,
+        // a check held to a laying area's bars with the steel it needed and the steel laid.
+        const PurnUrteil urteil = PurnUrteilLesen(arbeit);
+        out << AusgangText(e.ausgang);
+        if (!urteil.bedingung.empty()) out << ", " << urteil.bedingung;
+        if (!urteil.mehrAlsVerlegt.empty()) out << " (" << urteil.mehrAlsVerlegt << ")";
+        out << '\n';
         if (!andereNorm.empty()) out << "  Meldung: " << andereNorm << '\n';
         // A point without loads is told where its loads come from and what to choose, as on screen.
         for (const PurnDiagnose& d : e.diagnosen) {
@@ -178,7 +182,7 @@ int Punch(const std::string& path, std::ostream& out) {
             if (c != '\r') out << c;
         if (e.ausgang == PurnAusgang::UngueltigeEingabe)
             rc = kPunchUngueltig;
-        else if (!Erfuellt(e.ausgang) && rc == kPunchFertig)
+        else if (!PurnErfuellt(e.ausgang) && rc == kPunchFertig)
             rc = kPunchNichtErfuellt;
     }
     return rc;
