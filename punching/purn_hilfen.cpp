@@ -38,6 +38,21 @@ void StuetzentypName(std::string& text, int fall) {
                            kNamen[static_cast<std::size_t>(fall)]);
 }
 
+std::span<const std::string_view> StuetzentypListe() {
+    static constexpr std::array<std::string_view, 9> kListe = {
+        "Rechteck-Innenstütze", "Rechteck-Randstütze Rand ||d", "Rechteck-Randstütze Rand ||b",
+        "Rechteck-Eckstütze",   "Kreis-Innenstütze",           "Kreis-Randstütze",
+        "Kreis-Eckstütze",      "Wandecke",                    "Wandende"};
+    return kListe;
+}
+
+std::string StuetzentypListenName(int fall) {
+    const std::span<const std::string_view> liste = StuetzentypListe();
+    if (fall < 0 || fall >= static_cast<int>(liste.size())) return {};
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgPurnGrid",
+                           liste[static_cast<std::size_t>(fall)]);
+}
+
 char VergleichsZeichen(double a, double b) {
     if (std::fabs(a - b) < 0.00001) return '=';
     return a < b ? '<' : '>';

@@ -4,6 +4,7 @@
 // PurnTrace.
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ int RundeF(float wert);
 // names of types 0 and 4 end with a blank); `text` stays as it was for any
 // other type.
 void StuetzentypName(std::string& text, int fall);
+
+// The column types 0 to 8 as the punching chapter's list offers them (German, untranslated), and one of
+// them translated as the list translates it: a hint that names a type names it by these, so that what
+// it says can be chosen from the list as written. Empty for any other type.
+std::span<const std::string_view> StuetzentypListe();
+std::string StuetzentypListenName(int fall);
 
 // '=' when |a − b| < 0.00001, else '<' or '>': the sign printed between an
 // acting and a resisting value.

@@ -12,6 +12,7 @@
 #include "platform/ui/message_service.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_daten.h"
+#include "punching/purn_hilfen.h"
 
 namespace kelf::durchstanz {
 namespace {
@@ -19,16 +20,6 @@ namespace {
 std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgPurnGrid", text);
 }
-
-constexpr const char* kStuetzenarten[] = {"Rechteck-Innenstütze",
-                                          "Rechteck-Randstütze Rand ||d",
-                                          "Rechteck-Randstütze Rand ||b",
-                                          "Rechteck-Eckstütze",
-                                          "Kreis-Innenstütze",
-                                          "Kreis-Randstütze",
-                                          "Kreis-Eckstütze",
-                                          "Wandecke",
-                                          "Wandende"};
 
 // Report chapters of the punching points: 650000 + the point's row.
 constexpr std::int32_t kPurnKapitel = 650000;
@@ -66,7 +57,8 @@ void CKelfDlgPurnGrid::SetzeSpaltenMuster() {
     // Coordinates of a slab up to two digits before the point.
     constexpr double kWeitesteKoordinate = -99.99;
     std::vector<std::string> arten;
-    for (const char* a : kStuetzenarten) arten.push_back(Tr(a));
+    for (int fall = 0; fall < static_cast<int>(StuetzentypListe().size()); ++fall)
+        arten.push_back(StuetzentypListenName(fall));
     SetColumnSamples(kSpaltePunkt, PunktListe());
     for (const int c : {kSpalteX, kSpalteY})
         SetColumnSamples(c, {FormatText("%.2lf [m]", {kWeitesteKoordinate})});
@@ -100,7 +92,8 @@ void CKelfDlgPurnGrid::InitRow(int row) {
         SetCellReadOnly(row, c, true);
     }
     std::vector<std::string> arten;
-    for (const char* a : kStuetzenarten) arten.push_back(Tr(a));
+    for (int fall = 0; fall < static_cast<int>(StuetzentypListe().size()); ++fall)
+        arten.push_back(StuetzentypListenName(fall));
     SetCellType(row, kSpalteFall, GRIDCELL_DROPLIST);
     SetCellComboOptions(row, kSpalteFall, arten);
     SetCellComboIndex(row, kSpalteFall, 0);

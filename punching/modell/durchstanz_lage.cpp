@@ -1,5 +1,6 @@
 #include "punching/modell/durchstanz_lage.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -32,7 +33,39 @@ struct Platten {
         for (const Umriss& u : loecher) auf = auf && !u.StrengInnen(p);
         return auf;
     }
+    bool InLoch(const EbenenPunkt& p) const {
+        for (const Umriss& u : loecher)
+            if (u.StrengInnen(p)) return true;
+        return false;
+    }
 };
+
+// Whether (x, y) (m) lies inside one of the openings the record holds (cm, relative to the point).
+bool InAussparung(const CPurnDaten& f, const EbenenPunkt& p) {
+    const double dx = (p.x - f.X.GetValue()) * 100.0, dy = (p.y - f.Y.GetValue()) * 100.0;
+    for (int i = 0; i < std::min(f.Naus, CPurnDaten::kMaxAussparungen); ++i) {
+        const PurnAussparung& a = f.Aussparungen[static_cast<std::size_t>(i)];
+        const double x = dx - a.Xaus.GetValue(), y = dy - a.Yaus.GetValue();
+        const bool innen = a.Typaus != 0 ? std::hypot(x, y) < a.Baus.GetValue() / 2.0
+                                         : std::fabs(x) < a.Baus.GetValue() / 2.0 &&
+                                               std::fabs(y) < a.Daus.GetValue() / 2.0;
+        if (innen) return true;
+    }
+    return false;
+}
+
+// Where the control perimeter of a point passes: on the slab, in an opening or off the slab. An
+// opening (a hole of the slab, or a gap the plates leave that the record holds as its opening) is no
+// free edge: the check takes off the part of the perimeter it shadows, seen from the column centre.
+// A hole the record does not hold would not be taken off.
+enum class Ort { Platte, Aussparung, LochNichtErfasst, Ausserhalb };
+
+Ort OrtImRundschnitt(const Platten& platten, const CPurnDaten& f, const EbenenPunkt& p) {
+    if (platten.Auf(p)) return Ort::Platte;
+    if (InAussparung(f, p)) return Ort::Aussparung;
+    if (platten.InLoch(p)) return Ort::LochNichtErfasst;
+    return Ort::Ausserhalb;
+}
 
 // The four sides of a column in the punching chapter's words; model y points up ("oben").
 enum Seite { kLinks = 0, kRechts = 1, kOben = 2, kUnten = 3 };
@@ -65,11 +98,9 @@ std::array<bool, 4> FreieSeiten(const CPurnDaten& f) {
     return frei;
 }
 
+// The type as the punching chapter's list shows it, so that the hint can be followed as written.
 std::string TypName(int fall) {
-    std::string name;
-    StuetzentypName(name, fall);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
+    return StuetzentypListenName(fall);
 }
 
 // A side's name with its edge distance, as the messages list them ("links 0.0 cm").
@@ -131,6 +162,19 @@ std::string FehlendeRandabstaende(const CPurnDaten& f, const std::array<bool, 4>
     return Text(d ? "der Randabstand d" : "der Randabstand b");
 }
 
+// A perimeter that runs through a hole the record does not hold as an opening would be checked whole:
+// the point is refused until its openings are searched again.
+std::string LochNichtErfasstText(const CPurnDaten& f, const std::string& um, double a, double s,
+                                 const char* rand, const std::vector<std::size_t>& seiten) {
+    std::string namen;
+    for (std::size_t k = 0; k < seiten.size(); ++k)
+        namen += (k == 0 ? "" : " und ") + std::string(kSeitenName[seiten[k]]);
+    return Text("Durchstanzpunkt am Plattenpunkt %d: der Rundschnitt %s im Abstand %s·d = %s cm vom %s "
+                "läuft %s durch ein Loch der Platte, das der Punkt nicht als Aussparung führt. ",
+                {static_cast<long>(f.ipktnr), um, FormatFixed(a, 1), FormatFixed(s, 1), std::string(rand), namen}) +
+           AussparungNeuBestimmen() + " " + Text("Der Nachweis wird nicht geführt.");
+}
+
 constexpr std::array<EbenenPunkt, 4> kRichtung = {EbenenPunkt{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr std::array<const char*, 4> kWandeckenLage = {"links/oben", "rechts/oben", "links/unten",
                                                        "rechts/unten"};
@@ -160,13 +204,19 @@ std::string WandPasstNichtZurLage(const Platten& platten, const CPurnDaten& f, d
         seiten = {lage == 0 || lage == 2 ? std::size_t{kLinks} : std::size_t{kRechts},
                   lage <= 1 ? std::size_t{kOben} : std::size_t{kUnten}};
     }
-    const auto raus = [&](std::size_t i) {
+    const auto ort = [&](std::size_t i) {
         const double r = (halb + s) / 100.0;
-        return !platten.Auf({p.x + kRichtung[i].x * r, p.y + kRichtung[i].y * r});
+        return OrtImRundschnitt(platten, f, {p.x + kRichtung[i].x * r, p.y + kRichtung[i].y * r});
     };
-    std::vector<std::size_t> draussen;
-    for (const std::size_t i : seiten)
-        if (raus(i)) draussen.push_back(i);
+    std::vector<std::size_t> draussen, loch;
+    for (const std::size_t i : seiten) {
+        const Ort o = ort(i);
+        if (o == Ort::Ausserhalb) draussen.push_back(i);
+        if (o == Ort::LochNichtErfasst) loch.push_back(i);
+    }
+    if (!loch.empty())
+        return LochNichtErfasstText(f, Text(ende ? "um das %s" : "um die %s", {TypName(f.Fall)}), a, s, "Wandrand",
+                                    loch);
     if (draussen.empty()) return {};
 
     std::string namen, abstaende;
@@ -241,13 +291,18 @@ std::string TypPasstNichtZurLage(const CKelfData& model, const CPurnDaten& f) {
     const std::array<bool, 4> frei = FreieSeiten(f);
     std::array<bool, 4> raus{};
     std::array<double, 4> rand{};  // distance of the slab's edge from the column face (cm)
+    std::vector<std::size_t> loch;
     bool passt = true;
     for (std::size_t i = 0; i < 4; ++i) {
-        raus[i] = !platten.Auf(punkt(i, s));
+        const Ort ort = OrtImRundschnitt(platten, f, punkt(i, s));
+        if (ort == Ort::LochNichtErfasst) loch.push_back(i);
+        raus[i] = ort == Ort::Ausserhalb;
         if (!raus[i]) continue;
         rand[i] = RandAbstand(platten, {x, y}, richtung[i], halb[i], s);
         passt = passt && frei[i];
     }
+    if (!loch.empty())
+        return LochNichtErfasstText(f, Text("der %s", {TypName(f.Fall)}), a, s, "Stützenrand", loch);
     if (passt) return {};
 
     std::string seiten, abstaende;

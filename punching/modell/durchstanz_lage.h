@@ -22,7 +22,10 @@ std::string LageAusserhalbDerPlatte(const CKelfData& model, const CPurnDaten& fa
 // distance); otherwise the message that names the point, the sides where the perimeter leaves the
 // slab, the edge distances found there and the column type that fits. Such a point is not
 // checked: an interior column at a corner would be checked on a perimeter that lies mostly off the
-// slab and with the interior column's β. A wall end's perimeter runs around its end and along both
+// slab and with the interior column's β. An opening is no edge: where the perimeter runs through a
+// hole or gap the record holds as its opening, the check takes off the part the opening shadows; a
+// hole the record does not hold refuses the point until its openings are searched again. Types are
+// named as the punching chapter's list shows them. A wall end's perimeter runs around its end and along both
 // flanks, a wall corner's around the walls' outer corner (the sides its position names), at the
 // code's distance from the wall's face; where one of them leaves the slab the message names the
 // wall type that fits, or that none does.

@@ -286,21 +286,21 @@ TEST(PurnKelf, WallEndsAndWallCornersMustFitTheirPlace) {
     const std::string meldung12 =
         "Durchstanzpunkt am Plattenpunkt 12: der Rundschnitt um das Wandende (Lage des Wandendes links) im "
         "Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte oben. Die Wand steht am Rand der Platte "
-        "entlang: passend ist die Innen-Wandecke (Lage der Wandecke links/unten, Randabstand oben 0.0 cm). "
+        "entlang: passend ist die Wandecke (Lage der Wandecke links/unten, Randabstand oben 0.0 cm). "
         "Der Nachweis wird nicht geführt.";
     const std::string meldung13 =
         "Durchstanzpunkt am Plattenpunkt 13: der Rundschnitt um das Wandende (Lage des Wandendes links) im "
         "Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte links. Das Wandende steht am Rand der "
         "Platte (Randabstände links 20.0 cm); kein Wandtyp passt. Der Nachweis wird nicht geführt.";
     const std::string meldung14 =
-        "Durchstanzpunkt am Plattenpunkt 14: der Rundschnitt um die Innen-Wandecke (Lage der Wandecke "
+        "Durchstanzpunkt am Plattenpunkt 14: der Rundschnitt um die Wandecke (Lage der Wandecke "
         "rechts/unten) im Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte rechts und unten. Die "
         "Wandecke steht am Rand der Platte (Randabstände rechts 10.0 cm, unten 10.0 cm); kein Wandtyp passt. "
         "Der Nachweis wird nicht geführt.";
     const std::string meldung16 =
         "Durchstanzpunkt am Plattenpunkt 16: der Rundschnitt um das Wandende (Lage des Wandendes oben) im "
         "Abstand 2.0·d = 40.0 cm vom Wandrand verlässt die Platte links. Die Wand steht am Rand der Platte "
-        "entlang: passend ist die Innen-Wandecke (Lage der Wandecke rechts/oben, Randabstand links 10.0 cm). "
+        "entlang: passend ist die Wandecke (Lage der Wandecke rechts/oben, Randabstand links 10.0 cm). "
         "Der Nachweis wird nicht geführt.";
     const kelftest::KelfLauf punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
     ASSERT_TRUE(WIFEXITED(punch.rc)) << punch.ausgabe;
@@ -341,15 +341,15 @@ TEST(PurnKelf, AnEdgeColumnOfTheRightTypeNamesWhatItLacks) {
         const char* meldung;  // what follows "verlässt die Platte ", "" for a point that is checked
     } punkte[] = {
         {21, 1, 0, 3.0, 0.2, 1000.0, 1000.0,
-         "unten. Der Punkt liegt an einem Rand der Platte: die Rechteck-Randstütze Rand || d passt, die Lage "
+         "unten. Der Punkt liegt an einem Rand der Platte: die Rechteck-Randstütze Rand ||d passt, die Lage "
          "des Randes ist aber oben; einzugeben ist die Lage des Randes unten (Randabstand unten 0.0 cm)."},
         {22, 1, 1, 3.0, 0.2, 1000.0, 1000.0,
-         "unten. Der Punkt liegt an einem Rand der Platte: die Rechteck-Randstütze Rand || d mit der Lage "
+         "unten. Der Punkt liegt an einem Rand der Platte: die Rechteck-Randstütze Rand ||d mit der Lage "
          "des "
          "Randes unten passt, es fehlt aber der Randabstand b (Randabstand unten 0.0 cm)."},
         {23, 1, 1, 3.0, 0.2, 1000.0, 0.0, ""},
         {24, 0, 0, 3.0, 0.2, 1000.0, 1000.0,
-         "unten. Der Punkt liegt an einem Rand der Platte: passend ist die Rechteck-Randstütze Rand || d "
+         "unten. Der Punkt liegt an einem Rand der Platte: passend ist die Rechteck-Randstütze Rand ||d "
          "(Lage "
          "des Randes unten, Randabstand unten 0.0 cm)."},
         {25, 3, 0, 5.8, 0.2, 1000.0, 1000.0,
@@ -391,7 +391,7 @@ TEST(PurnKelf, AnEdgeColumnOfTheRightTypeNamesWhatItLacks) {
             continue;
         }
         const std::string typ = p.fall == 0   ? "Rechteck-Innenstütze"
-                                : p.fall == 1 ? "Rechteck-Randstütze Rand || d"
+                                : p.fall == 1 ? "Rechteck-Randstütze Rand ||d"
                                               : "Rechteck-Eckstütze";
         const std::string erwartet = kopf + "ungültige Eingabe\n  Meldung: Durchstanzpunkt am " +
                                      kopf.substr(0, kopf.size() - 2) + ": der Rundschnitt der " + typ +
