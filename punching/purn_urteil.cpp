@@ -13,8 +13,9 @@ bool Erhoeht(const CPurnDaten& f) {
     return f.werte.LaengsErhoeht != 0 && (f.IbTyp == 0 || f.IbTyp == 2);
 }
 
+// The tension face: the underside for a ground slab or a load point, as the result text names it.
 const char* Seite(const CPurnDaten& f) {
-    return f.bewehrung.oben ? "oben" : "unten";
+    return f.PlattenTyp == 1 || f.LastPkt != 0 ? "unten" : "oben";
 }
 
 // "im Streifen 1.54 m"; the bands of as,x and as,y named apart where a rectangular column makes them
