@@ -10,6 +10,10 @@
 
 set(KELF_WARNINGS -Wall -Wextra)
 
+# lld links a test several times faster than the default linker (most of a test's link is reading the
+# libraries); the program keeps the default. Off until every test has been linked with it once.
+option(KELF_TEST_LLD "Link the tests with lld (package lld)" OFF)
+
 # The program is built with -O2 rather than the build type's -O3: -O3 took about a tenth longer to
 # compile the program's sources, and neither level reorders floating-point operations, so every
 # result is the same to the bit. Said as an option of the program's targets, so that the tests'
@@ -101,6 +105,56 @@ if(KELF_BUILD_TESTS)
     <string_view> <utility> <vector>)
 endif()
 
+# A test's sources are compiled together, up to KELF_TEST_UNITY_BATCH in one translation unit: gtest's
+# own templates, instantiated afresh in every object, cost a few seconds each, which was the largest
+# single part of a cold build. Each batch is a file in the build folder that includes its sources by their
+# path from the project root, so that the compiler cache finds it from another checkout too. Only the
+# sources of one test share a batch, so a name two of them define alike (in an anonymous namespace or
+# `static`) is an error of redefinition when the test is built, never a quiet mix-up; docs/development.md
+# says how to keep names apart. Off until the names that sources of one test still define alike are
+# renamed (docs/development.md lists those found); -DKELF_TEST_UNITY=ON switches it on.
+option(KELF_TEST_UNITY "Compile the sources of each test together" OFF)
+set(KELF_TEST_UNITY_BATCH 8 CACHE STRING "Test sources compiled together in one translation unit")
+function(_kelf_test_unity_sources name result)
+  set(together "")
+  set(files "")
+  foreach(src ${ARGN})
+    if(NOT IS_ABSOLUTE ${src})
+      set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+    endif()
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(src MATCHES "\\.cpp$" AND NOT rel MATCHES "^\\.\\.")
+      list(APPEND together ${rel})
+    else()
+      list(APPEND files ${src})
+    endif()
+  endforeach()
+  list(LENGTH together n)
+  if(NOT KELF_TEST_UNITY OR n LESS 2)
+    set(${result} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  # Batches of even size: nine sources are five and four, not eight and one.
+  math(EXPR batches "(${n} + ${KELF_TEST_UNITY_BATCH} - 1) / ${KELF_TEST_UNITY_BATCH}")
+  math(EXPR size "(${n} + ${batches} - 1) / ${batches}")
+  math(EXPR last "${n} - 1")
+  set(text "")
+  set(batch 0)
+  foreach(i RANGE ${last})
+    list(GET together ${i} rel)
+    string(APPEND text "#include \"${rel}\"\n")
+    math(EXPR filled "(${i} + 1) % ${size}")
+    if(filled EQUAL 0 OR i EQUAL last)
+      set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_unity_${batch}.cpp)
+      file(CONFIGURE OUTPUT ${file} CONTENT "// The sources of the test ${name} compiled together.\n${text}" @ONLY)
+      list(APPEND files ${file})
+      set(text "")
+      math(EXPR batch "${batch} + 1")
+    endif()
+  endforeach()
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
 # One ctest entry per test executable; each test gets its own configuration
 # home so that registry writes never touch the developer's settings.
 function(kelf_add_test name)
@@ -115,9 +169,13 @@ function(kelf_add_test name)
   if(NOT ok)
     return()
   endif()
-  add_executable(${name} ${A_SOURCES})
+  _kelf_test_unity_sources(${name} sources ${A_SOURCES})
+  add_executable(${name} ${sources})
   _kelf_test_flags(${name})
   target_precompile_headers(${name} REUSE_FROM kelf_test_header)
+  if(KELF_TEST_LLD)
+    target_link_options(${name} PRIVATE -fuse-ld=lld)
+  endif()
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
