@@ -294,8 +294,8 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
         PurnNachweis r = nachweis(fall, i, material);
         // Bars a laying area lays over the point are what the slab has: a check that holds only on more
         // steel (raised, or redesigned for the load's moments) is not fulfilled on them.
-        if (fall.bewehrung.quelle == PurnBewehrungsHerkunft::Quelle::Verlegebereich && PurnErfuellt(r.ausgang) &&
-            PurnMehrAlsGegeben(fall))
+        if (fall.bewehrung.quelle == PurnBewehrungsHerkunft::Quelle::Verlegebereich &&
+            PurnErfuellt(r.ausgang) && PurnMehrAlsGegeben(fall))
             r.ausgang = PurnAusgang::VerlegtReichtNicht;
         return r;
     };

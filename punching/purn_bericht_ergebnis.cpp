@@ -501,8 +501,10 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
             break;
         }
         case PurnAusgang::VerlegtReichtNicht:
-            s.Absatz(0, Druck("\\b **** Nachweis nur mit erhöhter Längsbewehrung, mehr als verlegt: Nachweis nicht "
-                              "erbracht! ****"));
+            s.Absatz(
+                0,
+                Druck("\\b **** Nachweis nur mit erhöhter Längsbewehrung, mehr als verlegt: Nachweis nicht "
+                      "erbracht! ****"));
             s.Absatz(0, rtfx::Escape(PurnUrteilLesen(f).mehrAlsVerlegt));
             return;
         default:

@@ -175,8 +175,9 @@ void PurnErgebnisText(CPurnDaten& fall) {
             t += PurnText("**** Äußerer Rundschnitt nicht gefunden: Nachweis nicht erbracht! ****\n");
             break;
         case PurnAusgang::VerlegtReichtNicht:
-            t += PurnText("**** Nachweis nur mit erhöhter Längsbewehrung, mehr als verlegt: Nachweis nicht "
-                          "erbracht! ****\n");
+            t += PurnText(
+                "**** Nachweis nur mit erhöhter Längsbewehrung, mehr als verlegt: Nachweis nicht "
+                "erbracht! ****\n");
             t += PurnUrteilLesen(fall).mehrAlsVerlegt + "\n";
             break;
         case PurnAusgang::GrenzeUeberschritten:

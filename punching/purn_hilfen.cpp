@@ -39,10 +39,15 @@ void StuetzentypName(std::string& text, int fall) {
 }
 
 std::span<const std::string_view> StuetzentypListe() {
-    static constexpr std::array<std::string_view, 9> kListe = {
-        "Rechteck-Innenstütze", "Rechteck-Randstütze Rand ||d", "Rechteck-Randstütze Rand ||b",
-        "Rechteck-Eckstütze",   "Kreis-Innenstütze",           "Kreis-Randstütze",
-        "Kreis-Eckstütze",      "Wandecke",                    "Wandende"};
+    static constexpr std::array<std::string_view, 9> kListe = {"Rechteck-Innenstütze",
+                                                               "Rechteck-Randstütze Rand ||d",
+                                                               "Rechteck-Randstütze Rand ||b",
+                                                               "Rechteck-Eckstütze",
+                                                               "Kreis-Innenstütze",
+                                                               "Kreis-Randstütze",
+                                                               "Kreis-Eckstütze",
+                                                               "Wandecke",
+                                                               "Wandende"};
     return kListe;
 }
 

@@ -48,7 +48,8 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
                 m_purnNichtErfuellt[static_cast<int>(i)] =
                     urteile[i].nichtErfuellt + Tr(" (nicht zur Ausgabe gewählt)");
             else if (!urteile[i].bedingung.empty())
-                m_purnBedingt[static_cast<int>(i)] = urteile[i].bedingung + Tr(" (nicht zur Ausgabe gewählt)");
+                m_purnBedingt[static_cast<int>(i)] =
+                    urteile[i].bedingung + Tr(" (nicht zur Ausgabe gewählt)");
             else if (!urteile[i].geprueft)
                 m_purnNichtGeprueft.push_back(urteile[i].nichtGeprueft + Tr(" (nicht zur Ausgabe gewählt)"));
         }

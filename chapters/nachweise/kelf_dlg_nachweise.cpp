@@ -207,10 +207,10 @@ bool CKelfDlgNachweise::ExchangeModel(bool save) {
     // the rule SIA 262 is checked by); EN 1992-1-1 takes eq. (7.16), the German annex caps it with both.
     const int norm = model_->Norm;
     const bool din = norm == 0 || norm == 2;
-    SetDlgItemText(IDC_NW_NORMAL, T(din ? "normale Anforderung (li/d<35)"
+    SetDlgItemText(IDC_NW_NORMAL, T(din          ? "normale Anforderung (li/d<35)"
                                     : norm == 10 ? "normale Anforderung (Gl. 7.16, li/d<35)"
                                                  : "normale Anforderung (li/d nach Gl. 7.16)"));
-    SetDlgItemText(IDC_NW_HOEHER, T(din ? "höhere Anforderung (li/d<150/li)"
+    SetDlgItemText(IDC_NW_HOEHER, T(din          ? "höhere Anforderung (li/d<150/li)"
                                     : norm == 10 ? "höhere Anforderung (Gl. 7.16, li/d<150/li)"
                                                  : "höhere Anforderung (li/d nach Gl. 7.16)"));
     if (const CKelfVerlegebereich* b = model_->Verlegebereiche.GetHead()) Rissklasse = b->wkid;

@@ -204,7 +204,8 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
                     {MeldungsArt::Meldung, EditText("Linie %d bleibt erhalten, da auf ihr steht: ", *it) +
                                                Aufzaehlung(darauf) + "."});
                 // Its end points stay with it.
-                for (const CKelfPunkt* q : {m.GetLinie(*it)->StartPunkt.Get(), m.GetLinie(*it)->EndPunkt.Get()})
+                for (const CKelfPunkt* q :
+                     {m.GetLinie(*it)->StartPunkt.Get(), m.GetLinie(*it)->EndPunkt.Get()})
                     p.punkte.erase(Nummer(q));
                 it = p.linien.erase(it);
             } else {
@@ -247,11 +248,11 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
     if (modus == kLoeschenJa) {
         for (const CKelfBalken& b : m.Balken) {
             const std::vector<int> linien = CKelfData::ParseListe(b.Liste);
-            if (!linien.empty() && std::all_of(linien.begin(), linien.end(),
-                                               [&](int l) { return Enthalten(p.linien, l); })) {
+            if (!linien.empty() &&
+                std::all_of(linien.begin(), linien.end(), [&](int l) { return Enthalten(p.linien, l); })) {
                 balkenWeg.push_back(b.Nummer);
-                e.meldungen.push_back({MeldungsArt::Hinweis,
-                                       EditText("Balken %d wird mit seinen Linien gelöscht.", b.Nummer)});
+                e.meldungen.push_back(
+                    {MeldungsArt::Hinweis, EditText("Balken %d wird mit seinen Linien gelöscht.", b.Nummer)});
             }
         }
     }
@@ -293,7 +294,8 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
     // The design of a beam that keeps other lines no longer holds on the deleted ones.
     std::erase_if(m.BalkenErgebnisse,
                   [&](const CKelfBalkenErgebnis& c) { return Enthalten(p.linien, c.LinienNummer); });
-    std::erase_if(m.BalkenKnoten, [&](const CKelfBalkenKnoten& k) { return Enthalten(p.linien, k.LinienNummer); });
+    std::erase_if(m.BalkenKnoten,
+                  [&](const CKelfBalkenKnoten& k) { return Enthalten(p.linien, k.LinienNummer); });
     // What stood on the points is taken with them below; the points themselves go here.
     bool punkteWeg = false;
     for (const int n : p.punkte)

@@ -46,9 +46,9 @@ bool InAussparung(const CPurnDaten& f, const EbenenPunkt& p) {
     for (int i = 0; i < std::min(f.Naus, CPurnDaten::kMaxAussparungen); ++i) {
         const PurnAussparung& a = f.Aussparungen[static_cast<std::size_t>(i)];
         const double x = dx - a.Xaus.GetValue(), y = dy - a.Yaus.GetValue();
-        const bool innen = a.Typaus != 0 ? std::hypot(x, y) < a.Baus.GetValue() / 2.0
-                                         : std::fabs(x) < a.Baus.GetValue() / 2.0 &&
-                                               std::fabs(y) < a.Daus.GetValue() / 2.0;
+        const bool innen =
+            a.Typaus != 0 ? std::hypot(x, y) < a.Baus.GetValue() / 2.0
+                          : std::fabs(x) < a.Baus.GetValue() / 2.0 && std::fabs(y) < a.Daus.GetValue() / 2.0;
         if (innen) return true;
     }
     return false;
@@ -169,9 +169,11 @@ std::string LochNichtErfasstText(const CPurnDaten& f, const std::string& um, dou
     std::string namen;
     for (std::size_t k = 0; k < seiten.size(); ++k)
         namen += (k == 0 ? "" : " und ") + std::string(kSeitenName[seiten[k]]);
-    return Text("Durchstanzpunkt am Plattenpunkt %d: der Rundschnitt %s im Abstand %s·d = %s cm vom %s "
-                "läuft %s durch ein Loch der Platte, das der Punkt nicht als Aussparung führt. ",
-                {static_cast<long>(f.ipktnr), um, FormatFixed(a, 1), FormatFixed(s, 1), std::string(rand), namen}) +
+    return Text(
+               "Durchstanzpunkt am Plattenpunkt %d: der Rundschnitt %s im Abstand %s·d = %s cm vom %s "
+               "läuft %s durch ein Loch der Platte, das der Punkt nicht als Aussparung führt. ",
+               {static_cast<long>(f.ipktnr), um, FormatFixed(a, 1), FormatFixed(s, 1), std::string(rand),
+                namen}) +
            AussparungNeuBestimmen() + " " + Text("Der Nachweis wird nicht geführt.");
 }
 
@@ -215,8 +217,8 @@ std::string WandPasstNichtZurLage(const Platten& platten, const CPurnDaten& f, d
         if (o == Ort::LochNichtErfasst) loch.push_back(i);
     }
     if (!loch.empty())
-        return LochNichtErfasstText(f, Text(ende ? "um das %s" : "um die %s", {TypName(f.Fall)}), a, s, "Wandrand",
-                                    loch);
+        return LochNichtErfasstText(f, Text(ende ? "um das %s" : "um die %s", {TypName(f.Fall)}), a, s,
+                                    "Wandrand", loch);
     if (draussen.empty()) return {};
 
     std::string namen, abstaende;

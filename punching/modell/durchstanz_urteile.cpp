@@ -43,7 +43,8 @@ std::vector<DurchstanzUrteil> DurchstanzUrteile(const CKelfData& model,
                                   " - kein Nachweis geführt.";
             } else {
                 u.geprueft = true;
-                const std::string punkt = "Durchstanznachweis Plattenpunkt " + std::to_string(fall->ipktnr) + ": ";
+                const std::string punkt =
+                    "Durchstanznachweis Plattenpunkt " + std::to_string(fall->ipktnr) + ": ";
                 const PurnUrteil urteil = PurnUrteilLesen(arbeit);
                 if (!urteil.nichtErfuellt.empty()) u.nichtErfuellt = punkt + urteil.nichtErfuellt;
                 if (!urteil.bedingung.empty()) u.bedingung = punkt + urteil.bedingung;

@@ -125,9 +125,10 @@ TEST_F(LaengsbewehrungImUrteil, APassOnRaisedSteelNamesTheSteelInEveryVerdict) {
     const std::string seite = ErsteSeite(pos);
     EXPECT_NE(seite.find("Nachweise erfüllt mit Bedingung:"), std::string::npos) << seite;
     // The PDF's text may break the line anywhere; its words stand in order.
-    EXPECT_NE(seite.find("Durchstanznachweis Plattenpunkt 5: erfüllt mit erhöhter Längsbewehrung oben as,x = " +
-                         Fmt(asx) + ", as,y = " + Fmt(asy)),
-              std::string::npos)
+    EXPECT_NE(
+        seite.find("Durchstanznachweis Plattenpunkt 5: erfüllt mit erhöhter Längsbewehrung oben as,x = " +
+                   Fmt(asx) + ", as,y = " + Fmt(asy)),
+        std::string::npos)
         << seite;
     EXPECT_EQ(seite.find("Nicht erfüllte Nachweise"), std::string::npos) << seite;
 }
@@ -153,15 +154,16 @@ TEST_F(LaengsbewehrungImUrteil, ACheckUnderALayingAreaHoldsOnlyOnTheBarsLaid) {
     EXPECT_LT(VRdc(7.54, 7.54, 16.9, 15.7), vEd - 100.0);
     const std::string befund = "erhöhte Längsbewehrung oben as,x = " + Fmt(asx) + ", as,y = " + Fmt(asy) +
                                " cm²/m nötig, verlegt im Verlegebereich 1 as,x = 7.54, as,y = 7.54 cm²/m";
-    EXPECT_NE(p.aus.find("Plattenpunkt 7: nicht erfüllt: verlegte Längsbewehrung reicht nicht aus (" + befund +
-                         ")\n"),
+    EXPECT_NE(p.aus.find("Plattenpunkt 7: nicht erfüllt: verlegte Längsbewehrung reicht nicht aus (" +
+                         befund + ")\n"),
               std::string::npos)
         << p.aus;
     EXPECT_EQ(p.aus.find("keine Schubbewehrung nötig"), std::string::npos) << p.aus;
 
     // kelf checks and the report's first page give the same verdict.
     const std::string urteil =
-        "Durchstanznachweis Plattenpunkt 7: nicht erfüllt (verlegte Längsbewehrung reicht nicht aus: " + befund + ")";
+        "Durchstanznachweis Plattenpunkt 7: nicht erfüllt (verlegte Längsbewehrung reicht nicht aus: " +
+        befund + ")";
     const kelftest::Lauf c = Kelf({"checks", pos.string()});
     EXPECT_NE(c.rc, 0) << c.aus << c.err;
     EXPECT_NE(c.err.find("kelf checks: " + urteil + "\n"), std::string::npos) << c.err;

@@ -52,7 +52,8 @@ protected:
     // The slab with `ersetzt` applied to the fixture's text, calculated, its point 5 taken over.
     fs::path Platte(const std::string& name, const std::vector<std::pair<std::string, std::string>>& ersetzt,
                     int skriptRc = 0) {
-        std::string text = kelftest::LiesText(quelle_ / "tests" / "punching" / "daten" / "stuetze_am_schacht.qxx");
+        std::string text =
+            kelftest::LiesText(quelle_ / "tests" / "punching" / "daten" / "stuetze_am_schacht.qxx");
         for (const auto& [alt, neu] : ersetzt) {
             for (std::size_t i = text.find(alt); i != std::string::npos; i = text.find(alt, i + neu.size()))
                 text.replace(i, alt.size(), neu);
@@ -71,11 +72,11 @@ TEST_F(StuetzeAmSchacht, ADuctWithinTheControlPerimeterIsTakenOffIt) {
     EXPECT_NEAR(DeltaU(35.0), 43.60, 0.01);
     EXPECT_NEAR(DeltaU(45.0), 36.58, 0.01);
     const struct {
-        double a;                 // face distance of the duct (cm)
-        const char* x1;           // its near face, far face (m)
+        double a;        // face distance of the duct (cm)
+        const char* x1;  // its near face, far face (m)
         const char* x2;
-        const char* u1;           // u1 as printed (m)
-        const char* summe;        // Δu as the report sums it (cm)
+        const char* u1;     // u1 as printed (m)
+        const char* summe;  // Δu as the report sums it (cm)
     } faelle[] = {
         {35.0, "11.00", "11.40", "3.28", "43.6"},
         {45.0, "11.10", "11.50", "3.35", "36.6"},
@@ -101,7 +102,8 @@ TEST_F(StuetzeAmSchacht, ADuctWithinTheControlPerimeterIsTakenOffIt) {
         fs::path rtf = pos;
         rtf.replace_extension(".rtf");
         const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
-        EXPECT_NE(text.find(std::string("= ") + f.summe + " cm"), std::string::npos) << text.substr(text.find("Aussparung"), 800);
+        EXPECT_NE(text.find(std::string("= ") + f.summe + " cm"), std::string::npos)
+            << text.substr(text.find("Aussparung"), 800);
         EXPECT_EQ(text.find("verlässt die Platte"), std::string::npos);
     }
 }
@@ -122,11 +124,12 @@ TEST_F(StuetzeAmSchacht, AHoleThePointDoesNotHoldRefusesIt) {
 
     const kelftest::Lauf p = Kelf({"punch", pos.string()});
     EXPECT_EQ(p.rc, 3) << p.aus << p.err;
-    EXPECT_NE(p.aus.find("Plattenpunkt 5: ungültige Eingabe\n  Meldung: Durchstanzpunkt am Plattenpunkt 5: der "
-                         "Rundschnitt der Rechteck-Innenstütze im Abstand 2.0·d = 40.0 cm vom Stützenrand läuft "
-                         "rechts durch ein Loch der Platte, das der Punkt nicht als Aussparung führt. Die "
-                         "Aussparungen übernimmt der Punkt aus den Löchern der Platte"),
-              std::string::npos)
+    EXPECT_NE(
+        p.aus.find("Plattenpunkt 5: ungültige Eingabe\n  Meldung: Durchstanzpunkt am Plattenpunkt 5: der "
+                   "Rundschnitt der Rechteck-Innenstütze im Abstand 2.0·d = 40.0 cm vom Stützenrand läuft "
+                   "rechts durch ein Loch der Platte, das der Punkt nicht als Aussparung führt. Die "
+                   "Aussparungen übernimmt der Punkt aus den Löchern der Platte"),
+        std::string::npos)
         << p.aus;
 }
 
@@ -139,9 +142,10 @@ TEST_F(StuetzeAmSchacht, TheHintNamesTheTypeAsTheListShowsIt) {
     const kelftest::Lauf p = Kelf({"punch", pos.string()});
     EXPECT_EQ(p.rc, 3) << p.aus << p.err;
     const std::string typ = "Rechteck-Randstütze Rand ||b";
-    EXPECT_NE(p.aus.find("verlässt die Platte rechts. Der Punkt liegt an einem Rand der Platte: passend ist die " +
-                         typ + " (Lage des Randes rechts, Randabstand rechts 35.0 cm)."),
-              std::string::npos)
+    EXPECT_NE(
+        p.aus.find("verlässt die Platte rechts. Der Punkt liegt an einem Rand der Platte: passend ist die " +
+                   typ + " (Lage des Randes rechts, Randabstand rechts 35.0 cm)."),
+        std::string::npos)
         << p.aus;
 
     // Beside the supported edge the column takes more than the slab carries (vEd,0 > vRd,max): the point
@@ -152,7 +156,8 @@ TEST_F(StuetzeAmSchacht, TheHintNamesTheTypeAsTheListShowsIt) {
     EXPECT_EQ(s.rc, 5) << s.aus << s.err;
     const kelftest::Lauf q = Kelf({"punch", pos.string()});
     EXPECT_EQ(q.rc, 5) << q.aus << q.err;
-    EXPECT_NE(q.aus.find("Plattenpunkt 5: nicht erfüllt: Grenztragfähigkeit überschritten\n"), std::string::npos)
+    EXPECT_NE(q.aus.find("Plattenpunkt 5: nicht erfüllt: Grenztragfähigkeit überschritten\n"),
+              std::string::npos)
         << q.aus;
 }
 

@@ -38,7 +38,8 @@ TEST_F(BalkenLinieLoeschen, DerBalkenGehtMitSeinerLinieOderDieLinieBleibt) {
         const std::string text = kelftest::LiesText(pos);
         EXPECT_EQ(text.find("<Linie LinienNummer=\"5\" LinienUID") != std::string::npos, f.bleibt);
         EXPECT_EQ(text.find("<BalkenDaten ") != std::string::npos, f.bleibt);
-        EXPECT_FALSE(std::regex_search(text, std::regex("<BalkenDaten [^>]*Liste=\"\""))) << "ein Balken ohne Linie blieb";
+        EXPECT_FALSE(std::regex_search(text, std::regex("<BalkenDaten [^>]*Liste=\"\"")))
+            << "ein Balken ohne Linie blieb";
         // What stays calculates.
         EXPECT_EQ(Kelf({"calc", pos.string()}).rc, 0);
     }

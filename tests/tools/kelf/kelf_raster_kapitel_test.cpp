@@ -22,7 +22,8 @@ class RasterKapitel : public kelftest::KelfProgramm {};
 
 TEST_F(RasterKapitel, DasRasterBleibtUeberDieNachweise) {
     const std::string raster =
-        "tab 6\ndialog CKelfEinstellungen\nselect 12320 Ergebnis\npress 14172\nok\nend\npreview command 44030\n";
+        "tab 6\ndialog CKelfEinstellungen\nselect 12320 Ergebnis\npress 14172\nok\nend\npreview command "
+        "44030\n";
     const struct {
         const char* was;
         std::string skript;
