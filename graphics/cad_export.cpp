@@ -91,10 +91,9 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
     r.ordner = ordner;
     // The folder on a line of its own: a message box breaks a long line at the path's hyphens. The
     // folder is private and goes with its holder: the engineer must know how long it stays to copy from it.
-    const std::string dateienLiegen = Tx("Die Exportdateien liegen bis zum nächsten Export, längstens bis "
-                                         "die Vorschau geschlossen wird, im "
-                                         "Ordner\n") +
-                                      ordner->path().string();
+    const std::string dateienLiegen =
+        Tx("Die Exportdateien liegen im Ordner\n") + ordner->path().string() +
+        Tx("\n(bis zum nächsten Export, längstens bis die Vorschau geschlossen wird)");
     if (p.programm.empty()) {
         r.meldung = Tx("Kein CAD-Programm eingestellt.\n") + dateienLiegen + "\n" + WoEinstellen();
         return r;
